@@ -1,0 +1,80 @@
+#include "app/EsemenyNaplo.h"
+
+#include "app/Nezetek.h"
+#include "app/Szoveg.h"
+
+namespace {
+
+// A blank found below this position (1-based) is too early to break at.
+constexpr std::size_t cLegkorabbiTores = 45;
+
+// Number of characters of a long line's head: up to and including the last
+// blank in positions 45..95, or 95 when there is none.
+std::size_t FejHossz(std::string_view sor) {
+  const std::size_t vege = BajtPozicio(sor, TEsemenyNaplo::cMaxHossz);
+  std::size_t karakter = KarakterHossz(sor.substr(0, vege));
+  for (std::size_t i = vege; i-- > 0;) {
+    if ((static_cast<unsigned char>(sor[i]) & 0xC0) == 0x80)
+      continue;
+    if (sor[i] == ' ')
+      return karakter >= cLegkorabbiTores ? karakter : TEsemenyNaplo::cMaxHossz;
+    --karakter;
+  }
+  return TEsemenyNaplo::cMaxHossz;
+}
+
+} // namespace
+
+TEsemenyNaplo::TEsemenyNaplo(const IBeallitasok& beallitasok, INaploNezet& nezet)
+    : FBeallitasok(beallitasok), FNezet(nezet) {}
+
+void TEsemenyNaplo::AddEsemeny(std::string_view sor) {
+  for (std::size_t hossz = KarakterHossz(sor); hossz > cMaxHossz;) {
+    const std::size_t fejHossz = FejHossz(sor);
+    const std::size_t fej = BajtPozicio(sor, fejHossz);
+    Hozzaad(sor.substr(0, fej));
+    if (FBeallitasok.NaploMod() != nmOldal)
+      Gorget();
+    sor.remove_prefix(fej);
+    hossz -= fejHossz;
+  }
+  switch (FBeallitasok.NaploMod()) {
+  case nmOldal:
+    Vag(cOldalSor);
+    Hozzaad(sor);
+    break;
+  case nmSzaz:
+    Vag(cSzazSor);
+    Hozzaad(sor);
+    Gorget();
+    break;
+  case nmOsszes:
+    Hozzaad(sor);
+    Gorget();
+    break;
+  }
+}
+
+void TEsemenyNaplo::Torol() {
+  FSorok.clear();
+  FNezet.Torol();
+}
+
+void TEsemenyNaplo::Hozzaad(std::string_view sor) {
+  FSorok.emplace_back(sor);
+  FNezet.SorHozzaad(FSorok.back());
+}
+
+// Keeps the last 19 lines in view once there are more.
+void TEsemenyNaplo::Gorget() {
+  if (FSorok.size() > cOldalSor)
+    FNezet.SetFelsoSor(static_cast<int>(FSorok.size() - cOldalSor));
+}
+
+// Drops the oldest lines until fewer than `megtart` remain.
+void TEsemenyNaplo::Vag(std::size_t megtart) {
+  while (FSorok.size() >= megtart) {
+    FSorok.pop_front();
+    FNezet.ElsoTorol();
+  }
+}

@@ -1,0 +1,36 @@
+#pragma once
+
+// The event log: the running story of a game. Long lines are broken into
+// pieces of at most 95 characters; the retention mode, read from the settings
+// at every append, keeps 19 lines, 100 lines or all of them.
+
+#include <deque>
+#include <string>
+#include <string_view>
+
+#include "app/Beallitasok.h"
+
+class INaploNezet;
+
+class TEsemenyNaplo {
+public:
+  static constexpr std::size_t cMaxHossz = 95;
+  static constexpr std::size_t cOldalSor = 19;
+  static constexpr std::size_t cSzazSor = 100;
+
+  TEsemenyNaplo(const IBeallitasok& beallitasok, INaploNezet& nezet);
+
+  void AddEsemeny(std::string_view sor);
+  void Torol();
+
+  const std::deque<std::string>& Sorok() const { return FSorok; }
+
+private:
+  void Hozzaad(std::string_view sor);
+  void Gorget();
+  void Vag(std::size_t megtart);
+
+  const IBeallitasok& FBeallitasok;
+  INaploNezet& FNezet;
+  std::deque<std::string> FSorok;
+};

@@ -1,0 +1,340 @@
+#include "app/Lepes.h"
+
+#include <array>
+#include <utility>
+
+#include "app/Beallitasok.h"
+#include "app/EsemenyNaplo.h"
+#include "app/Nezetek.h"
+#include "app/Szoveg.h"
+#include "dialogs/Feliratok.h"
+#include "dialogs/InfoAblakok.h"
+#include "model/Arlista.h"
+#include "model/Random.h"
+#include "model/Vilag.h"
+
+namespace {
+
+// Text after the guest's name, by wine (in wine-number order) and result -1, 1, 2, 3, 4.
+constexpr std::array<std::array<const char*, 5>, 6> cKostolasSorok{{
+    {{
+        "] >> Merlot-t kóstoltam volna, de sajnos épp kifogyott... :o(",
+        "] >> Merlot-t kóstoltam. Egészen zamatos!",
+        "] >> Merlot-t kóstoltam. A sajt kihozza az aromáit!",
+        "] >> Merlot-t kóstoltam, de sajnos eltörtem a poharamat. Kaphatok egy másikat?",
+        "] >> Merlot-t kóstoltam miközben véletlenül leöntöttem a terítôt. Elnézést!",
+    }},
+    {{
+        "] >> Bikavért kóstoltam volna, de sajnos épp kifogyott... :o(",
+        "] >> Bikavért kóstoltam. Nekem kissé száraz! :o(",
+        "] >> Bikavért kóstoltam egy kis sajttal kísérve.",
+        "] >> Bikavért kóstoltam, de sajnos eltörtem a poharamat. Kaphatok egy másikat?",
+        "] >> Bikavért kóstoltam miközben véletlenül leöntöttem a terítôt. Elnézést! :o)",
+    }},
+    {{
+        "] >> Kékfrankost kóstoltam volna, de sajnos épp kifogyott... :o(",
+        "] >> Kékfrankost kóstoltam. Nem rossz!",
+        "] >> Kékfrankost kóstoltam egy kis sajttal. :o)",
+        "] >> Kékfrankost kóstoltam, de sajnos eltörtem a poharamat. Kaphatok egy másikat?",
+        "] >> Kékfrankost kóstoltam miközben véletlenül leöntöttem a terítôt. Elnézést!",
+    }},
+    {{
+        "] >> Aszút kóstoltam volna, de sajnos épp kifogyott... :o(",
+        "] >> Aszút kóstoltam. Túl édes nem gondolja?!",
+        "] >> Aszút kóstoltam, így sajttal nem volt olyan jó.",
+        "] >> Aszút kóstoltam, de sajnos eltörtem a poharamat. Kaphatok egy másikat? :o)",
+        "] >> Aszút kóstoltam miközben véletlenül leöntöttem a terítôt. Elnézést!",
+    }},
+    {{
+        "] >> Olaszrizlinget kóstoltam volna, de sajnos épp kifogyott... :o(",
+        "] >> Olaszrizlinget kóstoltam. Ez a legjobb! :o)",
+        "] >> Olaszrizlinget kóstoltam, kérhetek hozzá egy kis sajtot? :o)",
+        "] >> Olaszrizlinget kóstoltam, de sajnos eltörtem a poharamat. Kaphatok egy másikat?",
+        "] >> Olaszrizlinget kóstoltam miközben véletlenül leöntöttem a terítôt. Elnézést!",
+    }},
+    {{
+        "] >> Szamorodnit kóstoltam volna, de sajnos épp kifogyott... :o(",
+        "] >> Szamorodnit kóstoltam. Ez is finom!",
+        "] >> Szamorodnit kóstoltam és meg is ettem hozzá jó sok sajtot. :o)",
+        "] >> Szamorodnit kóstoltam, de sajnos eltörtem a poharamat. Kaphatok egy másikat?",
+        "] >> Szamorodnit kóstoltam miközben véletlenül leöntöttem a terítôt. Elnézést! :o)",
+    }},
+}};
+
+// Findings and action of each inspection outcome 1..12.
+constexpr std::array<std::pair<const char*, const char*>, 12> cEllenorzesSzovegek{{
+    {"hiányosságokat és ittas egyént is", "KIÜRÍTTET és BÜNTET 1000 pénzre"},
+    {"néhány részeget", "BÜNTET 4500 pénzre"},
+    {"csak hiányosságokat", "BÜNTET 500 pénzre"},
+    {"semmit az ég világon", "JUTALMAZ 1500 pénzt"},
+    {"hiányosságokat és ittas egyént is", "KIÜRÍTTET és BÜNTET 2000 pénzre"},
+    {"ittas egyéneket", "KIÜRÍTTET"},
+    {"hiányosságokat", "BÜNTET 2000 pénzre"},
+    {"semmit, de semmit", "JUTALMAZ 1000 pénzt"},
+    {"részegeket és hiányosságokat", "KIÜRÍTTET és BÜNTET 3000 pénzre"},
+    {"részegeket", "KIÜRÍTTET"},
+    {"hiányosságokat", "BÜNTET 2500 pénzre"},
+    {"semmit szerencsére", "JUTALMAZ 500 pénzt"},
+}};
+
+std::size_t KostolasIndex(int eredmeny) { return eredmeny == -1 ? 0 : static_cast<std::size_t>(eredmeny); }
+
+std::string VendegSzol(const TVendeg& vendeg, std::string_view szoveg) {
+  return "-V- >> [" + vendeg.GetNev() + std::string(szoveg);
+}
+
+} // namespace
+
+TLepes::TLepes(TVilag& vilag, TEsemenyNaplo& naplo, const IBeallitasok& beallitasok,
+               TRandom& random, TEllenorInfo& ellenorInfo, IFoNezet& foNezet)
+    : FVilag(vilag), FNaplo(naplo), FBeallitasok(beallitasok), FRandom(random),
+      FEllenorInfo(ellenorInfo), FFoNezet(foNezet) {}
+
+// ------------------------------------------------------------- the winemaker
+
+void TLepes::VinkorFazis(int lepesDobas) {
+  TVinkor& vinkor = *FVilag.gVinkor;
+  const TUzlet& uzlet = *FVilag.gUzlet;
+  vinkor.CsokkentHatra(1);
+  if (vinkor.GetHatra() != 0)
+    return;
+  Befejez(vinkor);
+  if (uzlet.VendegSzam() >= 2 || uzlet.GetEllenorBent())
+    return;
+  if (lepesDobas < cBorthozEsely && vinkor.BorhozasSzam() > 0)
+    KezdBorthoz(vinkor);
+  if (lepesDobas > cBorthozEsely && lepesDobas < cBorthozEsely + cVasarolSav &&
+      vinkor.VasarlasSzam() > 0)
+    KezdVasarol(vinkor);
+}
+
+// Completes the current activity, whose countdown has just run out.
+void TLepes::Befejez(TVinkor& vinkor) {
+  switch (vinkor.GetTevekenyseg()) {
+  case tvLeltar:
+    vinkor.Leltaroz();
+    IdokFrissit(&vinkor);
+    break;
+  case tvKiszolgal:
+    switch (vinkor.Kiszolgal()) {
+    case 3:
+      FNaplo.AddEsemeny("-B- >> Váljék egészségére! Köszönöm a vásárlást!");
+      break;
+    case 2:
+      FNaplo.AddEsemeny(
+          "-B- >> Sajnos nincs elég bor a raktáron! Ideje lenne elmennem a pincémbe...");
+      break;
+    case 1:
+      FNaplo.AddEsemeny("-B- >> Részegeket nem szolgálunk ki! Ha pedig nem vagy részeg, "
+                        "legyen elég pénzed! Nnna kifelé! :o)");
+      break;
+    case -1:
+      break;
+    case -2:
+      FNaplo.AddEsemeny("-B-ERROR >> Furcsamód csak olyan rendeléseket találtam, amelyekhez "
+                        "már nincs itt a vendég.");
+      break;
+    default:
+      FNaplo.AddEsemeny("-B-ERROR >> Valami nagyon elszállt kiszolgálás közben!");
+    }
+    IdokFrissit(&vinkor);
+    break;
+  case tvBorthoz:
+    switch (vinkor.Borthoz()) {
+    case 1:
+      FNaplo.AddEsemeny(
+          "-B- >> Hoztam egy nagy adag bort a pincémből! Ez elég lesz egy ideig.");
+      break;
+    case -1:
+      break;
+    case -2:
+      FNaplo.AddEsemeny("-B-ERROR >> Furcsamód üres borhozás került a tennivalólistába!");
+      break;
+    default:
+      FNaplo.AddEsemeny("-B-ERROR >> Valami nagyon elszállt borhozás közben!");
+    }
+    break;
+  case tvVasarol:
+    switch (vinkor.Vasarol()) {
+    case 1:
+      FNaplo.AddEsemeny("-B- >> Vásároltam amit kellett. Amennyire a pénzembôl futotta.");
+      break;
+    case -1:
+      break;
+    case -2:
+      FNaplo.AddEsemeny("-B-ERROR >> Furcsamód üres vásárlás került a tennivalólistába!");
+      break;
+    default:
+      FNaplo.AddEsemeny("-B-ERROR >> Valami nagyon elszállt vásárlás közben!");
+    }
+    break;
+  default:
+    return; // idle, or an unknown code: nothing to complete
+  }
+  vinkor.SetTevekenyseg(tvPihen);
+}
+
+void TLepes::KovetkezoTevekenyseg() {
+  TVinkor& vinkor = *FVilag.gVinkor;
+  const TUzlet& uzlet = *FVilag.gUzlet;
+  if (vinkor.GetHatra() != 0)
+    return;
+  const int dobas = FRandom.Random(100);
+  const int vendegek = uzlet.VendegSzam();
+  if (vendegek == 0 && !uzlet.GetEllenorBent() && dobas < cLeltarEsely)
+    KezdLeltar(vinkor);
+  if (vendegek > 0 && dobas < cKiszolgalEsely && vinkor.KiszolgalasSzam() > 0)
+    KezdKiszolgal(vinkor);
+}
+
+void TLepes::KezdLeltar(TVinkor& vinkor) {
+  Kezd(vinkor, "-B- >> Körülnézek mibôl vagyok fogytán. Úgysincs itt senki...", "ebIleltar",
+       tvLeltar, nullptr);
+}
+
+void TLepes::KezdKiszolgal(TVinkor& vinkor) {
+  Kezd(vinkor, "-B- >> Kiszolgálok...", "ebIkiszolg", tvKiszolgal, nullptr);
+}
+
+void TLepes::KezdBorthoz(TVinkor& vinkor) {
+  Kezd(vinkor, "-B- >> Elmegyek borért, aki itt van elküldöm...", "ebIborthoz", tvBorthoz,
+       FVilag.gPince.get());
+}
+
+void TLepes::KezdVasarol(TVinkor& vinkor) {
+  Kezd(vinkor, "-B- >> Elmegyek vásárolni, aki itt van elküldöm...", "ebIvasarol", tvVasarol,
+       FVilag.gSzakbolt.get());
+}
+
+void TLepes::Kezd(TVinkor& vinkor, const char* sor, std::string_view mezo, int tevekenyseg,
+                  THely* cel) {
+  if (vinkor.GetHatra() != 0)
+    return;
+  FNaplo.AddEsemeny(sor);
+  vinkor.NovelHatra(Idotartam(mezo));
+  vinkor.SetTevekenyseg(tevekenyseg);
+  if (cel)
+    vinkor.Megy(*cel); // leaving the bar closes it
+}
+
+// A duration field that holds no whole number counts as 0.
+int TLepes::Idotartam(std::string_view mezo) const {
+  int ido = 0;
+  return StrToInt(FBeallitasok.Szoveg(mezo), ido) ? ido : 0;
+}
+
+void TLepes::IdokFrissit(TVinkor* vinkor) {
+  if (!vinkor)
+    return;
+  constexpr std::array<std::pair<const char*, const char*>, 3> cMezok{{
+      {cKiszolgalasNev, "ebIkiszolg"}, {cBorhozasNev, "ebIborthoz"}, {cVasarlasNev, "ebIvasarol"}}};
+  for (const auto& [nev, mezo] : cMezok) {
+    const int ido = Idotartam(mezo);
+    for (int i = 0; i < vinkor->TennivaloSzam(); ++i)
+      if (vinkor->GetTennivalo(i).GetNev() == nev)
+        vinkor->GetTennivalo(i).SetIdo(ido);
+  }
+}
+
+// ------------------------------------------------------------------ guests
+
+void TLepes::VendegFazis() {
+  for (const auto& vendeg : FVilag.gVendegek)
+    VendegKor(*vendeg);
+}
+
+void TLepes::VendegKor(TVendeg& vendeg) {
+  TUzlet& uzlet = *FVilag.gUzlet;
+  const int dobas = FRandom.Random(100);
+  if (&vendeg.GetHely() == FVilag.gSeholsem.get() && dobas < cBelepEsely) {
+    const int eredmeny = vendeg.Megy(uzlet);
+    if (eredmeny == -1)
+      FNaplo.AddEsemeny(VendegSzol(vendeg, "] >> Zárva találtam a borozót..."));
+    else if (eredmeny == 1)
+      FNaplo.AddEsemeny("-B- >> Egy " + vendeg.GetNev() + " lépett a borozóba.");
+  }
+  if (&vendeg.GetHely() != &uzlet)
+    return;
+  if (vendeg.GetAllapot() == 0 || vendeg.GetAllapot() == 6) {
+    vendeg.Megy(*FVilag.gSeholsem);
+    const int index = uzlet.VendegIndex(vendeg.GetNev());
+    if (index >= 0)
+      uzlet.TorolVendeg(index);
+    vendeg.SetAllapot(-1);
+    FNaplo.AddEsemeny("-B- >> A " + vendeg.GetNev() + " távozik az üzletbôl.");
+    return;
+  }
+  if (dobas < cRendelEsely)
+    Rendel(vendeg);
+  else if (dobas > cRendelEsely && dobas < cRendelEsely + cKostolEsely)
+    Kostol(vendeg);
+}
+
+void TLepes::Rendel(TVendeg& vendeg) {
+  TVinkor& vinkor = *FVilag.gVinkor;
+  const TKiszolgal* rendeles = vendeg.Rendel(vinkor, FRandom);
+  if (!rendeles)
+    return;
+  IdokFrissit(&vinkor);
+  vendeg.SetAllapot(vendeg.GetAllapot() == -1 ? 1 : vendeg.GetAllapot() + 1);
+  FNaplo.AddEsemeny(
+      VendegSzol(vendeg, "] >> Nagyon finomak a borai! A következôkbôl rendelnék: "));
+  for (int k = 0; k < rendeles->RendelesSzam(); ++k) {
+    const TDolog& tetel = rendeles->GetRendeles(k);
+    FNaplo.AddEsemeny("            " + std::to_string(k + 1) + ". " + BorFelirat(tetel.GetNev()) +
+                      std::to_string(tetel.GetMenny()) + " " + tetel.GetEgyseg() + "t.");
+  }
+}
+
+void TLepes::Kostol(TVendeg& vendeg) {
+  const auto bor = static_cast<std::size_t>(FRandom.Random(6));
+  const TDolog* keszlet = FVilag.gUzlet->KeresBor(cBorLista[bor].nev);
+  if (!keszlet)
+    return;
+  const int eredmeny = vendeg.Kostol(*keszlet, FRandom);
+  if (eredmeny == -1 || (eredmeny >= 1 && eredmeny <= 4))
+    FNaplo.AddEsemeny(VendegSzol(vendeg, cKostolasSorok[bor][KostolasIndex(eredmeny)]));
+}
+
+// --------------------------------------------------------------- inspector
+
+void TLepes::EllenorFazis() {
+  TEllenor& ellenor = *FVilag.gEllenor;
+  const int dobas = FRandom.Random(100);
+  if (&ellenor.GetHely() == FVilag.gUzlet.get()) {
+    if (ellenor.GetVegzett()) {
+      ellenor.Megy(*FVilag.gSeholsem);
+      if (FEllenorInfo.Ablak().Latszik())
+        FEllenorInfo.Ablak().Bezar();
+      FNaplo.AddEsemeny("-E- >> Megyek is. A Viszontlátásra!");
+    } else {
+      Ellenoriz();
+    }
+  } else if (dobas < cEllenorEsely && FVilag.gUzlet->GetNyitva()) {
+    EllenorErkezik();
+  }
+}
+
+void TLepes::Ellenoriz() {
+  const int eredmeny = FVilag.gEllenor->Ellenoriz(*FVilag.gVinkor);
+  if (eredmeny == -1) {
+    FNaplo.AddEsemeny("-E-ERROR >> Ellenôriznék én szíves-örömest, de itt nincs mit! Kint "
+                      "vagyok a prérin! :o)");
+  } else if (eredmeny >= 1 && eredmeny <= 12) {
+    FNaplo.AddEsemeny(
+        "-E- >> Végeztem a vizsgálattal. Az eredményét négyszemközt közölném önnel...");
+    const auto& [talalt, csinal] = cEllenorzesSzovegek[static_cast<std::size_t>(eredmeny - 1)];
+    FEllenorInfo.Ablak().SetEredmeny(talalt, csinal);
+  }
+}
+
+void TLepes::EllenorErkezik() {
+  TEllenor& ellenor = *FVilag.gEllenor;
+  ellenor.Megy(*FVilag.gUzlet);
+  ellenor.SetVegzett(false);
+  FEllenorInfo.Ablak().Megjelenit();
+  FEllenorInfo.FrissitEllenor(ellenor);
+  FFoNezet.FokuszVissza();
+  FNaplo.AddEsemeny("-E- >> Jónapot! Ugye maga a tulajdonos? " + ellenor.GetNev() +
+                    " vagyok. A borozót jöttem ellenôrizni...");
+}

@@ -1,0 +1,64 @@
+#pragma once
+
+// The phases of one simulation step, on a running game's world: the
+// winemaker's completion and trip, the guests' turns, the inspector's visit
+// and the winemaker's next activity. Each phase turns the world's small
+// integer results into event lines.
+
+#include <string_view>
+
+class IBeallitasok;
+class IFoNezet;
+class TEllenorInfo;
+class TEsemenyNaplo;
+class THely;
+class TRandom;
+class TVendeg;
+class TVinkor;
+struct TVilag;
+
+inline constexpr int cBorthozEsely = 40;
+inline constexpr int cVasarolSav = 40;
+inline constexpr int cLeltarEsely = 10;
+inline constexpr int cKiszolgalEsely = 75;
+inline constexpr int cBelepEsely = 8;
+inline constexpr int cRendelEsely = 6;
+inline constexpr int cKostolEsely = 75;
+inline constexpr int cEllenorEsely = 5;
+
+class TLepes {
+public:
+  TLepes(TVilag& vilag, TEsemenyNaplo& naplo, const IBeallitasok& beallitasok, TRandom& random,
+         TEllenorInfo& ellenorInfo, IFoNezet& foNezet);
+
+  void VinkorFazis(int lepesDobas); // the roll G drawn at the step's start
+  void VendegFazis();
+  void EllenorFazis();
+  void KovetkezoTevekenyseg();
+
+  // Each starts its activity only when the countdown is 0.
+  void KezdLeltar(TVinkor& vinkor);
+  void KezdKiszolgal(TVinkor& vinkor);
+  void KezdBorthoz(TVinkor& vinkor);
+  void KezdVasarol(TVinkor& vinkor);
+  // Sets every queued task's duration from the settings; nothing without a winemaker.
+  void IdokFrissit(TVinkor* vinkor);
+
+private:
+  void Befejez(TVinkor& vinkor);
+  void Kezd(TVinkor& vinkor, const char* sor, std::string_view mezo, int tevekenyseg,
+            THely* cel);
+  int Idotartam(std::string_view mezo) const;
+  void VendegKor(TVendeg& vendeg);
+  void Rendel(TVendeg& vendeg);
+  void Kostol(TVendeg& vendeg);
+  void Ellenoriz();
+  void EllenorErkezik();
+
+  TVilag& FVilag;
+  TEsemenyNaplo& FNaplo;
+  const IBeallitasok& FBeallitasok;
+  TRandom& FRandom;
+  TEllenorInfo& FEllenorInfo;
+  IFoNezet& FFoNezet;
+};

@@ -1,0 +1,40 @@
+#pragma once
+
+// What the simulation control shows, as small interfaces that the main window
+// implements (and headless stand-ins for the runner and the tests).
+
+#include <string>
+#include <vector>
+
+// The values of the main window's winemaker and bar panes.
+struct TPanelek {
+  std::string bNev, bHolvan, bPenz, bCsinal, bLepes;
+  std::string uNev, uNyitva, ellenor, uvSzam;
+  std::vector<std::string> tennivalok, vendegek, borok, kellekek;
+};
+
+// The main window.
+class IFoNezet {
+public:
+  virtual ~IFoNezet() = default;
+  virtual void SetStatusz(const std::string& szoveg) = 0; // status panel 0
+  virtual void Uzenet(const std::string& szoveg) = 0;     // modal information box, OK only
+  virtual void PanelekKiir(const TPanelek& panelek) = 0;  // replaces every pane value
+  virtual void PanelekUrit() = 0;
+  // Switches the commands to the running or the idle state; running puts the
+  // keyboard focus on "Léptet".
+  virtual void ParancsAllapot(bool fut) = 0;
+  virtual void FokuszVissza() = 0;       // input focus back to the main window
+  virtual void BeallitasokModalis() = 0; // the settings dialog, until it closes
+  virtual void Bezar() = 0;              // closes the main window, ending the program
+};
+
+// The event log's view. Rows mirror the log's lines.
+class INaploNezet {
+public:
+  virtual ~INaploNezet() = default;
+  virtual void SorHozzaad(const std::string& sor) = 0;
+  virtual void ElsoTorol() = 0; // removes the oldest row
+  virtual void Torol() = 0;
+  virtual void SetFelsoSor(int sor) = 0; // 0-based row shown at the top
+};

@@ -1,0 +1,248 @@
+#include "app/Szimulacio.h"
+
+#include <array>
+#include <stdexcept>
+
+#include "app/Beallitasok.h"
+#include "app/Lepes.h"
+#include "app/Nezetek.h"
+#include "app/Panelek.h"
+#include "app/Szoveg.h"
+#include "model/Arlista.h"
+#include "model/Random.h"
+#include "model/Vilag.h"
+
+namespace {
+
+constexpr int cVendegMax = 6;
+
+constexpr std::array<const char*, cVendegMax> cVendegNevek{
+    "borszakértô",      "vendégmunkás",     "szegedi tanár",
+    "tokaji vinkorkolléga", "külföldi turista", "környékbeli bácsi"};
+
+// A setting Start cannot use; its text is what the error box shows.
+class TIndithiba : public std::runtime_error {
+public:
+  using std::runtime_error::runtime_error;
+};
+
+TIndithiba IndexHiba(int index) {
+  return TIndithiba("List index out of bounds (" + std::to_string(index) + ")");
+}
+
+int Szam(const IBeallitasok& beallitasok, const char* nev) {
+  const std::string szoveg = beallitasok.Szoveg(nev);
+  int ertek = 0;
+  if (!StrToInt(szoveg, ertek))
+    throw TIndithiba(NemEgeszSzam(szoveg));
+  return ertek;
+}
+
+// Empties the roster's entries from position k on and compacts it; the
+// dropped guests are released. A negative k has no such position.
+void Vag(std::vector<std::unique_ptr<TVendeg>>& vendegek, int k) {
+  for (int j = 1; j <= cVendegMax - k; ++j) {
+    const int index = k + j - 1;
+    if (index < 0 || index >= static_cast<int>(vendegek.size()))
+      throw IndexHiba(index);
+    vendegek[static_cast<std::size_t>(index)].reset();
+  }
+  std::erase(vendegek, nullptr);
+}
+
+void Feltolt(TVilag& vilag) {
+  for (const TArtetel& kellek : cKellekLista)
+    vilag.gUzlet->AddKellek(std::string(kellek.nev), std::string(kellek.egyseg), 0, kellek.ar);
+  for (const TArtetel& bor : cBorLista)
+    vilag.gUzlet->AddBor(std::string(bor.nev), std::string(bor.egyseg), 0, bor.ar);
+  for (const TArtetel& kellek : cKellekLista)
+    vilag.gSzakbolt->AddKellek(std::string(kellek.nev), std::string(kellek.egyseg), cKeszlet,
+                               kellek.ar);
+  for (const TArtetel& bor : cBorLista)
+    vilag.gPince->AddBor(std::string(bor.nev), std::string(bor.egyseg), cKeszlet, bor.ar);
+}
+
+} // namespace
+
+TSzimulacio::TSzimulacio(const IBeallitasok& beallitasok, TRandom& random, TAblakok ablakok)
+    : FBeallitasok(beallitasok), FRandom(random), FFo(ablakok.fo),
+      FNaplo(beallitasok, ablakok.naplo), FTennivaloInfo(ablakok.tennivalo),
+      FDologInfo(ablakok.dolog), FVendegInfo(ablakok.vendeg), FEllenorInfo(ablakok.ellenor) {}
+
+TSzimulacio::~TSzimulacio() = default;
+
+void TSzimulacio::SetStatusz(const std::string& szoveg) {
+  FStatusz = szoveg;
+  FFo.SetStatusz(szoveg);
+}
+
+void TSzimulacio::Elindit() {
+  if (Fut())
+    return;
+  SetStatusz("Folyamatban...");
+  FTennivaloInfo.Urit();
+  FVendegInfo.Urit();
+  FDologInfo.Urit();
+  FNaplo.Torol();
+  try {
+    FVilag = Epit();
+  } catch (const TIndithiba& hiba) {
+    // Nothing is in progress: what was built is already released.
+    SetStatusz("Leállítva...");
+    FFo.Uzenet(hiba.what());
+    return;
+  }
+  Frissit();
+  FFo.ParancsAllapot(true);
+  FNaplo.AddEsemeny("-B- >> Üdvözlöm! " + FVilag->gVinkor->GetNev() +
+                    " vagyok, az Ön vinkorja...");
+  FNaplo.AddEsemeny("-B- >> Lássunk hát munkához!");
+  FVilag->gVinkor->Leltaroz();
+}
+
+// Builds a new world from the settings, reading each when it is needed.
+std::unique_ptr<TVilag> TSzimulacio::Epit() const {
+  auto vilag = std::make_unique<TVilag>();
+  vilag->gSeholsem = std::make_unique<THely>("Seholsem", true);
+  THely& seholsem = *vilag->gSeholsem;
+  vilag->gVendegek.reserve(cVendegMax);
+  vilag->gVinkor = std::make_unique<TVinkor>(FBeallitasok.Szoveg("ebBNev"), seholsem);
+  vilag->gUzlet = std::make_unique<TUzlet>(FBeallitasok.Szoveg("ebUNev"), false);
+  vilag->gSzakbolt = std::make_unique<TSzakbolt>(FBeallitasok.Szoveg("ebSzNev"), true);
+  vilag->gPince = std::make_unique<TPince>(FBeallitasok.Szoveg("ebPNev"), true);
+  vilag->gEllenor = std::make_unique<TEllenor>(FBeallitasok.Szoveg("ebENev"), seholsem);
+  for (const char* nev : cVendegNevek)
+    vilag->gVendegek.push_back(std::make_unique<TVendeg>(nev, seholsem));
+  Kever(vilag->gVendegek);
+  const int vendegSzam = Szam(FBeallitasok, "ebVSzam");
+  Vag(vilag->gVendegek, vendegSzam);
+  for (int i = 0; i < vendegSzam; ++i) {
+    const int penz = Szam(FBeallitasok, "ebVPenz");
+    if (i >= static_cast<int>(vilag->gVendegek.size()))
+      throw IndexHiba(i);
+    vilag->gVendegek[static_cast<std::size_t>(i)]->SetPenz(penz);
+  }
+  TVinkor& vinkor = *vilag->gVinkor;
+  vinkor.SetUzlet(*vilag->gUzlet);
+  vinkor.SetSzakbolt(*vilag->gSzakbolt);
+  vinkor.SetPince(*vilag->gPince);
+  vinkor.Megy(*vilag->gUzlet);
+  vinkor.SetPenz(Szam(FBeallitasok, "ebBPenz"));
+  vilag->gEllenor->SetHangulat(FBeallitasok.Szoveg("cbEHangulat"));
+  Feltolt(*vilag);
+  return vilag;
+}
+
+// Position 0 never moves: the first guest is always the same.
+void TSzimulacio::Kever(std::vector<std::unique_ptr<TVendeg>>& vendegek) const {
+  FRandom.Randomize();
+  for (int i = 0; i < 10; ++i) {
+    const auto p = static_cast<std::size_t>(FRandom.Random(5) + 1);
+    const auto q = static_cast<std::size_t>(FRandom.Random(5) + 1);
+    if (p < vendegek.size() && q < vendegek.size())
+      std::swap(vendegek[p], vendegek[q]);
+  }
+}
+
+void TSzimulacio::Leptet() {
+  if (!Fut())
+    return;
+  SetStatusz("Léptetés...");
+  FNaplo.AddEsemeny(" ");
+  FRandom.Randomize();
+  const int lepesDobas = FRandom.Random(100);
+  TLepes lepes(*FVilag, FNaplo, FBeallitasok, FRandom, FEllenorInfo, FFo);
+  lepes.VinkorFazis(lepesDobas);
+  if (FVilag->gVinkor->GetPenz() >= cJatekVegePenz) {
+    FFo.Uzenet("JÓÓÓMI?! Addig nyomtad az entert amíg a vinkor meg nem gazdagodott. Próbáld ki "
+               "a programot más beállításokkal is... Ennek a játéknak most vége!");
+    Leallit();
+    return;
+  }
+  lepes.VendegFazis();
+  lepes.EllenorFazis();
+  lepes.KovetkezoTevekenyseg();
+  Frissit();
+  SetStatusz("Folyamatban...");
+}
+
+void TSzimulacio::Leallit() {
+  if (!Fut())
+    return;
+  FTennivaloInfo.Urit();
+  FDologInfo.Urit();
+  FVendegInfo.Urit();
+  FEllenorInfo.Urit();
+  FEllenorInfo.Ablak().Bezar();
+  FNaplo.AddEsemeny("-B- >> Borban az igazság! Viszlát!");
+  FVilag.reset();
+  FFo.PanelekUrit();
+  FFo.ParancsAllapot(false);
+  SetStatusz("Leállítva...");
+}
+
+void TSzimulacio::Kilep() {
+  if (Fut())
+    return;
+  SetStatusz("Kilépés...");
+  FFo.Bezar();
+}
+
+void TSzimulacio::Beallitasok() {
+  if (Fut())
+    return;
+  SetStatusz("Beállítások...");
+  FFo.BeallitasokModalis();
+  SetStatusz("Leállítva...");
+}
+
+// Rewrites the panes, then brings the info windows up to date; the task
+// window first drops a task that has left the winemaker's list.
+void TSzimulacio::Frissit() {
+  FFo.PanelekKiir(PanelekKiszamol(*FVilag, FBeallitasok.Szoveg("ebVSzam")));
+  FTennivaloInfo.UritHaNincs(*FVilag->gVinkor);
+  FTennivaloInfo.Frissit();
+  FVendegInfo.Frissit(*FVilag->gSeholsem);
+  FDologInfo.Frissit();
+  FEllenorInfo.FrissitEllenor(*FVilag->gEllenor);
+}
+
+void TSzimulacio::Megmutat(IInfoAblak& ablak) {
+  if (!ablak.Latszik())
+    ablak.Megjelenit();
+}
+
+void TSzimulacio::TennivaloValaszt(int index) {
+  if (!Fut() || index < 0 || index >= FVilag->gVinkor->TennivaloSzam())
+    return;
+  FTennivaloInfo.SetTennivalo(FVilag->gVinkor->GetTennivalo(index));
+  FTennivaloInfo.Frissit();
+  Megmutat(FTennivaloInfo.Ablak());
+}
+
+void TSzimulacio::BorValaszt(int index) {
+  if (!Fut() || index < 0 || index >= FVilag->gUzlet->BorSzam())
+    return;
+  FDologInfo.SetDolog(FVilag->gUzlet->GetBor(index));
+  FDologInfo.Frissit();
+  Megmutat(FDologInfo.Ablak());
+}
+
+void TSzimulacio::KellekValaszt(int index) {
+  if (!Fut() || index < 0 || index >= FVilag->gUzlet->KellekSzam())
+    return;
+  FDologInfo.SetDolog(FVilag->gUzlet->GetKellek(index));
+  FDologInfo.Frissit();
+  Megmutat(FDologInfo.Ablak());
+}
+
+void TSzimulacio::VendegValaszt(int index) {
+  if (!Fut() || index < 0 || index >= FVilag->gUzlet->VendegSzam())
+    return;
+  const TVendeg* vendeg = FVilag->gUzlet->GetVendeg(index);
+  if (!vendeg)
+    return;
+  FVendegInfo.SetVendeg(*vendeg);
+  FVendegInfo.Frissit(*FVilag->gSeholsem);
+  Megmutat(FVendegInfo.Ablak());
+}

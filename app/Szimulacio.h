@@ -1,0 +1,77 @@
+#pragma once
+
+// The simulation control: the life of a game (Start, Step, Stop, Exit), the
+// refresh of the main window and the info windows, and the presses on the
+// main window's lists. It owns the game's world while a game runs and talks
+// to the windows only through their interfaces.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/EsemenyNaplo.h"
+#include "dialogs/InfoAblakok.h"
+
+class IBeallitasok;
+class IFoNezet;
+class INaploNezet;
+class TRandom;
+class TVendeg;
+struct TVilag;
+
+// The game ends when the winemaker's money reaches this.
+inline constexpr int cJatekVegePenz = 500000;
+
+struct TAblakok {
+  IFoNezet& fo;
+  INaploNezet& naplo;
+  ITennivaloAblak& tennivalo;
+  IDologAblak& dolog;
+  IVendegAblak& vendeg;
+  IEllenorAblak& ellenor;
+};
+
+class TSzimulacio {
+public:
+  TSzimulacio(const IBeallitasok& beallitasok, TRandom& random, TAblakok ablakok);
+  ~TSzimulacio();
+
+  bool Fut() const { return FVilag != nullptr; }
+  const TVilag* Vilag() const { return FVilag.get(); }
+  const TEsemenyNaplo& Naplo() const { return FNaplo; }
+  const std::string& Statusz() const { return FStatusz; }
+
+  // The commands. Each does nothing where its button is not offered: Start,
+  // Settings and Exit while idle, Step and Stop while a game runs.
+  void Elindit();
+  void Leptet();
+  void Leallit();
+  void Kilep();
+  void Beallitasok();
+
+  // A press on a line of the main window's lists; an index without an
+  // object opens nothing.
+  void TennivaloValaszt(int index);
+  void BorValaszt(int index);
+  void KellekValaszt(int index);
+  void VendegValaszt(int index);
+
+  void SetStatusz(const std::string& szoveg);
+
+private:
+  std::unique_ptr<TVilag> Epit() const;
+  void Kever(std::vector<std::unique_ptr<TVendeg>>& vendegek) const;
+  void Frissit();
+  void Megmutat(IInfoAblak& ablak);
+
+  const IBeallitasok& FBeallitasok;
+  TRandom& FRandom;
+  IFoNezet& FFo;
+  TEsemenyNaplo FNaplo;
+  TTennivaloInfo FTennivaloInfo;
+  TDologInfo FDologInfo;
+  TVendegInfo FVendegInfo;
+  TEllenorInfo FEllenorInfo;
+  std::string FStatusz = "Aktuális állapot";
+  std::unique_ptr<TVilag> FVilag;
+};

@@ -1,0 +1,107 @@
+#include "cli/AllapotJson.h"
+
+#include "app/Szimulacio.h"
+#include "model/Vilag.h"
+
+using nlohmann::ordered_json;
+
+namespace {
+
+ordered_json Tetel(const TDolog& dolog) {
+  return {{"nev", dolog.GetNev()},
+          {"egyseg", dolog.GetEgyseg()},
+          {"menny", dolog.GetMenny()},
+          {"ar", dolog.GetAr()}};
+}
+
+template <typename TLista, typename TGet>
+ordered_json Tetelek(int szam, const TLista& lista, TGet get) {
+  ordered_json tetelek = ordered_json::array();
+  for (int i = 0; i < szam; ++i)
+    tetelek.push_back(Tetel((lista.*get)(i)));
+  return tetelek;
+}
+
+// A task's name tells its class.
+ordered_json Tennivalo(const TTennivalo& t) {
+  ordered_json json{{"nev", t.GetNev()}, {"ido", t.GetIdo()}, {"vendeg", nullptr}};
+  ordered_json tetelek = ordered_json::array();
+  if (t.GetNev() == cKiszolgalasNev) {
+    const auto& rendeles = static_cast<const TKiszolgal&>(t);
+    if (const TVendeg* vendeg = rendeles.GetVendeg())
+      json["vendeg"] = vendeg->GetNev();
+    tetelek = Tetelek(rendeles.RendelesSzam(), rendeles, &TKiszolgal::GetRendeles);
+  } else if (t.GetNev() == cBorhozasNev) {
+    const auto& borhozas = static_cast<const TBorthoz&>(t);
+    tetelek = Tetelek(borhozas.BorSzam(), borhozas, &TBorthoz::GetBor);
+  } else if (t.GetNev() == cVasarlasNev) {
+    const auto& vasarlas = static_cast<const TVasarol&>(t);
+    tetelek = Tetelek(vasarlas.KellekSzam(), vasarlas, &TVasarol::GetKellek);
+  }
+  json["tetelek"] = std::move(tetelek);
+  return json;
+}
+
+ordered_json Vinkor(const TVinkor& v) {
+  ordered_json tennivalok = ordered_json::array();
+  for (int i = 0; i < v.TennivaloSzam(); ++i)
+    tennivalok.push_back(Tennivalo(v.GetTennivalo(i)));
+  return {{"nev", v.GetNev()},
+          {"hely", v.GetHely().GetNev()},
+          {"penz", v.GetPenz()},
+          {"tevekenyseg", v.GetTevekenyseg()},
+          {"hatra", v.GetHatra()},
+          {"tennivalok", std::move(tennivalok)}};
+}
+
+ordered_json Uzlet(const TUzlet& u) {
+  ordered_json vendegek = ordered_json::array();
+  for (int i = 0; i < u.VendegSzam(); ++i)
+    if (const TVendeg* vendeg = u.GetVendeg(i))
+      vendegek.push_back(vendeg->GetNev());
+  return {{"nev", u.GetNev()},
+          {"nyitva", u.GetNyitva()},
+          {"ellenorBent", u.GetEllenorBent()},
+          {"kellekek", Tetelek(u.KellekSzam(), u, &TUzlet::GetKellek)},
+          {"borok", Tetelek(u.BorSzam(), u, &TUzlet::GetBor)},
+          {"vendegek", std::move(vendegek)}};
+}
+
+ordered_json Vendeg(const TVendeg& v) {
+  return {{"nev", v.GetNev()},
+          {"hely", v.GetHely().GetNev()},
+          {"penz", v.GetPenz()},
+          {"alkohol", v.GetAlkohol()},
+          {"allapot", v.GetAllapot()}};
+}
+
+} // namespace
+
+ordered_json AllapotJson(const TSzimulacio& szimulacio) {
+  ordered_json naplo = ordered_json::array();
+  for (const std::string& sor : szimulacio.Naplo().Sorok())
+    naplo.push_back(sor);
+  ordered_json json{{"fut", szimulacio.Fut()}, {"statusz", szimulacio.Statusz()},
+                    {"naplo", std::move(naplo)}};
+  const TVilag* vilag = szimulacio.Vilag();
+  if (!vilag)
+    return json;
+  json["vinkor"] = Vinkor(*vilag->gVinkor);
+  json["uzlet"] = Uzlet(*vilag->gUzlet);
+  json["pince"] = {{"nev", vilag->gPince->GetNev()},
+                   {"borok", Tetelek(vilag->gPince->BorSzam(), *vilag->gPince, &TPince::GetBor)}};
+  json["szakbolt"] = {
+      {"nev", vilag->gSzakbolt->GetNev()},
+      {"kellekek",
+       Tetelek(vilag->gSzakbolt->KellekSzam(), *vilag->gSzakbolt, &TSzakbolt::GetKellek)}};
+  ordered_json vendegek = ordered_json::array();
+  for (const auto& vendeg : vilag->gVendegek)
+    vendegek.push_back(Vendeg(*vendeg));
+  json["vendegek"] = std::move(vendegek);
+  const TEllenor& e = *vilag->gEllenor;
+  json["ellenor"] = {{"nev", e.GetNev()},
+                     {"hely", e.GetHely().GetNev()},
+                     {"hangulat", e.GetHangulat()},
+                     {"vegzett", e.GetVegzett()}};
+  return json;
+}

@@ -1,0 +1,114 @@
+// vinkor-sim: plays a game without windows. Standard output gets every event
+// line as the log receives it and every message box as "MSG: " + its text;
+// diagnostics go to standard error.
+//
+// Exit codes: 0 run completed, 1 Start refused, 2 usage error (nothing run),
+// 3 the scripted rolls ran out.
+
+#include <cstdio>
+#include <fstream>
+#include <iostream>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/Beallitasok.h"
+#include "app/HeadlessAblakok.h"
+#include "app/Szimulacio.h"
+#include "cli/AllapotJson.h"
+#include "cli/Parancssor.h"
+#include "model/Random.h"
+
+namespace {
+
+constexpr int cKeszKod = 0;
+constexpr int cElutasitvaKod = 1;
+constexpr int cHasznalatKod = 2;
+constexpr int cElfogyottKod = 3;
+
+int HasznalatiHiba(const std::string& hiba) {
+  std::cerr << "vinkor-sim: " << hiba << "\n" << cHasznalat;
+  return cHasznalatKod;
+}
+
+void Kiir(const std::string& sor) {
+  std::fwrite(sor.data(), 1, sor.size(), stdout);
+  std::fputc('\n', stdout);
+}
+
+std::unique_ptr<TRandom> Veletlen(const TOpciok& opciok, std::string& hiba) {
+  if (opciok.mag)
+    return std::make_unique<TGeneratorRandom>(*opciok.mag);
+  if (!opciok.dobasFajl)
+    return std::make_unique<TGeneratorRandom>();
+  std::ifstream fajl(*opciok.dobasFajl, std::ios::binary);
+  std::stringstream tartalom;
+  if (!fajl || !(tartalom << fajl.rdbuf())) {
+    // An empty file reads as a failed copy; it only holds no rolls.
+    if (!fajl.is_open() || fajl.bad()) {
+      hiba = "cannot read '" + *opciok.dobasFajl + "'";
+      return nullptr;
+    }
+  }
+  std::vector<std::uint64_t> dobasok;
+  if (!DobasokOlvas(tartalom.str(), dobasok, hiba)) {
+    hiba = *opciok.dobasFajl + ": " + hiba;
+    return nullptr;
+  }
+  return std::make_unique<TScriptedRandom>(std::move(dobasok));
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+  TOpciok opciok;
+  std::string hiba;
+  if (!Ertelmez(std::vector<std::string>(argv + 1, argv + argc), opciok, hiba))
+    return HasznalatiHiba(hiba);
+  if (opciok.sugo) {
+    std::cout << cHasznalat;
+    return cKeszKod;
+  }
+  TBeallitasTar beallitasok;
+  for (const auto& [nev, ertek] : opciok.beallitasok)
+    if (!beallitasok.Beallit(nev, ertek))
+      return HasznalatiHiba("cannot set '" + nev + "' to '" + ertek + "'");
+  std::unique_ptr<TRandom> random = Veletlen(opciok, hiba);
+  if (!random)
+    return HasznalatiHiba(hiba);
+  std::ofstream allapot;
+  if (opciok.allapotFajl) {
+    allapot.open(*opciok.allapotFajl, std::ios::binary | std::ios::trunc);
+    if (!allapot)
+      return HasznalatiHiba("cannot write '" + *opciok.allapotFajl + "'");
+  }
+
+  THeadlessAblakok ablakok(Kiir, [](const std::string& szoveg) { Kiir("MSG: " + szoveg); });
+  TSzimulacio szimulacio(beallitasok, *random,
+                         {ablakok.fo, ablakok.naplo, ablakok.tennivalo, ablakok.dolog,
+                          ablakok.vendeg, ablakok.ellenor});
+  int kod = cKeszKod;
+  try {
+    szimulacio.Elindit();
+    if (!szimulacio.Fut())
+      kod = cElutasitvaKod;
+    for (std::uint64_t i = 0; i < opciok.lepesek && szimulacio.Fut(); ++i)
+      szimulacio.Leptet();
+    if (opciok.leallit)
+      szimulacio.Leallit();
+  } catch (const TRollsExhausted&) {
+    std::fflush(stdout);
+    std::cerr << "vinkor-sim: the scripted rolls ran out\n";
+    return cElfogyottKod;
+  }
+  if (allapot.is_open()) {
+    allapot << AllapotJson(szimulacio).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace)
+            << '\n';
+    if (!allapot.flush()) {
+      std::cerr << "vinkor-sim: cannot write '" << *opciok.allapotFajl << "'\n";
+      return cHasznalatKod;
+    }
+  }
+  return kod;
+}

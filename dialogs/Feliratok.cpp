@@ -1,0 +1,40 @@
+#include "dialogs/Feliratok.h"
+
+#include <array>
+#include <utility>
+
+namespace {
+
+using TFelirat = std::pair<std::string_view, std::string_view>;
+
+constexpr std::array<TFelirat, 6> cBorFeliratok{{
+    {"Merlot", " Merlotból            "},
+    {"Bikavér", " Bikavérbôl          "},
+    {"Kékfrankos", " Kékfrankosból    "},
+    {"Aszú", " Aszúból               "},
+    {"Olaszrizling", " Olaszrizlingbôl     "},
+    {"Szamorodni", " Szamorodniból    "},
+}};
+
+constexpr std::array<TFelirat, 4> cKellekFeliratok{{
+    {"Kanna", " Kannából   "},
+    {"Sajt", " Sajtból       "},
+    {"Pohár", " Pohárból    "},
+    {"Terítô", " Terítôbôl    "},
+}};
+
+constexpr std::string_view cHiba = " HIBA ";
+
+template <std::size_t N>
+std::string Keres(const std::array<TFelirat, N>& tabla, std::string_view nev) {
+  for (const auto& [kulcs, felirat] : tabla)
+    if (kulcs == nev)
+      return std::string(felirat);
+  return std::string(cHiba);
+}
+
+} // namespace
+
+std::string BorFelirat(std::string_view nev) { return Keres(cBorFeliratok, nev); }
+
+std::string KellekFelirat(std::string_view nev) { return Keres(cKellekFeliratok, nev); }

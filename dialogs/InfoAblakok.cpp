@@ -1,0 +1,151 @@
+#include "dialogs/InfoAblakok.h"
+
+#include <array>
+
+#include "dialogs/Feliratok.h"
+#include "model/VinkorClasses.h"
+
+namespace {
+
+std::string Tetelsor(const std::string& felirat, const TDolog& tetel) {
+  return felirat + std::to_string(tetel.GetMenny()) + " " + tetel.GetEgyseg();
+}
+
+TTennivaloKep KiszolgalasKep(const TKiszolgal& rendeles) {
+  TTennivaloKep kep;
+  kep.vendegEngedve = true;
+  kep.bListLathato = true;
+  if (const TVendeg* vendeg = rendeles.GetVendeg())
+    kep.vendeg = vendeg->GetNev();
+  for (int i = 0; i < rendeles.RendelesSzam(); ++i) {
+    const TDolog& tetel = rendeles.GetRendeles(i);
+    kep.lista.push_back(Tetelsor(BorFelirat(tetel.GetNev()), tetel));
+  }
+  return kep;
+}
+
+TTennivaloKep BorhozasKep(const TBorthoz& borhozas) {
+  TTennivaloKep kep;
+  kep.bListLathato = true;
+  for (int i = 0; i < borhozas.BorSzam(); ++i) {
+    const TDolog& tetel = borhozas.GetBor(i);
+    kep.lista.push_back(Tetelsor(BorFelirat(tetel.GetNev()), tetel));
+  }
+  return kep;
+}
+
+TTennivaloKep VasarlasKep(const TVasarol& vasarlas) {
+  TTennivaloKep kep;
+  kep.kListLathato = true;
+  for (int i = 0; i < vasarlas.KellekSzam(); ++i) {
+    const TDolog& tetel = vasarlas.GetKellek(i);
+    kep.lista.push_back(Tetelsor(KellekFelirat(tetel.GetNev()), tetel));
+  }
+  return kep;
+}
+
+TTennivaloKep SemmilyenKep() {
+  TTennivaloKep kep;
+  kep.kListLathato = true;
+  kep.kListEngedve = false;
+  return kep;
+}
+
+std::string AllapotSzoveg(const TVendeg& vendeg, const THely& seholsem) {
+  constexpr std::array<const char*, 7> cSzovegek{
+      "Nemrég érkezett és még kóstolgat...", "Már fizetett. Épp távozóban...",
+      "Kiszolgálásra vár...",                "Már két rendelést is feladott...",
+      "Hármat is rendelt, vár türelmesen...", "Sokszor rendelt már, idegeskedik...",
+      "Tele a hócipôje a várakozással..."};
+  const int allapot = vendeg.GetAllapot();
+  if (allapot == -1 && &vendeg.GetHely() == &seholsem)
+    return "Dolgát intézi vhol a nagyvilágban...";
+  if (allapot >= -1 && allapot <= 5)
+    return cSzovegek[static_cast<std::size_t>(allapot + 1)];
+  return "Ordibál a vinkorral, jogosan...";
+}
+
+} // namespace
+
+void TTennivaloInfo::SetTennivalo(TTennivalo& tennivalo) {
+  FTennivalo = &tennivalo;
+  FAzonosito = tennivalo.GetAzonosito();
+}
+
+void TTennivaloInfo::Urit() {
+  FTennivalo = nullptr;
+  FAzonosito = 0;
+  FAblak.MezokUrit();
+  FAblak.Bezar();
+}
+
+void TTennivaloInfo::UritHaNincs(const TVinkor& vinkor) {
+  TTennivalo* sorban = FTennivalo ? vinkor.KeresTennivalo(FAzonosito) : nullptr;
+  if (sorban)
+    FTennivalo = sorban;
+  else
+    Urit();
+}
+
+// A task's name is fixed by its class's constructor, so the name tells the class.
+void TTennivaloInfo::Frissit() {
+  if (!FTennivalo) {
+    Urit();
+    return;
+  }
+  const std::string& nev = FTennivalo->GetNev();
+  TTennivaloKep kep;
+  if (nev == cKiszolgalasNev)
+    kep = KiszolgalasKep(static_cast<const TKiszolgal&>(*FTennivalo));
+  else if (nev == cBorhozasNev)
+    kep = BorhozasKep(static_cast<const TBorthoz&>(*FTennivalo));
+  else if (nev == cVasarlasNev)
+    kep = VasarlasKep(static_cast<const TVasarol&>(*FTennivalo));
+  else if (nev == cSemmilyenNev)
+    kep = SemmilyenKep();
+  else
+    return;
+  kep.nev = nev;
+  kep.ido = std::to_string(FTennivalo->GetIdo());
+  FAblak.Kiir(kep);
+}
+
+void TDologInfo::Urit() {
+  FDolog = nullptr;
+  FAblak.Kiir({});
+  FAblak.Bezar();
+}
+
+void TDologInfo::Frissit() {
+  if (!FDolog) {
+    Urit();
+    return;
+  }
+  FAblak.Kiir({FDolog->GetNev(), FDolog->GetEgyseg(), std::to_string(FDolog->GetAr()),
+               std::to_string(FDolog->GetMenny())});
+}
+
+void TVendegInfo::Urit() {
+  FVendeg = nullptr;
+  FAblak.Kiir({});
+  FAblak.Bezar();
+}
+
+void TVendegInfo::Frissit(const THely& seholsem) {
+  if (!FVendeg) {
+    Urit();
+    return;
+  }
+  FAblak.Kiir({FVendeg->GetNev(), FVendeg->GetHely().GetNev(),
+               std::to_string(FVendeg->GetAlkohol()), std::to_string(FVendeg->GetPenz()),
+               AllapotSzoveg(*FVendeg, seholsem)});
+}
+
+void TEllenorInfo::Urit() {
+  FAblak.SetEllenor("", "", "");
+  FAblak.SetEredmeny("", "");
+}
+
+void TEllenorInfo::FrissitEllenor(const TEllenor& ellenor) {
+  FAblak.SetEllenor(ellenor.GetNev(), ellenor.GetHely().GetNev(), ellenor.GetHangulat());
+}

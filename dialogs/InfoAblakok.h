@@ -1,0 +1,134 @@
+#pragma once
+
+// The logic of the four info windows: which object each remembers and what it
+// shows of it. The windows implement the I...Ablak interfaces and only put the
+// values on screen.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+class TTennivalo;
+class TVinkor;
+class TDolog;
+class TVendeg;
+class TEllenor;
+class THely;
+
+class IInfoAblak {
+public:
+  virtual ~IInfoAblak() = default;
+  virtual void Megjelenit() = 0; // shows it (non-modal) and brings it to the front
+  virtual void Bezar() = 0;      // hides it
+  virtual bool Latszik() const = 0;
+};
+
+// The task window's values; the flags lay it out by the task's kind.
+struct TTennivaloKep {
+  std::string nev, ido, vendeg;
+  std::vector<std::string> lista;
+  bool vendegEngedve = false; // "Vendég:" label
+  bool bListLathato = false;  // "Borok listája:"
+  bool kListLathato = false;  // "Kellékek listája:"
+  bool kListEngedve = true;
+};
+
+class ITennivaloAblak : public IInfoAblak {
+public:
+  virtual void Kiir(const TTennivaloKep& kep) = 0;
+  // Empties the name, duration and guest fields and the item list; the
+  // labels keep their layout.
+  virtual void MezokUrit() = 0;
+};
+
+struct TDologKep {
+  std::string nev, egyseg, ar, menny;
+};
+
+class IDologAblak : public IInfoAblak {
+public:
+  virtual void Kiir(const TDologKep& kep) = 0;
+};
+
+struct TVendegKep {
+  std::string nev, holvan, aszint, penz, allapot;
+};
+
+class IVendegAblak : public IInfoAblak {
+public:
+  virtual void Kiir(const TVendegKep& kep) = 0;
+};
+
+class IEllenorAblak : public IInfoAblak {
+public:
+  virtual void SetEllenor(const std::string& nev, const std::string& holvan,
+                          const std::string& hangulat) = 0;
+  virtual void SetEredmeny(const std::string& talalt, const std::string& csinal) = 0;
+};
+
+// The task window. It remembers a task by its serial number too, so a task
+// that has left the winemaker's list is never read, even when a new task
+// takes its place in memory.
+class TTennivaloInfo {
+public:
+  explicit TTennivaloInfo(ITennivaloAblak& ablak) : FAblak(ablak) {}
+
+  void SetTennivalo(TTennivalo& tennivalo);
+  void Urit();
+  void UritHaNincs(const TVinkor& vinkor);
+  void Frissit();
+
+  ITennivaloAblak& Ablak() const { return FAblak; }
+
+private:
+  ITennivaloAblak& FAblak;
+  TTennivalo* FTennivalo = nullptr;
+  std::uint64_t FAzonosito = 0;
+};
+
+// The wine-or-supply window. Stock items live until the game ends, and the
+// game clears this window before it does.
+class TDologInfo {
+public:
+  explicit TDologInfo(IDologAblak& ablak) : FAblak(ablak) {}
+
+  void SetDolog(const TDolog& dolog) { FDolog = &dolog; }
+  void Urit();
+  void Frissit();
+
+  IDologAblak& Ablak() const { return FAblak; }
+
+private:
+  IDologAblak& FAblak;
+  const TDolog* FDolog = nullptr;
+};
+
+// The guest window. Guests live until the game ends, like stock items.
+class TVendegInfo {
+public:
+  explicit TVendegInfo(IVendegAblak& ablak) : FAblak(ablak) {}
+
+  void SetVendeg(const TVendeg& vendeg) { FVendeg = &vendeg; }
+  void Urit();
+  void Frissit(const THely& seholsem);
+
+  IVendegAblak& Ablak() const { return FAblak; }
+
+private:
+  IVendegAblak& FAblak;
+  const TVendeg* FVendeg = nullptr;
+};
+
+// The inspector window: always the game's one inspector.
+class TEllenorInfo {
+public:
+  explicit TEllenorInfo(IEllenorAblak& ablak) : FAblak(ablak) {}
+
+  void Urit(); // empties every field, leaves the window open
+  void FrissitEllenor(const TEllenor& ellenor);
+
+  IEllenorAblak& Ablak() const { return FAblak; }
+
+private:
+  IEllenorAblak& FAblak;
+};

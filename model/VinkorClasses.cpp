@@ -1,0 +1,628 @@
+#include "model/VinkorClasses.h"
+
+#include <algorithm>
+#include <atomic>
+#include <climits>
+#include <utility>
+
+#include "model/Arlista.h"
+#include "model/Random.h"
+
+namespace {
+
+// Limits of the winemaker's planning and trips.
+constexpr int cTervMax = 3;            // at most this many tasks of one kind
+constexpr int cKellekHatar = 10;       // a bar supply below this is bought
+constexpr int cBorHatar = 6;           // a bar wine below this is fetched
+constexpr int cKannaVetel = 50;        // jugs bought at once
+constexpr int cEgyebVetel = 20;        // of every other supply, and of every wine
+constexpr int cReszegHatar = 8;        // above this a guest is not served
+constexpr int cUtantoltesHatar = 5000; // below this the cellar or shop refills
+constexpr int cVendegPenzMax = 99999;
+constexpr int cAlkoholMax = 10;
+constexpr int cEllenorReszeg = 7;      // above this the inspector sees a drunk
+constexpr int cEllenorHiany = 3;       // below this the inspector sees a shortage
+
+void Csokkent(TDolog* dolog, int menny) {
+  if (dolog)
+    dolog->SetMenny(TelitettOsszeg(dolog->GetMenny(), -static_cast<long long>(menny)));
+}
+
+void Novel(TDolog* dolog, int menny) {
+  if (dolog)
+    dolog->SetMenny(TelitettOsszeg(dolog->GetMenny(), menny));
+}
+
+void Utantolt(TDolog* dolog) {
+  if (dolog && dolog->GetMenny() < cUtantoltesHatar)
+    dolog->SetMenny(cKeszlet);
+}
+
+TUzlet* MintUzlet(THely& hely) { return dynamic_cast<TUzlet*>(&hely); }
+
+} // namespace
+
+int TelitettOsszeg(int a, long long b) {
+  const long long osszeg = a + b;
+  return static_cast<int>(std::clamp<long long>(osszeg, INT_MIN, INT_MAX));
+}
+
+// ---------------------------------------------------------------- TDolog
+
+TDolog::TDolog(std::string nev, std::string egyseg, int menny, int ar)
+    : FNev(std::move(nev)), FEgyseg(std::move(egyseg)), FMenny(menny), FAr(ar) {}
+
+void TDolog::SetMenny(int menny) { FMenny = std::max(menny, 0); }
+
+TDologLista::TDologLista(int hely) { FElemek.reserve(static_cast<std::size_t>(hely)); }
+
+TDolog& TDologLista::Get(int index) const {
+  return *FElemek.at(static_cast<std::size_t>(index));
+}
+
+TDolog* TDologLista::Keres(std::string_view nev) const {
+  for (const auto& elem : FElemek)
+    if (elem->GetNev() == nev)
+      return elem.get();
+  return nullptr;
+}
+
+int TDologLista::NevSzam(std::string_view nev) const {
+  return static_cast<int>(std::count_if(FElemek.begin(), FElemek.end(),
+                                        [nev](const auto& elem) { return elem->GetNev() == nev; }));
+}
+
+void TDologLista::Add(std::string nev, std::string egyseg, int menny, int ar) {
+  FElemek.push_back(std::make_unique<TDolog>(std::move(nev), std::move(egyseg), menny, ar));
+}
+
+// ---------------------------------------------------------------- places
+
+THely::THely(std::string nev, bool nyitva) : FNev(std::move(nev)), FNyitva(nyitva) {}
+
+TUzlet::TUzlet(std::string nev, bool nyitva) : THely(std::move(nev), nyitva) {
+  FVendegek.reserve(cVendegKapacitas);
+}
+
+void TUzlet::AddKellek(std::string nev, std::string egyseg, int menny, int ar) {
+  FKellekek.Add(std::move(nev), std::move(egyseg), menny, ar);
+}
+
+int TUzlet::KannaSzam() const { return FKellekek.NevSzam(cKanna); }
+int TUzlet::SajtSzam() const { return FKellekek.NevSzam(cSajt); }
+int TUzlet::TeritoSzam() const { return FKellekek.NevSzam(cTerito); }
+int TUzlet::PoharSzam() const { return FKellekek.NevSzam(cPohar); }
+TDolog* TUzlet::ElsoKanna() const { return KannaSzam() == 0 ? nullptr : KeresKellek(cKanna); }
+TDolog* TUzlet::ElsoSajt() const { return SajtSzam() == 0 ? nullptr : KeresKellek(cSajt); }
+TDolog* TUzlet::ElsoTerito() const { return TeritoSzam() == 0 ? nullptr : KeresKellek(cTerito); }
+TDolog* TUzlet::ElsoPohar() const { return PoharSzam() == 0 ? nullptr : KeresKellek(cPohar); }
+
+void TUzlet::AddBor(std::string nev, std::string egyseg, int menny, int ar) {
+  FBorok.Add(std::move(nev), std::move(egyseg), menny, ar);
+}
+
+TVendeg* TUzlet::GetVendeg(int index) const {
+  return FVendegek.at(static_cast<std::size_t>(index));
+}
+
+bool TUzlet::VanVendeg(const TVendeg& vendeg) const {
+  return std::find(FVendegek.begin(), FVendegek.end(), &vendeg) != FVendegek.end();
+}
+
+int TUzlet::VendegIndex(std::string_view nev) const {
+  for (std::size_t i = 0; i < FVendegek.size(); ++i)
+    if (FVendegek[i] && FVendegek[i]->GetNev() == nev)
+      return static_cast<int>(i);
+  return -1;
+}
+
+void TUzlet::AddVendeg(TVendeg& vendeg) {
+  if (!VanVendeg(vendeg))
+    FVendegek.push_back(&vendeg);
+}
+
+void TUzlet::TorolVendeg(int index) {
+  SetVendeg(index, nullptr);
+  PackVendegek();
+}
+
+void TUzlet::SetVendeg(int index, TVendeg* vendeg) {
+  FVendegek.at(static_cast<std::size_t>(index)) = vendeg;
+}
+
+void TUzlet::PackVendegek() { std::erase(FVendegek, nullptr); }
+
+TPince::TPince(std::string nev, bool nyitva) : THely(std::move(nev), nyitva) {}
+
+void TPince::AddBor(std::string nev, std::string egyseg, int menny, int ar) {
+  FBorok.Add(std::move(nev), std::move(egyseg), menny, ar);
+}
+
+TSzakbolt::TSzakbolt(std::string nev, bool nyitva) : THely(std::move(nev), nyitva) {}
+
+void TSzakbolt::AddKellek(std::string nev, std::string egyseg, int menny, int ar) {
+  FKellekek.Add(std::move(nev), std::move(egyseg), menny, ar);
+}
+
+// ---------------------------------------------------------------- TEmber
+
+TEmber::TEmber(std::string nev, THely& seholsem)
+    : FNev(std::move(nev)), FHely(&seholsem), FSeholsem(&seholsem) {}
+
+int TEmber::Megy(THely& hely) {
+  if (&hely == FHely)
+    return 0;
+  FHely = &hely;
+  return 1;
+}
+
+std::string TEmber::Leiras() const { return "Ez egy sima TEmber"; }
+
+// ---------------------------------------------------------------- TVinkor
+
+TVinkor::TVinkor(std::string nev, THely& seholsem) : TEmber(std::move(nev), seholsem) {
+  FTennivalok.reserve(50);
+}
+
+TVinkor::~TVinkor() = default;
+
+std::string TVinkor::Leiras() const { return "Ez pedig TVinkor"; }
+
+void TVinkor::SetPenz(int penz) { FPenz = std::max(penz, 0); }
+
+TTennivalo& TVinkor::GetTennivalo(int index) const {
+  return *FTennivalok.at(static_cast<std::size_t>(index));
+}
+
+bool TVinkor::VanTennivalo(const TTennivalo& tennivalo) const {
+  return std::any_of(FTennivalok.begin(), FTennivalok.end(),
+                     [&](const auto& t) { return t.get() == &tennivalo; });
+}
+
+TTennivalo* TVinkor::KeresTennivalo(std::uint64_t azonosito) const {
+  for (const auto& t : FTennivalok)
+    if (t->GetAzonosito() == azonosito)
+      return t.get();
+  return nullptr;
+}
+
+TTennivalo& TVinkor::AddTennivalo(std::unique_ptr<TTennivalo> tennivalo) {
+  FTennivalok.push_back(std::move(tennivalo));
+  return *FTennivalok.back();
+}
+
+void TVinkor::TorolTennivalo(int index) {
+  FTennivalok.at(static_cast<std::size_t>(index)); // range check
+  FTennivalok.erase(FTennivalok.begin() + index);
+}
+
+void TVinkor::TorolTennivalo(const TTennivalo& tennivalo) {
+  std::erase_if(FTennivalok, [&](const auto& t) { return t.get() == &tennivalo; });
+}
+
+void TVinkor::NovelHatra(int n) { FHatra = TelitettOsszeg(FHatra, std::max(n, 0)); }
+
+void TVinkor::CsokkentHatra(int n) { FHatra = std::max(FHatra - std::max(n, 0), 0); }
+
+void TVinkor::SetTevekenyseg(int kod) { FTevekenyseg = std::max(kod, 0); }
+
+void TVinkor::Nyit() {
+  if (FUzlet)
+    FUzlet->SetNyitva(true);
+}
+
+int TVinkor::NevSzam(std::string_view nev) const {
+  return static_cast<int>(std::count_if(FTennivalok.begin(), FTennivalok.end(),
+                                        [nev](const auto& t) { return t->GetNev() == nev; }));
+}
+
+TTennivalo* TVinkor::ElsoNevu(std::string_view nev) const {
+  for (const auto& t : FTennivalok)
+    if (t->GetNev() == nev)
+      return t.get();
+  return nullptr;
+}
+
+int TVinkor::VasarlasSzam() const { return NevSzam(cVasarlasNev); }
+int TVinkor::BorhozasSzam() const { return NevSzam(cBorhozasNev); }
+int TVinkor::KiszolgalasSzam() const { return NevSzam(cKiszolgalasNev); }
+
+// A task's name is fixed by its class's constructor, so the name tells the class.
+TVasarol* TVinkor::ElsoVasarlas() const {
+  return static_cast<TVasarol*>(ElsoNevu(cVasarlasNev));
+}
+
+TBorthoz* TVinkor::ElsoBorhozas() const {
+  return static_cast<TBorthoz*>(ElsoNevu(cBorhozasNev));
+}
+
+void TVinkor::Leltaroz() {
+  if (!FUzlet || &GetHely() != FUzlet)
+    return;
+  if (VasarlasSzam() < cTervMax) {
+    auto vasarlas = std::make_unique<TVasarol>(1);
+    for (int i = 0; i < FUzlet->KellekSzam(); ++i) {
+      const TDolog& kellek = FUzlet->GetKellek(i);
+      if (kellek.GetMenny() < cKellekHatar)
+        vasarlas->AddKellek(kellek.GetNev(), kellek.GetEgyseg(),
+                            kellek.GetNev() == cKanna ? cKannaVetel : cEgyebVetel, kellek.GetAr());
+    }
+    if (vasarlas->KellekSzam() > 0)
+      AddTennivalo(std::move(vasarlas));
+  }
+  if (BorhozasSzam() < cTervMax)
+    BorhozastTervez({});
+}
+
+// Queues a fetch task for every bar wine below the limit and every wine named
+// in hianyzo, in the bar's list order; an empty task is not queued.
+void TVinkor::BorhozastTervez(const std::vector<std::string>& hianyzo) {
+  auto borhozas = std::make_unique<TBorthoz>(1);
+  for (int i = 0; i < FUzlet->BorSzam(); ++i) {
+    const TDolog& bor = FUzlet->GetBor(i);
+    const bool fogyott = std::find(hianyzo.begin(), hianyzo.end(), bor.GetNev()) != hianyzo.end();
+    if (bor.GetMenny() < cBorHatar || fogyott)
+      borhozas->AddBor(bor.GetNev(), bor.GetEgyseg(), cEgyebVetel, bor.GetAr());
+  }
+  if (borhozas->BorSzam() > 0)
+    AddTennivalo(std::move(borhozas));
+}
+
+// Enough wine means: for every wine the order names, the bar holds strictly
+// more than the order's lines of that wine ask for together. Wines that fall
+// short are listed in hianyzo.
+bool TVinkor::ElegBor(const TKiszolgal& rendeles, std::vector<std::string>& hianyzo) const {
+  std::vector<std::pair<std::string, long long>> igeny;
+  for (int i = 0; i < rendeles.RendelesSzam(); ++i) {
+    const TDolog& tetel = rendeles.GetRendeles(i);
+    auto it = std::find_if(igeny.begin(), igeny.end(),
+                           [&](const auto& p) { return p.first == tetel.GetNev(); });
+    if (it == igeny.end())
+      igeny.emplace_back(tetel.GetNev(), tetel.GetMenny());
+    else
+      it->second += tetel.GetMenny();
+  }
+  for (const auto& [nev, menny] : igeny) {
+    const TDolog* bor = FUzlet->KeresBor(nev);
+    if (!bor || bor->GetMenny() <= menny)
+      hianyzo.push_back(nev);
+  }
+  return hianyzo.empty();
+}
+
+int TVinkor::Kiszolgal() {
+  if (!FUzlet || &GetHely() != FUzlet || KiszolgalasSzam() == 0)
+    return -1;
+  for (std::size_t i = 0; i < FTennivalok.size();) {
+    if (FTennivalok[i]->GetNev() != cKiszolgalasNev) {
+      ++i;
+      continue;
+    }
+    auto& rendeles = static_cast<TKiszolgal&>(*FTennivalok[i]);
+    TVendeg* vendeg = rendeles.GetVendeg();
+    if (!vendeg || !FUzlet->VanVendeg(*vendeg)) {
+      FTennivalok.erase(FTennivalok.begin() + static_cast<std::ptrdiff_t>(i));
+      continue;
+    }
+    long long osszeg = 0;
+    for (int k = 0; k < rendeles.RendelesSzam(); ++k)
+      osszeg += static_cast<long long>(rendeles.GetRendeles(k).GetMenny()) *
+                rendeles.GetRendeles(k).GetAr();
+    int eredmeny = 3;
+    std::vector<std::string> hianyzo;
+    if (vendeg->GetPenz() < osszeg || vendeg->GetAlkohol() > cReszegHatar) {
+      eredmeny = 1;
+    } else if (!ElegBor(rendeles, hianyzo)) {
+      if (BorhozasSzam() < cTervMax)
+        BorhozastTervez(hianyzo);
+      eredmeny = 2;
+    } else {
+      Kiszolgal(rendeles, *vendeg, static_cast<int>(osszeg));
+    }
+    vendeg->SetAllapot(vendeg->GetAllapot() - 1);
+    TorolTennivalo(rendeles);
+    return eredmeny;
+  }
+  return -2;
+}
+
+// Pours and charges an order the guest can pay for and the bar can fill.
+void TVinkor::Kiszolgal(TKiszolgal& rendeles, TVendeg& vendeg, int osszeg) {
+  vendeg.SetPenz(vendeg.GetPenz() - osszeg);
+  FPenz = TelitettOsszeg(FPenz, osszeg);
+  for (int k = 0; k < rendeles.RendelesSzam(); ++k) {
+    const TDolog& tetel = rendeles.GetRendeles(k);
+    Csokkent(FUzlet->KeresBor(tetel.GetNev()), tetel.GetMenny());
+    Csokkent(FUzlet->ElsoKanna(), 1); // a jug for every order line
+  }
+}
+
+int TVinkor::Borthoz() {
+  if (BorhozasSzam() == 0)
+    return -1;
+  TBorthoz& borhozas = *ElsoBorhozas();
+  if (borhozas.BorSzam() == 0) {
+    TorolTennivalo(borhozas);
+    return -2;
+  }
+  for (int i = 0; i < borhozas.BorSzam(); ++i) {
+    const TDolog& tetel = borhozas.GetBor(i);
+    TDolog* pinceBor = FPince ? FPince->KeresBor(tetel.GetNev()) : nullptr;
+    Csokkent(pinceBor, tetel.GetMenny());
+    Novel(FUzlet ? FUzlet->KeresBor(tetel.GetNev()) : nullptr, tetel.GetMenny());
+    Utantolt(pinceBor);
+  }
+  TorolTennivalo(borhozas);
+  if (FUzlet)
+    Megy(*FUzlet);
+  return 1;
+}
+
+int TVinkor::Vasarol() {
+  if (VasarlasSzam() == 0)
+    return -1;
+  TVasarol& vasarlas = *ElsoVasarlas();
+  if (vasarlas.KellekSzam() == 0) {
+    TorolTennivalo(vasarlas);
+    return -2;
+  }
+  for (int i = 0; i < vasarlas.KellekSzam(); ++i) {
+    const TDolog& tetel = vasarlas.GetKellek(i);
+    const long long ar = static_cast<long long>(tetel.GetMenny()) * tetel.GetAr();
+    if (FPenz - ar < 0)
+      continue; // cannot pay for this one; the next may still fit
+    FPenz = TelitettOsszeg(FPenz, -ar);
+    TDolog* boltKellek = FSzakbolt ? FSzakbolt->KeresKellek(tetel.GetNev()) : nullptr;
+    Csokkent(boltKellek, tetel.GetMenny());
+    Novel(FUzlet ? FUzlet->KeresKellek(tetel.GetNev()) : nullptr, tetel.GetMenny());
+    Utantolt(boltKellek);
+  }
+  TorolTennivalo(vasarlas);
+  if (FUzlet)
+    Megy(*FUzlet);
+  return 1;
+}
+
+void TVinkor::TorolKiszolgalasok() {
+  std::erase_if(FTennivalok, [](const auto& t) { return t->GetNev() == cKiszolgalasNev; });
+}
+
+void TVinkor::Bezar() {
+  if (!FUzlet || !FUzlet->GetNyitva())
+    return;
+  for (int i = 0; i < FUzlet->VendegSzam(); ++i) {
+    TVendeg* vendeg = FUzlet->GetVendeg(i);
+    if (!vendeg)
+      continue;
+    vendeg->SetAllapot(0);
+    vendeg->Megy(Seholsem());
+    FUzlet->SetVendeg(i, nullptr);
+  }
+  FUzlet->PackVendegek();
+  TorolKiszolgalasok();
+  FUzlet->SetNyitva(false);
+}
+
+int TVinkor::Megy(THely& hely) {
+  if (&hely == &Seholsem())
+    return -1;
+  if (FUzlet && &GetHely() == FUzlet && &hely != FUzlet)
+    Bezar();
+  if (&hely == FUzlet)
+    Nyit();
+  return TEmber::Megy(hely);
+}
+
+// ---------------------------------------------------------------- TVendeg
+
+TVendeg::TVendeg(std::string nev, THely& seholsem) : TEmber(std::move(nev), seholsem) {}
+
+std::string TVendeg::Leiras() const { return "Ez bizony egy TVendeg"; }
+
+void TVendeg::SetPenz(int penz) { FPenz = std::clamp(penz, 0, cVendegPenzMax); }
+
+void TVendeg::SetAlkohol(int szint) { FAlkohol = std::clamp(szint, 0, cAlkoholMax); }
+
+void TVendeg::SetAllapot(int allapot) { FAllapot = allapot < -1 ? 0 : allapot; }
+
+int TVendeg::Megy(THely& hely) {
+  if (TUzlet* uzlet = MintUzlet(hely)) {
+    if (!uzlet->GetNyitva())
+      return -1;
+    uzlet->AddVendeg(*this);
+    return TEmber::Megy(hely);
+  }
+  if (&hely == &Seholsem()) {
+    FAllapot = -1;
+    FPenz = TelitettOsszeg(FPenz, cHazaPenz); // not capped at 99999
+    if (FAlkohol > 0)
+      FAlkohol = std::max(FAlkohol - cHazaJozanodas, 0);
+    return TEmber::Megy(hely);
+  }
+  return -1;
+}
+
+TKiszolgal* TVendeg::Rendel(TVinkor& vinkor, TRandom& random) {
+  if (!MintUzlet(GetHely()))
+    return nullptr;
+  random.Randomize();
+  auto rendeles = std::make_unique<TKiszolgal>(1);
+  const int tetelek = random.Random(5) + 1;
+  for (int k = 0; k < tetelek; ++k) {
+    const TArtetel& bor = cBorLista[static_cast<std::size_t>(random.Random(6))];
+    const int menny = random.Random(5) + 1;
+    rendeles->AddRendeles(std::string(bor.nev), std::string(bor.egyseg), menny, bor.ar);
+  }
+  rendeles->SetVendeg(this);
+  return &static_cast<TKiszolgal&>(vinkor.AddTennivalo(std::move(rendeles)));
+}
+
+int TVendeg::Kostol(const TDolog& bor, TRandom& random) {
+  TUzlet* uzlet = MintUzlet(GetHely());
+  if (!uzlet)
+    return -2;
+  random.Randomize();
+  const TDolog* keszlet = uzlet->KeresBor(bor.GetNev());
+  if (!keszlet || keszlet->GetMenny() <= 0)
+    return -1;
+  const int r = random.Random(100);
+  int eredmeny = 1;
+  if (r < cSimaEsely) {
+    eredmeny = 1;
+  } else if (r < cSimaEsely + cSajtEsely) {
+    Csokkent(uzlet->ElsoSajt(), 1);
+    eredmeny = 2;
+  } else if (r < cSimaEsely + cSajtEsely + cTeritoEsely) {
+    Csokkent(uzlet->ElsoTerito(), 1);
+    eredmeny = 4;
+  } else {
+    Csokkent(uzlet->ElsoPohar(), 1);
+    eredmeny = 3;
+  }
+  SetAlkohol(FAlkohol + 1);
+  return eredmeny;
+}
+
+// ---------------------------------------------------------------- TEllenor
+
+namespace {
+
+struct TKimenet {
+  bool urit;
+  int buntetes;
+  int jutalom;
+};
+
+// Rows by mood (cheerful, everyday, grumpy), then drunk/shortage as
+// yes-yes, yes-no, no-yes, no-no; the outcome code is the row number + 1.
+constexpr TKimenet cKimenetek[12] = {
+    {true, 1000, 0}, {false, 4500, 0}, {false, 500, 0},  {false, 0, 1500},
+    {true, 2000, 0}, {true, 0, 0},     {false, 2000, 0}, {false, 0, 1000},
+    {true, 3000, 0}, {true, 0, 0},     {false, 2500, 0}, {false, 0, 500},
+};
+
+bool VanHiany(const TUzlet& uzlet) {
+  for (int i = 0; i < uzlet.KellekSzam(); ++i)
+    if (uzlet.GetKellek(i).GetMenny() < cEllenorHiany)
+      return true;
+  for (int i = 0; i < uzlet.BorSzam(); ++i)
+    if (uzlet.GetBor(i).GetMenny() < cEllenorHiany)
+      return true;
+  return false;
+}
+
+bool VanReszeg(const TUzlet& uzlet) {
+  for (int i = 0; i < uzlet.VendegSzam(); ++i) {
+    const TVendeg* vendeg = uzlet.GetVendeg(i);
+    if (vendeg && vendeg->GetAlkohol() > cEllenorReszeg)
+      return true;
+  }
+  return false;
+}
+
+} // namespace
+
+TEllenor::TEllenor(std::string nev, THely& seholsem) : TEmber(std::move(nev), seholsem) {}
+
+std::string TEllenor::Leiras() const { return "Ez a gonosz TEllenor"; }
+
+void TEllenor::SetHangulat(std::string_view hangulat) {
+  if (hangulat == cJokedvu || hangulat == cHetkoznapi || hangulat == cRosszkedvu)
+    FHangulat = hangulat;
+}
+
+int TEllenor::Megy(THely& hely) {
+  int eredmeny = -1;
+  if (TUzlet* uzlet = MintUzlet(hely); uzlet && uzlet->GetNyitva()) {
+    uzlet->SetEllenorBent(true);
+    eredmeny = TEmber::Megy(hely);
+  }
+  if (&hely == &Seholsem()) {
+    if (TUzlet* bent = MintUzlet(GetHely())) {
+      bent->SetEllenorBent(false);
+      eredmeny = TEmber::Megy(hely);
+    }
+  }
+  return eredmeny;
+}
+
+int TEllenor::Ellenoriz(TVinkor& vinkor) {
+  const TUzlet* uzlet = MintUzlet(GetHely());
+  if (!uzlet)
+    return -1;
+  const bool hiany = VanHiany(*uzlet);
+  const bool reszeg = VanReszeg(*uzlet);
+  int sor = 0;
+  if (FHangulat == cJokedvu)
+    sor = 0;
+  else if (FHangulat == cHetkoznapi)
+    sor = 4;
+  else if (FHangulat == cRosszkedvu)
+    sor = 8;
+  else
+    return -1;
+  sor += (reszeg ? 0 : 2) + (hiany ? 0 : 1);
+  const TKimenet& kimenet = cKimenetek[sor];
+  if (kimenet.urit)
+    Kiurittet(vinkor);
+  if (kimenet.buntetes > 0)
+    Buntet(vinkor, kimenet.buntetes);
+  if (kimenet.jutalom > 0)
+    Jutalmaz(vinkor, kimenet.jutalom);
+  FVegzett = true;
+  return sor + 1;
+}
+
+void TEllenor::Buntet(TVinkor& vinkor, int osszeg) {
+  vinkor.SetPenz(TelitettOsszeg(vinkor.GetPenz(), -static_cast<long long>(osszeg)));
+  if (FHangulat == cHetkoznapi)
+    FHangulat = cJokedvu;
+  else if (FHangulat == cRosszkedvu)
+    FHangulat = cHetkoznapi;
+}
+
+void TEllenor::Jutalmaz(TVinkor& vinkor, int osszeg) {
+  vinkor.SetPenz(TelitettOsszeg(vinkor.GetPenz(), osszeg));
+  if (FHangulat == cHetkoznapi)
+    FHangulat = cRosszkedvu;
+  else if (FHangulat == cJokedvu)
+    FHangulat = cHetkoznapi;
+}
+
+void TEllenor::Kiurittet(TVinkor& vinkor) {
+  if (!MintUzlet(GetHely()))
+    return;
+  vinkor.Bezar();
+  vinkor.Nyit();
+}
+
+// ---------------------------------------------------------------- tasks
+
+namespace {
+std::atomic<std::uint64_t> gUtolsoAzonosito{0};
+}
+
+TTennivalo::TTennivalo(int ido) : TTennivalo(cSemmilyenNev, ido) {}
+
+TTennivalo::TTennivalo(const char* nev, int ido)
+    : FNev(nev), FIdo(ido), FAzonosito(++gUtolsoAzonosito) {}
+
+void TTennivalo::SetIdo(int ido) { FIdo = ido < 0 ? 1 : ido; }
+
+TBorthoz::TBorthoz(int ido) : TTennivalo(cBorhozasNev, ido) {}
+
+void TBorthoz::AddBor(std::string nev, std::string egyseg, int menny, int ar) {
+  FBorok.Add(std::move(nev), std::move(egyseg), menny, ar);
+}
+
+TVasarol::TVasarol(int ido) : TTennivalo(cVasarlasNev, ido) {}
+
+void TVasarol::AddKellek(std::string nev, std::string egyseg, int menny, int ar) {
+  FKellekek.Add(std::move(nev), std::move(egyseg), menny, ar);
+}
+
+TKiszolgal::TKiszolgal(int ido) : TTennivalo(cKiszolgalasNev, ido) {}
+
+void TKiszolgal::AddRendeles(std::string nev, std::string egyseg, int menny, int ar) {
+  FRendeles.Add(std::move(nev), std::move(egyseg), menny, ar);
+}
