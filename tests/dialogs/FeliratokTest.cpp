@@ -1,0 +1,71 @@
+#include "dialogs/Feliratok.h"
+
+#include <gtest/gtest.h>
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace {
+
+// Characters, not bytes: an accented letter counts as one.
+std::size_t Betuk(std::string_view s) {
+  std::size_t n = 0;
+  for (unsigned char c : s)
+    if ((c & 0xC0) != 0x80)
+      ++n;
+  return n;
+}
+
+std::size_t ZaroSzokozok(std::string_view s) {
+  const std::size_t utolso = s.find_last_not_of(' ');
+  return utolso == std::string_view::npos ? s.size() : s.size() - utolso - 1;
+}
+
+struct TFelirat {
+  const char* nev;
+  const char* felirat;
+  std::size_t hossz;
+  std::size_t zaro;
+};
+
+void Ellenoriz(std::string (*fv)(std::string_view), const std::vector<TFelirat>& tabla) {
+  for (const TFelirat& f : tabla) {
+    const std::string felirat = fv(f.nev);
+    EXPECT_EQ(felirat, f.felirat) << f.nev;
+    EXPECT_EQ(Betuk(felirat), f.hossz) << f.nev;
+    EXPECT_EQ(ZaroSzokozok(felirat), f.zaro) << f.nev;
+    EXPECT_EQ(felirat.front(), ' ') << f.nev;
+  }
+}
+
+TEST(Felirat, EveryWineHasItsPaddedLabel) {
+  Ellenoriz(BorFelirat, {
+      {"Merlot", " Merlotból            ", 22, 12},
+      {"Bikavér", " Bikavérbôl          ", 21, 10},
+      {"Kékfrankos", " Kékfrankosból    ", 18, 4},
+      {"Aszú", " Aszúból               ", 23, 15},
+      {"Olaszrizling", " Olaszrizlingbôl     ", 21, 5},
+      {"Szamorodni", " Szamorodniból    ", 18, 4},
+  });
+}
+
+TEST(Felirat, EverySupplyHasItsPaddedLabel) {
+  Ellenoriz(KellekFelirat, {
+      {"Kanna", " Kannából   ", 12, 3},
+      {"Sajt", " Sajtból       ", 15, 7},
+      {"Pohár", " Pohárból    ", 13, 4},
+      {"Terítô", " Terítôbôl    ", 14, 4},
+  });
+}
+
+TEST(Felirat, UnknownOrMisspelledNamesGiveHiba) {
+  for (const char* nev : {"merlot", "Bikaver", "Kanna", "", "Merlot "})
+    EXPECT_EQ(BorFelirat(nev), " HIBA ") << nev;
+  // Each function knows only its own names; "ő" is not "ô".
+  for (const char* nev : {"Merlot", "Terítő", "kanna", ""})
+    EXPECT_EQ(KellekFelirat(nev), " HIBA ") << nev;
+}
+
+} // namespace
