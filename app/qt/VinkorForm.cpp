@@ -1,0 +1,5 @@
+#include "app/qt/VinkorForm.h"
+
+TFoAblak::TFoAblak(QWidget* parent) : QMainWindow(parent) {
+  setObjectName("FoAblak");
+}
