@@ -317,7 +317,7 @@ int TVinkor::Kiszolgal() {
         BorhozastTervez(hianyzo);
       eredmeny = 2;
     } else {
-      Kiszolgal(rendeles, *vendeg, static_cast<int>(osszeg));
+      Kiszolgal(rendeles, *vendeg, osszeg);
     }
     vendeg->SetAllapot(vendeg->GetAllapot() - 1);
     TorolTennivalo(rendeles);
@@ -327,8 +327,8 @@ int TVinkor::Kiszolgal() {
 }
 
 // Pours and charges an order the guest can pay for and the bar can fill.
-void TVinkor::Kiszolgal(TKiszolgal& rendeles, TVendeg& vendeg, int osszeg) {
-  vendeg.SetPenz(vendeg.GetPenz() - osszeg);
+void TVinkor::Kiszolgal(TKiszolgal& rendeles, TVendeg& vendeg, long long osszeg) {
+  vendeg.SetPenz(TelitettOsszeg(vendeg.GetPenz(), -osszeg));
   FPenz = TelitettOsszeg(FPenz, osszeg);
   for (int k = 0; k < rendeles.RendelesSzam(); ++k) {
     const TDolog& tetel = rendeles.GetRendeles(k);

@@ -229,7 +229,7 @@ private:
   void TorolTennivalo(const TTennivalo& tennivalo);
   bool ElegBor(const TKiszolgal& rendeles, std::vector<std::string>& hianyzo) const;
   void BorhozastTervez(const std::vector<std::string>& hianyzo);
-  void Kiszolgal(TKiszolgal& rendeles, TVendeg& vendeg, int osszeg);
+  void Kiszolgal(TKiszolgal& rendeles, TVendeg& vendeg, long long osszeg);
 
   int FPenz = 0;
   std::vector<std::unique_ptr<TTennivalo>> FTennivalok;

@@ -363,6 +363,20 @@ TEST_F(Kiszolgalas, OrderTotalBeyondIntRangeIsRefused) {
   EXPECT_EQ(vendeg.GetPenz(), 99999);
 }
 
+// Paying must not overflow the guest's money, even for an order the game never
+// makes: a line of negative liters, which the stock item takes unchanged.
+TEST_F(Kiszolgalas, PayingNeverOverflowsTheGuestsMoney) {
+  TVendeg& vendeg = BentiVendeg("borszakértô", 99999);
+  while (vendeg.GetPenz() < INT_MAX) // only going home lifts money past 99999
+    vendeg.Megy(seholsem);
+  ASSERT_EQ(vendeg.Megy(uzlet), 1);
+  Rendeles(&vendeg, {{"Merlot", -1}});
+  EXPECT_EQ(vinkor.Kiszolgal(), 3);
+  EXPECT_EQ(vendeg.GetPenz(), 99999);
+  EXPECT_EQ(vinkor.GetPenz(), 40000 - 330);
+  EXPECT_EQ(Bor("Merlot").GetMenny(), 51);
+}
+
 // ------------------------------------------------------------ fetching
 
 class Borhozas : public VilagTeszt {};
