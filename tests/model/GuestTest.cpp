@@ -86,6 +86,36 @@ TEST_F(VendegMegy, MoneyFromHomeSaturates) {
   EXPECT_EQ(vendeg.GetPenz(), INT_MAX);
 }
 
+// Records the calls made on the random source: 'R' a reseed, 'n' a draw.
+class TNaploRandom final : public TRandom {
+public:
+  int Random(int) override {
+    FNaplo += 'n';
+    return 0;
+  }
+  void Randomize() override { FNaplo += 'R'; }
+  std::string FNaplo;
+};
+
+class VendegRandom : public VilagTeszt {};
+
+// Orders and tastings reseed the generator once, before their first draw;
+// a guest outside the bar touches it not at all.
+TEST_F(VendegRandom, OrderAndTastingReseedOnceBeforeRolling) {
+  TVendeg& vendeg = Vendeg();
+  TNaploRandom random;
+  vendeg.Rendel(vinkor, random);
+  vendeg.Kostol(Bor("Merlot"), random);
+  EXPECT_EQ(random.FNaplo, "");
+  ASSERT_EQ(vendeg.Megy(uzlet), 1);
+  vendeg.Rendel(vinkor, random);
+  EXPECT_EQ(random.FNaplo, "Rnnn"); // one line: count, wine, liters
+  random.FNaplo.clear();
+  Bor("Merlot").SetMenny(1);
+  vendeg.Kostol(Bor("Merlot"), random);
+  EXPECT_EQ(random.FNaplo, "Rn");
+}
+
 // ------------------------------------------------------------ ordering
 
 class Rendel : public VilagTeszt {};
