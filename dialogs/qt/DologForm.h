@@ -1,0 +1,25 @@
+#pragma once
+
+// The wine-or-supply window: a stock item's name, unit, unit price and quantity.
+
+#include "dialogs/InfoAblakok.h"
+#include "dialogs/qt/InfoForm.h"
+
+class QLineEdit;
+
+class TThingForm final : public TInfoForm, public IDologAblak {
+  Q_OBJECT
+public:
+  explicit TThingForm(QWidget* parent = nullptr);
+
+  void Megjelenit() override { Mutat(); }
+  void Bezar() override { close(); }
+  bool Latszik() const override { return isVisible(); }
+  void Kiir(const TDologKep& kep) override;
+
+private:
+  QLineEdit* ebNev = nullptr;
+  QLineEdit* ebEgyseg = nullptr;
+  QLineEdit* ebAr = nullptr;
+  QLineEdit* ebMenny = nullptr;
+};

@@ -1,0 +1,34 @@
+#pragma once
+
+// The inspector window: the inspector's name, place and mood, and what his
+// inspection found and what he does about it.
+
+#include "dialogs/InfoAblakok.h"
+#include "dialogs/qt/InfoForm.h"
+
+class QLineEdit;
+
+class TAuditForm final : public TInfoForm, public IEllenorAblak {
+  Q_OBJECT
+public:
+  explicit TAuditForm(QWidget* parent = nullptr);
+
+  void Megjelenit() override { Mutat(); }
+  void Bezar() override { close(); }
+  bool Latszik() const override { return isVisible(); }
+  void SetEllenor(const std::string& nev, const std::string& holvan,
+                  const std::string& hangulat) override;
+  void SetEredmeny(const std::string& talalt, const std::string& csinal) override;
+
+  void FormShow(); // each time the window appears: the last findings go
+
+protected:
+  void showEvent(QShowEvent* event) override;
+
+private:
+  QLineEdit* ebENev = nullptr;
+  QLineEdit* ebEHolvan = nullptr;
+  QLineEdit* ebEHangulat = nullptr;
+  QLineEdit* ebETalalt = nullptr;
+  QLineEdit* ebECsinal = nullptr;
+};

@@ -1,0 +1,34 @@
+#pragma once
+
+// What the four info windows share: a small top-level window laid out at
+// fixed client coordinates, with a bold title over a raised frame, value
+// fields that read as plain text and a "Bezár" button that only hides it.
+
+#include <QWidget>
+
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+class TInfoForm : public QWidget {
+  Q_OBJECT
+public:
+  // hely is the designed position; only the inspector's window is resizable.
+  TInfoForm(const char* nev, const QString& felirat, QPoint hely, QSize kliens, bool meretezheto,
+            QWidget* parent = nullptr);
+
+  void Button1Click(); // hides the window; what it shows is kept
+
+protected:
+  void Mutat(); // shows it (non-modal) and brings it to the front
+
+  QLabel* Cim(const char* nev, const QString& szoveg, QRect hely);
+  QFrame* Keret(QRect hely);
+  QLabel* Szoveg(const char* nev, const QString& szoveg, QRect hely, const QString& tipp);
+  QLineEdit* Mezo(const char* nev, QRect hely, const QString& tipp);
+  QPushButton* Gomb(QRect hely, const QString& tipp);
+};
+
+// The windows' fonts: the 11-pixel sans font at a pixel height of its own.
+QFont InfoBetu(int magassag, bool felkover = false);

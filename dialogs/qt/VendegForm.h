@@ -1,0 +1,26 @@
+#pragma once
+
+// The guest window: a guest's name, place, alcohol level, money and state.
+
+#include "dialogs/InfoAblakok.h"
+#include "dialogs/qt/InfoForm.h"
+
+class QLineEdit;
+
+class TGuestForm final : public TInfoForm, public IVendegAblak {
+  Q_OBJECT
+public:
+  explicit TGuestForm(QWidget* parent = nullptr);
+
+  void Megjelenit() override { Mutat(); }
+  void Bezar() override { close(); }
+  bool Latszik() const override { return isVisible(); }
+  void Kiir(const TVendegKep& kep) override;
+
+private:
+  QLineEdit* ebNev = nullptr;
+  QLineEdit* ebHolvan = nullptr;
+  QLineEdit* ebAszint = nullptr;
+  QLineEdit* ebPenz = nullptr;
+  QLineEdit* ebAllapot = nullptr;
+};
