@@ -26,7 +26,7 @@ public:
   using std::runtime_error::runtime_error;
 };
 
-TIndithiba IndexHiba(int index) {
+TIndithiba IndexHiba(long long index) {
   return TIndithiba("List index out of bounds (" + std::to_string(index) + ")");
 }
 
@@ -39,11 +39,12 @@ int Szam(const IBeallitasok& beallitasok, const char* nev) {
 }
 
 // Empties the roster's entries from position k on and compacts it; the
-// dropped guests are released. A negative k has no such position.
+// dropped guests are released. A negative k has no such position. The bound
+// is computed wide: 6 - k overflows an int for the most negative k.
 void Vag(std::vector<std::unique_ptr<TVendeg>>& vendegek, int k) {
-  for (int j = 1; j <= cVendegMax - k; ++j) {
-    const int index = k + j - 1;
-    if (index < 0 || index >= static_cast<int>(vendegek.size()))
+  for (long long j = 1; j <= cVendegMax - static_cast<long long>(k); ++j) {
+    const long long index = k + j - 1;
+    if (index < 0 || index >= static_cast<long long>(vendegek.size()))
       throw IndexHiba(index);
     vendegek[static_cast<std::size_t>(index)].reset();
   }

@@ -1,0 +1,85 @@
+#pragma once
+
+// A game on the headless windows with scripted rolls, for the simulation
+// control's tests. Every line the log receives and every message box shown
+// are recorded, so whole steps can be compared line by line.
+
+#include <cstdint>
+#include <initializer_list>
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "app/Beallitasok.h"
+#include "app/HeadlessAblakok.h"
+#include "app/Szimulacio.h"
+#include "model/Random.h"
+#include "model/Vilag.h"
+
+// Settings taken as the fields hold them, without the dialog's leave rules,
+// as text pasted into a field reaches Start.
+class TNyersBeallitasok final : public IBeallitasok {
+public:
+  std::string Szoveg(std::string_view nev) const override {
+    const auto it = FFelulirt.find(std::string(nev));
+    return it != FFelulirt.end() ? it->second : FAlap.Szoveg(nev);
+  }
+  TNaploMod NaploMod() const override { return mod; }
+  void Set(const std::string& nev, const std::string& szoveg) { FFelulirt[nev] = szoveg; }
+
+  TNaploMod mod = nmOldal;
+
+private:
+  TBeallitasTar FAlap;
+  std::map<std::string, std::string> FFelulirt;
+};
+
+// Start's 20 shuffle rolls, all 0: every exchange swaps position 1 with
+// itself, so the roster keeps its created order. Then the given rolls.
+inline std::vector<std::uint64_t> Inditas(std::initializer_list<std::uint64_t> utana = {}) {
+  std::vector<std::uint64_t> dobasok(20, 0);
+  dobasok.insert(dobasok.end(), utana);
+  return dobasok;
+}
+
+inline const char* const cUdvozles = "-B- >> Üdvözlöm! Borivó Zelmár vagyok, az Ön vinkorja...";
+inline const char* const cMunkahoz = "-B- >> Lássunk hát munkához!";
+inline const char* const cViszlat = "-B- >> Borban az igazság! Viszlát!";
+inline const char* const cVege =
+    "JÓÓÓMI?! Addig nyomtad az entert amíg a vinkor meg nem gazdagodott. Próbáld ki a programot "
+    "más beállításokkal is... Ennek a játéknak most vége!";
+
+struct TJatek {
+  explicit TJatek(std::vector<std::uint64_t> dobasok) : random(std::move(dobasok)) {}
+
+  // The lines the log received since the last call.
+  std::vector<std::string> UjSorok() {
+    std::vector<std::string> uj(sorok.begin() + static_cast<std::ptrdiff_t>(FLatott), sorok.end());
+    FLatott = sorok.size();
+    return uj;
+  }
+  // Starts the game and forgets its greeting lines.
+  void Indit() {
+    sim.Elindit();
+    UjSorok();
+  }
+  std::vector<std::string> Lep() {
+    sim.Leptet();
+    return UjSorok();
+  }
+  // The running game's world; its objects can be changed to set up a case.
+  const TVilag& Vilag() const { return *sim.Vilag(); }
+  TVendeg& Vendeg(std::size_t i) const { return *Vilag().gVendegek.at(i); }
+
+  TNyersBeallitasok beallitasok;
+  TScriptedRandom random;
+  std::vector<std::string> sorok;
+  std::vector<std::string> uzenetek;
+  THeadlessAblakok a{[this](const std::string& s) { sorok.push_back(s); },
+                     [this](const std::string& s) { uzenetek.push_back(s); }};
+  TSzimulacio sim{beallitasok, random, {a.fo, a.naplo, a.tennivalo, a.dolog, a.vendeg, a.ellenor}};
+
+private:
+  std::size_t FLatott = 0;
+};
