@@ -1,0 +1,25 @@
+#include "help/qt/HookHelpSystem.h"
+
+#include <QCoreApplication>
+#include <QKeyEvent>
+
+#include "help/qt/HtmlSugo.h"
+
+THookHelpSystem::THookHelpSystem(const QString& fajl, THtmlSugo& sugo) : FFajl(fajl), FSugo(sugo) {
+  QCoreApplication::instance()->installEventFilter(this);
+}
+
+THookHelpSystem::~THookHelpSystem() {
+  QCoreApplication::instance()->removeEventFilter(this);
+}
+
+// The press reaches the window before its focus widget; taking it at the first
+// sight shows the help once.
+bool THookHelpSystem::eventFilter(QObject* cel, QEvent* esemeny) {
+  if (esemeny->type() == QEvent::KeyPress &&
+      static_cast<QKeyEvent*>(esemeny)->matches(QKeySequence::HelpContents)) {
+    FSugo.Megjelenit(FFajl);
+    return true;
+  }
+  return QObject::eventFilter(cel, esemeny);
+}

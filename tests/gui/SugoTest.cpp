@@ -1,0 +1,119 @@
+// The help layer, the help hook and the About box.
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTextBrowser>
+#include <QTimer>
+
+#include "help/qt/HookHelpSystem.h"
+#include "help/qt/HtmlSugo.h"
+#include "help/qt/Nevjegy.h"
+
+namespace {
+
+QList<QTextBrowser*> SugoAblakok() {
+  QList<QTextBrowser*> ablakok;
+  for (QWidget* ablak : QApplication::topLevelWidgets())
+    if (ablak->objectName() == "SugoAblak")
+      ablakok << qobject_cast<QTextBrowser*>(ablak);
+  return ablakok;
+}
+
+} // namespace
+
+class SugoTest : public QObject {
+  Q_OBJECT
+
+private slots:
+  void BeepitettSugoMegnyilikEsBezarul();
+  void HianyzoFajlNemNyitSemmit();
+  void ProgramMellettiFajlElobbVan();
+  void F1ACsakAmigAHorogEl();
+  void Nevjegy();
+};
+
+void SugoTest::BeepitettSugoMegnyilikEsBezarul() {
+  THtmlSugo sugo;
+  QVERIFY(sugo.Megjelenit("Vinkor.chm"));
+  QCOMPARE(SugoAblakok().size(), 1);
+  QTextBrowser* ablak = SugoAblakok().first();
+  QVERIFY(ablak->isVisible());
+  QVERIFY(!ablak->parentWidget());
+  QCOMPARE(ablak->windowTitle(), "Vinkor – Súgó");
+  QVERIFY(ablak->toPlainText().contains("Hogyan játsszunk?"));
+
+  // A second request reuses the window.
+  QVERIFY(sugo.Megjelenit("Vinkor.chm"));
+  QCOMPARE(SugoAblakok().size(), 1);
+
+  sugo.MindetBezar();
+  QVERIFY(SugoAblakok().isEmpty());
+}
+
+void SugoTest::HianyzoFajlNemNyitSemmit() {
+  THtmlSugo sugo;
+  QVERIFY(!sugo.Megjelenit("Nincsilyen.chm"));
+  QVERIFY(SugoAblakok().isEmpty());
+}
+
+void SugoTest::ProgramMellettiFajlElobbVan() {
+  const QString fajl = "SugoTestMellette.chm";
+  QFile mellette(QDir(QCoreApplication::applicationDirPath()).filePath(fajl));
+  QVERIFY(mellette.open(QIODevice::WriteOnly));
+  mellette.write("<html><head><title>Próba</title></head><body>Mellette</body></html>");
+  mellette.close();
+
+  THtmlSugo sugo;
+  const bool megnyilt = sugo.Megjelenit(fajl);
+  mellette.remove();
+  QVERIFY(megnyilt);
+  QCOMPARE(SugoAblakok().first()->windowTitle(), "Próba");
+  QCOMPARE(SugoAblakok().first()->toPlainText(), "Mellette");
+}
+
+// F1 anywhere in a window, also on a focused field, opens the help once.
+void SugoTest::F1ACsakAmigAHorogEl() {
+  THtmlSugo sugo;
+  QWidget ablak;
+  auto* mezo = new QLineEdit(&ablak);
+  ablak.show();
+  QVERIFY(QTest::qWaitForWindowActive(&ablak));
+  mezo->setFocus();
+  {
+    THookHelpSystem gHelp("Vinkor.chm", sugo);
+    QTest::keyClick(mezo, Qt::Key_F1);
+    QCOMPARE(SugoAblakok().size(), 1);
+    sugo.MindetBezar();
+  }
+  QTest::keyClick(&ablak, Qt::Key_F1);
+  QVERIFY(SugoAblakok().isEmpty());
+}
+
+void SugoTest::Nevjegy() {
+  QPixmap kep(32, 32);
+  kep.fill(Qt::darkRed);
+  QApplication::setWindowIcon(QIcon(kep));
+  QWidget fo;
+  fo.show();
+
+  TNevjegy nevjegy(fo);
+  QCOMPARE(nevjegy.parentWidget(), &fo);
+  QCOMPARE(nevjegy.findChild<QLabel*>("Alkalmazas")->text(), "Mervando v1.2 TVX3-Edition");
+  QVERIFY(nevjegy.findChild<QLabel*>("Keszitok")->text().contains("2026"));
+  QVERIFY(!nevjegy.findChild<QLabel*>("Ikon")->pixmap().isNull());
+
+  // Modal over its owner only; OK closes it.
+  QTimer::singleShot(0, &nevjegy, [&] {
+    QCOMPARE(nevjegy.windowModality(), Qt::WindowModal);
+    QTest::mouseClick(nevjegy.findChild<QPushButton*>(), Qt::LeftButton);
+  });
+  QCOMPARE(nevjegy.exec(), int(QDialog::Accepted));
+}
+
+QTEST_MAIN(SugoTest)
+#include "SugoTest.moc"
