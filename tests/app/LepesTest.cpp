@@ -12,20 +12,11 @@
 
 #include "tests/app/TesztJatek.h"
 
-using TSorok = std::vector<std::string>;
-
 namespace {
 
-const char* const cBorert = "-B- >> Elmegyek borért, aki itt van elküldöm...";
-const char* const cVasarolni = "-B- >> Elmegyek vásárolni, aki itt van elküldöm...";
-const char* const cLeltar = "-B- >> Körülnézek mibôl vagyok fogytán. Úgysincs itt senki...";
-const char* const cKiszolgalok = "-B- >> Kiszolgálok...";
-const char* const cHoztam = "-B- >> Hoztam egy nagy adag bort a pincémből! Ez elég lesz egy ideig.";
 const char* const cVasaroltam = "-B- >> Vásároltam amit kellett. Amennyire a pénzembôl futotta.";
-const char* const cVizsgalat =
-    "-E- >> Végeztem a vizsgálattal. Az eredményét négyszemközt közölném önnel...";
 
-// A started game with `vendegSzam` guests and the given rolls after Start.
+// Starts the game with `vendegSzam` guests.
 void Indit(TJatek& j, const char* vendegSzam) {
   j.beallitasok.Set("ebVSzam", vendegSzam);
   j.Indit();

@@ -17,6 +17,8 @@
 #include "model/Random.h"
 #include "model/Vilag.h"
 
+using TSorok = std::vector<std::string>;
+
 // Settings taken as the fields hold them, without the dialog's leave rules,
 // as text pasted into a field reaches Start.
 class TNyersBeallitasok final : public IBeallitasok {
@@ -46,9 +48,42 @@ inline std::vector<std::uint64_t> Inditas(std::initializer_list<std::uint64_t> u
 inline const char* const cUdvozles = "-B- >> Üdvözlöm! Borivó Zelmár vagyok, az Ön vinkorja...";
 inline const char* const cMunkahoz = "-B- >> Lássunk hát munkához!";
 inline const char* const cViszlat = "-B- >> Borban az igazság! Viszlát!";
+inline const char* const cBorert = "-B- >> Elmegyek borért, aki itt van elküldöm...";
+inline const char* const cVasarolni = "-B- >> Elmegyek vásárolni, aki itt van elküldöm...";
+inline const char* const cLeltar = "-B- >> Körülnézek mibôl vagyok fogytán. Úgysincs itt senki...";
+inline const char* const cKiszolgalok = "-B- >> Kiszolgálok...";
+inline const char* const cHoztam =
+    "-B- >> Hoztam egy nagy adag bort a pincémből! Ez elég lesz egy ideig.";
+inline const char* const cJonapot = "-E- >> Jónapot! Ugye maga a tulajdonos? Áentéesz Miska vagyok. A "
+                                    "borozót jöttem ellenôrizni...";
+inline const char* const cVizsgalat =
+    "-E- >> Végeztem a vizsgálattal. Az eredményét négyszemközt közölném önnel...";
 inline const char* const cVege =
     "JÓÓÓMI?! Addig nyomtad az entert amíg a vinkor meg nem gazdagodott. Próbáld ki a programot "
     "más beállításokkal is... Ennek a játéknak most vége!";
+
+// The display labels put before a quantity, by wine or supply name.
+inline std::string Cimke(const std::string& nev) {
+  static const std::map<std::string, std::string> cCimkek{
+      {"Merlot", " Merlotból            "},
+      {"Bikavér", " Bikavérbôl          "},
+      {"Kékfrankos", " Kékfrankosból    "},
+      {"Aszú", " Aszúból               "},
+      {"Olaszrizling", " Olaszrizlingbôl     "},
+      {"Szamorodni", " Szamorodniból    "},
+      {"Kanna", " Kannából   "},
+      {"Sajt", " Sajtból       "},
+      {"Pohár", " Pohárból    "},
+      {"Terítô", " Terítôbôl    "},
+  };
+  const auto it = cCimkek.find(nev);
+  return it != cCimkek.end() ? it->second : " HIBA ";
+}
+
+// The event line of the k-th item of an order.
+inline std::string TetelSor(int k, const std::string& bor, int liter) {
+  return "            " + std::to_string(k) + ". " + Cimke(bor) + std::to_string(liter) + " litert.";
+}
 
 struct TJatek {
   explicit TJatek(std::vector<std::uint64_t> dobasok) : random(std::move(dobasok)) {}

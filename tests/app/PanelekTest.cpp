@@ -1,0 +1,73 @@
+#include "app/Panelek.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "tests/app/TesztJatek.h"
+
+TEST(Panelek, ShowTheWinemakerAndTheBar) {
+  TJatek j(Inditas());
+  j.beallitasok.Set("ebVSzam", "6");
+  j.Indit();
+  const TVilag& v = j.Vilag();
+  TUzlet& uzlet = *v.gUzlet;
+  for (std::size_t i = 0; i < 5; ++i)
+    j.Vendeg(i).Megy(uzlet);
+  j.Vendeg(1).SetAllapot(0);
+  j.Vendeg(2).SetAllapot(1);
+  j.Vendeg(3).SetAllapot(6);
+  uzlet.SetVendeg(4, nullptr); // an empty entry gives no line
+  uzlet.KeresBor("Merlot")->SetMenny(12);
+  uzlet.KeresKellek("Sajt")->SetMenny(3);
+  uzlet.AddBor("Tokaji", "liter", 3, 500);
+  uzlet.SetEllenorBent(true);
+  uzlet.SetNyitva(false);
+  v.gVinkor->NovelHatra(3);
+  v.gVinkor->SetTevekenyseg(tvBorthoz);
+
+  // The guest count shows as the field holds it.
+  const TPanelek p = PanelekKiszamol(v, "4x");
+
+  EXPECT_EQ(p.bNev, "Borivó Zelmár");
+  EXPECT_EQ(p.bHolvan, "Zelmár Borozója");
+  EXPECT_EQ(p.bPenz, "40000");
+  EXPECT_EQ(p.bCsinal, "Borthoz...");
+  EXPECT_EQ(p.bLepes, "még 3 lépésig");
+  EXPECT_EQ(p.tennivalok, (TSorok{"Vásárlás", "Borhozás"}));
+  EXPECT_EQ(p.uNev, "Zelmár Borozója");
+  EXPECT_EQ(p.uNyitva, "Zárva");
+  EXPECT_EQ(p.ellenor, "Üzletben van");
+  EXPECT_EQ(p.uvSzam, "4x");
+  EXPECT_EQ(p.vendegek, (TSorok{"borszakértô  kóstolgat", "vendégmunkás  távozóban",
+                                "szegedi tanár  1 rendelés", "tokaji vinkorkolléga  6 rendelés"}));
+  ASSERT_EQ(p.borok.size(), 7u);
+  EXPECT_EQ(p.borok[0], Cimke("Merlot") + "12 liter");
+  EXPECT_EQ(p.borok[1], Cimke("Bikavér") + "  Nincs");
+  EXPECT_EQ(p.borok[6], " HIBA 3 liter");
+  ASSERT_EQ(p.kellekek.size(), 4u);
+  EXPECT_EQ(p.kellekek[0], Cimke("Kanna") + "     Nincs");
+  EXPECT_EQ(p.kellekek[1], Cimke("Sajt") + "3 kiló");
+}
+
+TEST(Panelek, ActivityTextsAndAnEmptyCountdown) {
+  const std::pair<int, const char*> esetek[] = {
+      {0, "Pihizik..."},  {1, "Leltáraz..."}, {2, "Kiszolgál..."},
+      {3, "Borthoz..."},  {4, "Vásárol..."},  {5, "-ERROR- Rosszalkodik! :o)"},
+      {99, "-ERROR- Rosszalkodik! :o)"}};
+  TJatek j(Inditas());
+  j.Indit();
+  const TVilag& v = j.Vilag();
+  v.gVinkor->SetPenz(0);
+  for (const auto& [kod, szoveg] : esetek) {
+    v.gVinkor->SetTevekenyseg(kod);
+    const TPanelek p = PanelekKiszamol(v, "4");
+    EXPECT_EQ(p.bCsinal, szoveg) << kod;
+    EXPECT_EQ(p.bLepes, "");
+    EXPECT_EQ(p.bPenz, "0");
+    EXPECT_EQ(p.uNyitva, "Nyitva");
+    EXPECT_EQ(p.ellenor, "Sehol senki");
+    EXPECT_TRUE(p.vendegek.empty());
+  }
+}
