@@ -1,10 +1,120 @@
 #pragma once
 
-#include <QMainWindow>
+// The main window: the event log, the command buttons and menu, the
+// winemaker and bar panes and the status bar. It owns the game and hands
+// every command to it; the game shows itself through IFoNezet.
 
-// The main window.
-class TFoAblak : public QMainWindow {
+#include <QMainWindow>
+#include <array>
+#include <memory>
+
+#include "app/Nezetek.h"
+
+class IBeallitasok;
+class ISugo;
+class IDologAblak;
+class IEllenorAblak;
+class ITennivaloAblak;
+class IVendegAblak;
+class QLabel;
+class QPushButton;
+class TListaDoboz;
+class TNaploLista;
+class TRandom;
+class TSetupAblak;
+class TSzimulacio;
+
+// The info windows the game keeps up to date.
+struct TInfoAblakok {
+  ITennivaloAblak& tennivalo;
+  IDologAblak& dolog;
+  IVendegAblak& vendeg;
+  IEllenorAblak& ellenor;
+};
+
+class TFoAblak : public QMainWindow, public IFoNezet {
   Q_OBJECT
 public:
   explicit TFoAblak(QWidget* parent = nullptr);
+  ~TFoAblak() override;
+
+  // Starts the game's control once every window exists. The windows and the
+  // random source must outlive this window.
+  void Kapcsol(TSetupAblak& setup, TRandom& random, TInfoAblakok info);
+  void SetSugo(std::unique_ptr<ISugo> sugo);
+
+  const TSzimulacio& Szimulacio() const { return *FSzimulacio; }
+
+  void BtnStartClick();
+  void BtnStepClick();
+  void BtnStopClick();
+  void BtnExitClick();
+  void BtnSetupClick();
+  void artalom1Click();
+  void Program1Click();
+  void lbTennivalokMouseDown(int sor);
+  void lbBorokMouseDown(int sor);
+  void lbKellekekMouseDown(int sor);
+  void lbVendegekMouseDown(int sor);
+  void MutatTipp(const QString& tipp); // panel 1: the hint under the mouse
+
+  void SetStatusz(const std::string& szoveg) override;
+  void Uzenet(const std::string& szoveg) override;
+  void PanelekKiir(const TPanelek& panelek) override;
+  void PanelekUrit() override;
+  void ParancsAllapot(bool fut) override;
+  void FokuszVissza() override;
+  void BeallitasokModalis() override;
+  void Bezar() override;
+
+protected:
+  void showEvent(QShowEvent* esemeny) override;
+  void closeEvent(QCloseEvent* esemeny) override;
+  void keyPressEvent(QKeyEvent* esemeny) override;
+
+private:
+  void Feliratok(QWidget& kliens);
+  void Listak(QWidget& kliens);
+  void Gombok(QWidget& kliens);
+  void Menu();
+  void Allapotsor(QWidget& kliens);
+  void FormCreate();
+  void FormShow();
+  void Elhelyez(int kepernyoSzelesseg);
+  void Urit();
+
+  // Label1 and StaticText1 to StaticText14: greyed while no game runs.
+  std::array<QLabel*, 15> FFeliratok{};
+  QLabel* stBNev = nullptr;
+  QLabel* stBHolvan = nullptr;
+  QLabel* stBPenz = nullptr;
+  QLabel* stBCsinal = nullptr;
+  QLabel* stBLepes = nullptr;
+  QLabel* stUNev = nullptr;
+  QLabel* stUNyitva = nullptr;
+  QLabel* stEllenor = nullptr;
+  QLabel* stUvszam = nullptr;
+  TNaploLista* lbEvents = nullptr;
+  TListaDoboz* lbTennivalok = nullptr;
+  TListaDoboz* lbVendegek = nullptr;
+  TListaDoboz* lbBorok = nullptr;
+  TListaDoboz* lbKellekek = nullptr;
+  QPushButton* BtnStart = nullptr;
+  QPushButton* BtnSetup = nullptr;
+  QPushButton* BtnStep = nullptr;
+  QPushButton* BtnExit = nullptr;
+  QPushButton* BtnStop = nullptr;
+  QAction* Start = nullptr;
+  QAction* Step = nullptr;
+  QAction* Setup = nullptr;
+  QAction* Stop = nullptr;
+  QAction* Exit = nullptr;
+  QLabel* FPanel0 = nullptr;
+  QLabel* FPanel1 = nullptr;
+
+  TSetupAblak* FSetup = nullptr;         // not owned
+  std::array<QWidget*, 4> FInfoAblakok{}; // not owned; those that are windows
+  std::unique_ptr<ISugo> FSugo;
+  std::unique_ptr<TSzimulacio> FSzimulacio;
+  bool FMegjelent = false;
 };

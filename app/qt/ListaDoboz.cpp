@@ -1,0 +1,34 @@
+#include "app/qt/ListaDoboz.h"
+
+#include <QMouseEvent>
+#include <QStyledItemDelegate>
+
+#include "app/qt/Megjelenes.h"
+
+namespace {
+
+class TSorMagassag : public QStyledItemDelegate {
+public:
+  using QStyledItemDelegate::QStyledItemDelegate;
+
+  QSize sizeHint(const QStyleOptionViewItem& opcio, const QModelIndex& index) const override {
+    return {QStyledItemDelegate::sizeHint(opcio, index).width(), cSorMagassag};
+  }
+};
+
+} // namespace
+
+TListaDoboz::TListaDoboz(const char* nev, QWidget* parent) : QListWidget(parent) {
+  setObjectName(nev);
+  ListaKinezet(*this);
+  setItemDelegate(new TSorMagassag(this));
+  setUniformItemSizes(true);
+  setSelectionMode(QAbstractItemView::SingleSelection);
+}
+
+void TListaDoboz::mousePressEvent(QMouseEvent* esemeny) {
+  const QModelIndex index = indexAt(esemeny->position().toPoint());
+  QListWidget::mousePressEvent(esemeny);
+  if (index.isValid())
+    emit Lenyomva(index.row());
+}

@@ -1,0 +1,26 @@
+#pragma once
+
+// The designed look on the fonts and colours Debian has: the fonts were given
+// as "MS Sans Serif" and "Tahoma" by pixel height, which Liberation Sans at
+// the same pixel size matches closely enough for every text to fit its box.
+
+#include <QColor>
+#include <QFont>
+
+class QAbstractScrollArea;
+class QWidget;
+
+// `magassag` is the designed height in pixels (11 or 13).
+QFont Betu(int magassag, bool felkover = false);
+
+// Rows of every list box.
+inline constexpr int cSorMagassag = 13;
+
+// The system scroll-bar colour that fills the list and edit boxes.
+inline const QColor cGorgetoSzin{0xC8, 0xC8, 0xC8};
+
+void Kitolt(QWidget& mezo, const QColor& szin);
+
+// The list boxes' look: flat, scroll-bar coloured, no horizontal scrolling,
+// reached by the mouse only.
+void ListaKinezet(QAbstractScrollArea& lista);

@@ -1,0 +1,54 @@
+#pragma once
+
+// The settings dialog. Its controls are the game's only settings store: the
+// game reads a field's text, or the selected log mode, at the moment it needs
+// it. The key filters and the leave rules are the core's.
+
+#include <QDialog>
+#include <array>
+
+#include "app/Beallitasok.h"
+
+class QComboBox;
+class QLineEdit;
+class QRadioButton;
+struct TBillentyuDontes;
+
+class TSetupAblak : public QDialog, public IBeallitasok {
+  Q_OBJECT
+public:
+  explicit TSetupAblak(QWidget* parent = nullptr);
+
+  std::string Szoveg(std::string_view nev) const override;
+  TNaploMod NaploMod() const override;
+
+  // The key filters get the typed character (Backspace is 8); a character
+  // set to 0 is discarded.
+  void ebBNevKeyPress(QLineEdit& mezo, char32_t& kar);
+  void SzamBevitel(QLineEdit& mezo, char32_t& kar);
+  void JegyBevitel(QLineEdit& mezo, char32_t& kar);
+  void cbEHangulatKeyPress(char32_t& kar);
+  void SzamKilepes(QLineEdit& mezo);
+  void JegyKilepes(QLineEdit& mezo);
+  void BtnOkClick();
+  void BtnCancelClick();
+
+protected:
+  bool eventFilter(QObject* cel, QEvent* esemeny) override;
+
+private:
+  void Keretek();
+  void Mezok();
+  void Gombok();
+  int MezoIndex(const QObject* cel) const;
+  bool Billentyu(int index, char32_t& kar);
+  void Kilepes(int index);
+  void Alkalmaz(QLineEdit& mezo, const TBillentyuDontes& dontes, char32_t& kar);
+
+  // By the index of cBeallitasok; the mood box's own editor for cbEHangulat.
+  std::array<QLineEdit*, cBeallitasok.size()> FMezok{};
+  QComboBox* cbEHangulat = nullptr;
+  QRadioButton* rbOldal = nullptr;
+  QRadioButton* rbSzaz = nullptr;
+  QRadioButton* rbOsszes = nullptr;
+};
