@@ -9,7 +9,7 @@
 #include <fstream>
 #include <iostream>
 #include <memory>
-#include <sstream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -37,22 +37,34 @@ void Kiir(const std::string& sor) {
   std::fputc('\n', stdout);
 }
 
+// The whole file, or nothing when it cannot be read. A directory opens but
+// does not read, so the read itself is checked.
+std::optional<std::string> FajlTartalom(const std::string& nev) {
+  const std::unique_ptr<std::FILE, int (*)(std::FILE*)> fajl(std::fopen(nev.c_str(), "rb"),
+                                                             &std::fclose);
+  if (!fajl)
+    return std::nullopt;
+  std::string tartalom;
+  char puffer[4096];
+  while (const std::size_t n = std::fread(puffer, 1, sizeof puffer, fajl.get()))
+    tartalom.append(puffer, n);
+  if (std::ferror(fajl.get()))
+    return std::nullopt;
+  return tartalom;
+}
+
 std::unique_ptr<TRandom> Veletlen(const TOpciok& opciok, std::string& hiba) {
   if (opciok.mag)
     return std::make_unique<TGeneratorRandom>(*opciok.mag);
   if (!opciok.dobasFajl)
     return std::make_unique<TGeneratorRandom>();
-  std::ifstream fajl(*opciok.dobasFajl, std::ios::binary);
-  std::stringstream tartalom;
-  if (!fajl || !(tartalom << fajl.rdbuf())) {
-    // An empty file reads as a failed copy; it only holds no rolls.
-    if (!fajl.is_open() || fajl.bad()) {
-      hiba = "cannot read '" + *opciok.dobasFajl + "'";
-      return nullptr;
-    }
+  const std::optional<std::string> tartalom = FajlTartalom(*opciok.dobasFajl);
+  if (!tartalom) {
+    hiba = "cannot read '" + *opciok.dobasFajl + "'";
+    return nullptr;
   }
   std::vector<std::uint64_t> dobasok;
-  if (!DobasokOlvas(tartalom.str(), dobasok, hiba)) {
+  if (!DobasokOlvas(*tartalom, dobasok, hiba)) {
     hiba = *opciok.dobasFajl + ": " + hiba;
     return nullptr;
   }

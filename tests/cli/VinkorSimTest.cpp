@@ -1,0 +1,248 @@
+// vinkor-sim run as a process: its exit codes, its standard output and its
+// state file.
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <fstream>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+using nlohmann::json;
+
+struct TFutas {
+  int kod = -1;
+  std::string kimenet; // standard output
+};
+
+std::string Idezet(const std::string& s) {
+  std::string r = "'";
+  for (char c : s)
+    r += c == '\'' ? std::string("'\\''") : std::string(1, c);
+  return r + "'";
+}
+
+TFutas Futtat(const std::vector<std::string>& argumentumok) {
+  std::string parancs = Idezet(VINKOR_SIM);
+  for (const std::string& a : argumentumok)
+    parancs += " " + Idezet(a);
+  parancs += " 2>/dev/null";
+  TFutas futas;
+  FILE* cso = popen(parancs.c_str(), "r");
+  if (!cso)
+    return futas;
+  char puffer[4096];
+  while (const std::size_t n = std::fread(puffer, 1, sizeof puffer, cso))
+    futas.kimenet.append(puffer, n);
+  const int allapot = pclose(cso);
+  futas.kod = WIFEXITED(allapot) ? WEXITSTATUS(allapot) : -1;
+  return futas;
+}
+
+std::string Fajl(const std::string& nev, const std::string& tartalom = "") {
+  const std::string ut = ::testing::TempDir() + "vinkor-sim-" + nev;
+  std::ofstream(ut, std::ios::binary) << tartalom;
+  return ut;
+}
+
+json Allapot(const std::string& ut) {
+  std::ifstream be(ut, std::ios::binary);
+  return json::parse(be);
+}
+
+std::vector<std::string> Sorok(const std::string& kimenet) {
+  std::vector<std::string> sorok;
+  std::istringstream be(kimenet);
+  for (std::string sor; std::getline(be, sor);)
+    sorok.push_back(sor);
+  return sorok;
+}
+
+// Start's 20 shuffle rolls, then the given ones.
+std::string Dobasok(const std::string& utana) {
+  std::string s;
+  for (int i = 0; i < 20; ++i)
+    s += "0 ";
+  return s + "\n" + utana + "\n";
+}
+
+const std::string cUdvozles =
+    "-B- >> Üdvözlöm! Borivó Zelmár vagyok, az Ön vinkorja...\n-B- >> Lássunk hát munkához!\n";
+
+} // namespace
+
+TEST(VinkorSim, ExitCodesAndOutput) {
+  struct TEset {
+    std::vector<std::string> argumentumok;
+    int kod;
+    const char* kimenet; // null: not compared
+  };
+  const std::string dobasok = Fajl("dobasok", Dobasok(""));
+  const TEset esetek[] = {
+      {{"--steps", "3", "--seed", "7"}, 0, nullptr},
+      {{"--steps=0", "--stop"}, 0, nullptr},
+      {{"--set", "ebVPenz=x"}, 1, "MSG: 'x' is not a valid integer value\n"},
+      {{"--set", "ebVSzam=7", "--steps", "5"}, 1, "MSG: List index out of bounds (6)\n"},
+      {{"--set", "ebBPenz=", "--stop"}, 1, "MSG: '' is not a valid integer value\n"},
+      {{"--bogus"}, 2, ""},
+      {{"extra"}, 2, ""},
+      {{"--set", "ebNincsIlyen=1"}, 2, ""},
+      {{"--set", "ebBPenz"}, 2, ""},
+      {{"--set", "rbSzaz=0"}, 2, ""},
+      {{"--steps", "x"}, 2, ""},
+      {{"--steps", "-1"}, 2, ""},
+      {{"--steps"}, 2, ""},
+      {{"--seed", "18446744073709551616"}, 2, ""},
+      {{"--seed", "1", "--rolls", dobasok}, 2, ""},
+      {{"--rolls", ::testing::TempDir() + "vinkor-sim-nincs-ilyen"}, 2, ""},
+      {{"--rolls", ::testing::TempDir()}, 2, ""}, // a directory cannot be read
+      {{"--rolls", Fajl("betu", "1 x 2")}, 2, ""},
+      {{"--rolls", Fajl("negativ", "1 -1")}, 2, ""},
+      {{"--rolls", Fajl("nagy", "18446744073709551616")}, 2, ""},
+      {{"--state", ::testing::TempDir() + "nincs/ilyen/mappa.json"}, 2, ""},
+  };
+  for (const TEset& e : esetek) {
+    std::string leiras;
+    for (const std::string& a : e.argumentumok)
+      leiras += a + " ";
+    const TFutas f = Futtat(e.argumentumok);
+    EXPECT_EQ(f.kod, e.kod) << leiras;
+    if (e.kimenet) {
+      EXPECT_EQ(f.kimenet, e.kimenet) << leiras;
+    }
+  }
+}
+
+// Each roll v gives v mod n, the largest 64-bit value included; a step with
+// no guests draws G, the inspector's roll and, when idle, the end roll.
+TEST(VinkorSim, ReplaysScriptedRolls) {
+  const TFutas ut = Futtat({"--rolls", Fajl("ut", Dobasok("18446744073709551615 99")),
+                            "--set", "ebVSzam=0", "--steps", "1", "--stop"});
+  EXPECT_EQ(ut.kod, 0);
+  EXPECT_EQ(ut.kimenet, cUdvozles + " \n-B- >> Elmegyek borért, aki itt van elküldöm...\n"
+                                    "-B- >> Borban az igazság! Viszlát!\n");
+
+  // Out of rolls in the middle of the first step: what was printed stays.
+  const TFutas elfogy = Futtat({"--rolls", Fajl("elfogy", Dobasok("39")), "--steps", "5"});
+  EXPECT_EQ(elfogy.kod, 3);
+  EXPECT_EQ(elfogy.kimenet, cUdvozles + " \n-B- >> Elmegyek borért, aki itt van elküldöm...\n");
+}
+
+TEST(VinkorSim, TheSameSeedGivesTheSameOutput) {
+  const std::vector<std::string> a{"--seed", "12345", "--steps", "300", "--set", "ebVSzam=6"};
+  const TFutas elso = Futtat(a);
+  const TFutas masodik = Futtat(a);
+  EXPECT_EQ(elso.kod, 0);
+  EXPECT_GT(Sorok(elso.kimenet).size(), 300u);
+  EXPECT_EQ(elso.kimenet, masodik.kimenet);
+  EXPECT_NE(Futtat({"--seed", "54321", "--steps", "300", "--set", "ebVSzam=6"}).kimenet,
+            elso.kimenet);
+}
+
+// A value is kept as the settings dialog keeps a field once it is left.
+TEST(VinkorSim, SetKeepsValuesAsALeftField) {
+  const std::string ut = Fajl("allapot-beallit.json");
+  const TFutas f = Futtat({"--steps", "0", "--state", ut, "--set", "ebBPenz=123456", "--set",
+                           "ebVSzam=12", "--set", "ebVPenz=77", "--set", "ebBNev=Pince Péter",
+                           "--set", "ebIleltar=x", "--set", "cbEHangulat=Rosszkedvű"});
+  ASSERT_EQ(f.kod, 0);
+  const json a = Allapot(ut);
+  EXPECT_EQ(a["vinkor"]["penz"], 99999);
+  EXPECT_EQ(a["vinkor"]["nev"], "Pince Péter");
+  EXPECT_EQ(a["vendegek"].size(), 6u);
+  EXPECT_EQ(a["vendegek"][0]["penz"], 77);
+  EXPECT_EQ(a["ellenor"]["hangulat"], "Rosszkedvű");
+}
+
+// The state file holds the log's retained lines, which the mode bounds.
+TEST(VinkorSim, TheStateKeepsTheLogByItsMode) {
+  struct TEset {
+    const char* mod;
+    std::size_t megtart; // 0: every line
+  };
+  for (const TEset& e : {TEset{"rbOldal=1", 19}, TEset{"rbSzaz=1", 100}, TEset{"rbOsszes=1", 0}}) {
+    const std::string ut = Fajl("allapot-naplo.json");
+    const TFutas f = Futtat({"--seed", "3", "--steps", "200", "--set", e.mod, "--state", ut});
+    ASSERT_EQ(f.kod, 0);
+    const std::vector<std::string> sorok = Sorok(f.kimenet);
+    ASSERT_GT(sorok.size(), 100u);
+    const std::size_t megtart = e.megtart ? e.megtart : sorok.size();
+    const std::vector<std::string> vart(sorok.end() - static_cast<std::ptrdiff_t>(megtart),
+                                        sorok.end());
+    EXPECT_EQ(Allapot(ut)["naplo"].get<std::vector<std::string>>(), vart) << e.mod;
+  }
+}
+
+TEST(VinkorSim, StateWhileAGameRuns) {
+  // One guest walks in and orders one liter of Merlot; nothing else happens.
+  const std::string ut = Fajl("allapot-fut.json");
+  const TFutas f = Futtat({"--rolls", Fajl("rendel", Dobasok("99 0 0 0 0 99 99")), "--set",
+                           "ebVSzam=1", "--steps", "1", "--state", ut});
+  ASSERT_EQ(f.kod, 0);
+  const json a = Allapot(ut);
+
+  std::set<std::string> kulcsok;
+  for (const auto& [kulcs, _] : a.items())
+    kulcsok.insert(kulcs);
+  EXPECT_EQ(kulcsok, (std::set<std::string>{"fut", "statusz", "naplo", "vinkor", "uzlet", "pince",
+                                            "szakbolt", "vendegek", "ellenor"}));
+  EXPECT_EQ(a["fut"], true);
+  EXPECT_EQ(a["statusz"], "Folyamatban...");
+  EXPECT_EQ(a["naplo"].size(), 6u);
+
+  const json& v = a["vinkor"];
+  EXPECT_EQ(v["nev"], "Borivó Zelmár");
+  EXPECT_EQ(v["hely"], "Zelmár Borozója");
+  EXPECT_EQ(v["penz"], 40000);
+  EXPECT_EQ(v["tevekenyseg"], 0);
+  EXPECT_EQ(v["hatra"], 0);
+  ASSERT_EQ(v["tennivalok"].size(), 3u);
+  EXPECT_EQ(v["tennivalok"][0]["nev"], "Vásárlás");
+  EXPECT_EQ(v["tennivalok"][0]["vendeg"], nullptr);
+  EXPECT_EQ(v["tennivalok"][0]["tetelek"][0],
+            (json{{"nev", "Kanna"}, {"egyseg", "darab"}, {"menny", 50}, {"ar", 220}}));
+  EXPECT_EQ(v["tennivalok"][1]["nev"], "Borhozás");
+  EXPECT_EQ(v["tennivalok"][1]["tetelek"].size(), 6u);
+  EXPECT_EQ(v["tennivalok"][2],
+            (json{{"nev", "Kiszolgálás"},
+                  {"ido", 1},
+                  {"vendeg", "borszakértô"},
+                  {"tetelek", {{{"nev", "Merlot"}, {"egyseg", "liter"}, {"menny", 1}, {"ar", 330}}}}}));
+
+  const json& u = a["uzlet"];
+  EXPECT_EQ(u["nev"], "Zelmár Borozója");
+  EXPECT_EQ(u["nyitva"], true);
+  EXPECT_EQ(u["ellenorBent"], false);
+  EXPECT_EQ(u["kellekek"].size(), 4u);
+  EXPECT_EQ(u["borok"][5], (json{{"nev", "Szamorodni"}, {"egyseg", "liter"}, {"menny", 0}, {"ar", 270}}));
+  EXPECT_EQ(u["vendegek"], (json{"borszakértô"}));
+  EXPECT_EQ(a["pince"]["nev"], "Zelmár Pincéje");
+  EXPECT_EQ(a["pince"]["borok"][0]["menny"], 9999);
+  EXPECT_EQ(a["szakbolt"]["nev"], "Vinkorbolt");
+  EXPECT_EQ(a["szakbolt"]["kellekek"][3]["nev"], "Terítô");
+  EXPECT_EQ(a["vendegek"], (json{{{"nev", "borszakértô"}, {"hely", "Zelmár Borozója"},
+                                  {"penz", 20000}, {"alkohol", 0}, {"allapot", 1}}}));
+  EXPECT_EQ(a["ellenor"], (json{{"nev", "Áentéesz Miska"}, {"hely", "Seholsem"},
+                                {"hangulat", "Hétköznapi"}, {"vegzett", true}}));
+}
+
+TEST(VinkorSim, StateWithoutAGame) {
+  const std::string leallitva = Fajl("allapot-leallitva.json");
+  ASSERT_EQ(Futtat({"--seed", "1", "--steps", "2", "--stop", "--state", leallitva}).kod, 0);
+  const json a = Allapot(leallitva);
+  EXPECT_EQ(a.size(), 3u);
+  EXPECT_EQ(a["fut"], false);
+  EXPECT_EQ(a["statusz"], "Leállítva...");
+  EXPECT_EQ(a["naplo"].back(), "-B- >> Borban az igazság! Viszlát!");
+
+  const std::string elutasitva = Fajl("allapot-elutasitva.json");
+  ASSERT_EQ(Futtat({"--set", "ebVSzam=9", "--state", elutasitva}).kod, 1);
+  EXPECT_EQ(Allapot(elutasitva), (json{{"fut", false}, {"statusz", "Leállítva..."}, {"naplo", json::array()}}));
+}
