@@ -5,6 +5,12 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+namespace {
+
+const QColor cSzurke(0x80, 0x80, 0x80);
+
+} // namespace
+
 QFont InfoBetu(int magassag, bool felkover) {
   QFont betu("Liberation Sans");
   betu.setStyleHint(QFont::SansSerif);
@@ -21,6 +27,12 @@ TInfoForm::TInfoForm(const char* nev, const QString& felirat, QPoint hely, QSize
   setObjectName(nev);
   setWindowTitle(felirat);
   setFont(InfoBetu(11));
+  // Greyed texts in the darker grey of the designed look, readable on the
+  // window's colour.
+  QPalette paletta = palette();
+  paletta.setColor(QPalette::Disabled, QPalette::WindowText, cSzurke);
+  paletta.setColor(QPalette::Disabled, QPalette::Text, cSzurke);
+  setPalette(paletta);
   // The windows live as long as the program; closing one only hides it and
   // never keeps the program running once the main window has closed.
   setAttribute(Qt::WA_QuitOnClose, false);
@@ -77,10 +89,12 @@ QLineEdit* TInfoForm::Mezo(const char* nev, QRect hely, const QString& tipp) {
   mezo->setEnabled(false);
   mezo->setFrame(false);
   mezo->setFocusPolicy(Qt::NoFocus);
+  mezo->setAlignment(Qt::AlignLeft | Qt::AlignTop); // on the line of its caption
   mezo->setToolTip(tipp);
   QPalette paletta = mezo->palette();
   paletta.setBrush(QPalette::All, QPalette::Base, paletta.button());
-  paletta.setBrush(QPalette::Disabled, QPalette::Text, paletta.brush(QPalette::Active, QPalette::WindowText));
+  paletta.setBrush(QPalette::Disabled, QPalette::Text,
+                   paletta.brush(QPalette::Active, QPalette::WindowText));
   mezo->setPalette(paletta);
   return mezo;
 }

@@ -36,7 +36,9 @@ TNevjegy::TNevjegy(QWidget& tulajdonos) : QDialog(&tulajdonos) {
 
   auto* racs = new QGridLayout(this);
   racs->setSizeConstraint(QLayout::SetFixedSize);
+  racs->setContentsMargins(16, 16, 16, 12);
   racs->setHorizontalSpacing(16);
+  racs->setVerticalSpacing(8);
   racs->addWidget(ikon, 0, 0, 2, 1);
   racs->addWidget(alkalmazas, 0, 1);
   racs->addWidget(keszitok, 1, 1);

@@ -10,9 +10,9 @@
 #include <QTextBrowser>
 #include <QTimer>
 
-#include "help/qt/HookHelpSystem.h"
 #include "help/qt/HtmlSugo.h"
 #include "help/qt/Nevjegy.h"
+#include "help/qt/Segitseg.h"
 
 namespace {
 
@@ -33,7 +33,7 @@ private slots:
   void BeepitettSugoMegnyilikEsBezarul();
   void HianyzoFajlNemNyitSemmit();
   void ProgramMellettiFajlElobbVan();
-  void F1ACsakAmigAHorogEl();
+  void SegitsegAmigEl();
   void Nevjegy();
 };
 
@@ -76,21 +76,26 @@ void SugoTest::ProgramMellettiFajlElobbVan() {
   QCOMPARE(SugoAblakok().first()->toPlainText(), "Mellette");
 }
 
-// F1 anywhere in a window, also on a focused field, opens the help once.
-void SugoTest::F1ACsakAmigAHorogEl() {
-  THtmlSugo sugo;
+// While the "Segítség" commands live, "Dokumentáció" and F1 anywhere in a
+// window, also on a focused field, open the help; destroying them closes
+// every help window, and F1 opens nothing any more.
+void SugoTest::SegitsegAmigEl() {
   QWidget ablak;
   auto* mezo = new QLineEdit(&ablak);
   ablak.show();
   QVERIFY(QTest::qWaitForWindowActive(&ablak));
   mezo->setFocus();
   {
-    THookHelpSystem gHelp("Vinkor.chm", sugo);
+    TSegitseg segitseg;
+    segitseg.Dokumentacio();
+    QCOMPARE(SugoAblakok().size(), 1);
+    SugoAblakok().first()->close();
     QTest::keyClick(mezo, Qt::Key_F1);
     QCOMPARE(SugoAblakok().size(), 1);
-    sugo.MindetBezar();
+    QVERIFY(SugoAblakok().first()->isVisible());
   }
-  QTest::keyClick(&ablak, Qt::Key_F1);
+  QVERIFY(SugoAblakok().isEmpty());
+  QTest::keyClick(mezo, Qt::Key_F1);
   QVERIFY(SugoAblakok().isEmpty());
 }
 
