@@ -29,7 +29,9 @@ TEsemenyNaplo::TEsemenyNaplo(const IBeallitasok& beallitasok, INaploNezet& nezet
     : FBeallitasok(beallitasok), FNezet(nezet) {}
 
 void TEsemenyNaplo::AddEsemeny(std::string_view sor) {
-  for (std::size_t hossz = KarakterHossz(sor); hossz > cMaxHossz;) {
+  // A line of at most 95 bytes has at most 95 characters: no need to count.
+  std::size_t hossz = sor.size() > cMaxHossz ? KarakterHossz(sor) : sor.size();
+  while (hossz > cMaxHossz) {
     const std::size_t fejHossz = FejHossz(sor);
     const std::size_t fej = BajtPozicio(sor, fejHossz);
     Hozzaad(sor.substr(0, fej));
@@ -61,7 +63,9 @@ void TEsemenyNaplo::Torol() {
 }
 
 void TEsemenyNaplo::Hozzaad(std::string_view sor) {
-  FSorok.emplace_back(sor);
+  FTartalek.assign(sor);
+  FSorok.push_back(std::move(FTartalek));
+  FTartalek.clear();
   FNezet.SorHozzaad(FSorok.back());
 }
 
@@ -74,6 +78,7 @@ void TEsemenyNaplo::Gorget() {
 // Drops the oldest lines until fewer than `megtart` remain.
 void TEsemenyNaplo::Vag(std::size_t megtart) {
   while (FSorok.size() >= megtart) {
+    FTartalek = std::move(FSorok.front());
     FSorok.pop_front();
     FNezet.ElsoTorol();
   }

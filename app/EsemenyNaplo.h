@@ -33,4 +33,5 @@ private:
   const IBeallitasok& FBeallitasok;
   INaploNezet& FNezet;
   std::deque<std::string> FSorok;
+  std::string FTartalek; // the storage of the last line trimmed, for the next line
 };

@@ -1,13 +1,16 @@
 #include "app/Panelek.h"
 
 #include <array>
+#include <charconv>
+#include <iterator>
+#include <vector>
 
 #include "dialogs/Feliratok.h"
 #include "model/Vilag.h"
 
 namespace {
 
-std::string TevekenysegSzoveg(int kod) {
+const char* TevekenysegSzoveg(int kod) {
   constexpr std::array<const char*, 5> cSzovegek{"Pihizik...", "Leltáraz...", "Kiszolgál...",
                                                  "Borthoz...", "Vásárol..."};
   if (kod >= 0 && kod < static_cast<int>(cSzovegek.size()))
@@ -15,49 +18,115 @@ std::string TevekenysegSzoveg(int kod) {
   return "-ERROR- Rosszalkodik! :o)";
 }
 
-std::string VendegSor(const TVendeg& vendeg) {
+void SzamHozza(std::string& szoveg, int szam) {
+  char puffer[16];
+  const auto [vege, hiba] = std::to_chars(std::begin(puffer), std::end(puffer), szam);
+  szoveg.append(puffer, vege);
+}
+
+// Rewrites a list line by line: each line is emptied but keeps its storage,
+// and Vag drops the lines left over from a longer list.
+class TListaIro {
+public:
+  explicit TListaIro(std::vector<std::string>& lista) : FLista(lista) {}
+
+  std::string& Kovetkezo() {
+    if (FDb == FLista.size())
+      FLista.emplace_back();
+    std::string& sor = FLista[FDb++];
+    sor.clear();
+    return sor;
+  }
+  void Vag() { FLista.resize(FDb); }
+
+private:
+  std::vector<std::string>& FLista;
+  std::size_t FDb = 0;
+};
+
+void VendegSor(std::string& sor, const TVendeg& vendeg) {
+  sor.append(vendeg.GetNev());
   switch (vendeg.GetAllapot()) {
   case -1:
-    return vendeg.GetNev() + "  kóstolgat";
+    sor.append("  kóstolgat");
+    break;
   case 0:
-    return vendeg.GetNev() + "  távozóban";
+    sor.append("  távozóban");
+    break;
   default:
-    return vendeg.GetNev() + "  " + std::to_string(vendeg.GetAllapot()) + " rendelés";
+    sor.append("  ");
+    SzamHozza(sor, vendeg.GetAllapot());
+    sor.append(" rendelés");
   }
 }
 
 // A label, then the quantity and unit, or `nincs` when there is none.
-std::string KeszletSor(const std::string& felirat, const TDolog& dolog, const char* nincs) {
-  if (dolog.GetMenny() == 0)
-    return felirat + nincs;
-  return felirat + std::to_string(dolog.GetMenny()) + " " + dolog.GetEgyseg();
+void KeszletSor(std::string& sor, const std::string& felirat, const TDolog& dolog,
+                const char* nincs) {
+  sor.append(felirat);
+  if (dolog.GetMenny() == 0) {
+    sor.append(nincs);
+    return;
+  }
+  SzamHozza(sor, dolog.GetMenny());
+  sor.append(" ").append(dolog.GetEgyseg());
+}
+
+void Tennivalok(const TVinkor& vinkor, std::vector<std::string>& lista) {
+  TListaIro iro(lista);
+  for (int i = 0; i < vinkor.TennivaloSzam(); ++i)
+    iro.Kovetkezo().assign(vinkor.GetTennivalo(i).GetNev());
+  iro.Vag();
+}
+
+void Vendegek(const TUzlet& uzlet, std::vector<std::string>& lista) {
+  TListaIro iro(lista);
+  for (int i = 0; i < uzlet.VendegSzam(); ++i)
+    if (const TVendeg* vendeg = uzlet.GetVendeg(i))
+      VendegSor(iro.Kovetkezo(), *vendeg);
+  iro.Vag();
+}
+
+void Borok(const TUzlet& uzlet, std::vector<std::string>& lista) {
+  TListaIro iro(lista);
+  for (int i = 0; i < uzlet.BorSzam(); ++i) {
+    const TDolog& bor = uzlet.GetBor(i);
+    KeszletSor(iro.Kovetkezo(), BorFelirat(bor.GetNev()), bor, "  Nincs");
+  }
+  iro.Vag();
+}
+
+void Kellekek(const TUzlet& uzlet, std::vector<std::string>& lista) {
+  TListaIro iro(lista);
+  for (int i = 0; i < uzlet.KellekSzam(); ++i) {
+    const TDolog& kellek = uzlet.GetKellek(i);
+    KeszletSor(iro.Kovetkezo(), KellekFelirat(kellek.GetNev()), kellek, "     Nincs");
+  }
+  iro.Vag();
 }
 
 } // namespace
 
-TPanelek PanelekKiszamol(const TVilag& vilag, const std::string& vendegSzam) {
+void PanelekKiszamol(const TVilag& vilag, const std::string& vendegSzam, TPanelek& p) {
   const TVinkor& vinkor = *vilag.gVinkor;
   const TUzlet& uzlet = *vilag.gUzlet;
-  TPanelek p;
-  p.bNev = vinkor.GetNev();
-  p.bHolvan = vinkor.GetHely().GetNev();
-  p.bPenz = std::to_string(vinkor.GetPenz());
-  for (int i = 0; i < vinkor.TennivaloSzam(); ++i)
-    p.tennivalok.push_back(vinkor.GetTennivalo(i).GetNev());
-  p.uNev = uzlet.GetNev();
-  p.uvSzam = vendegSzam;
-  p.bCsinal = TevekenysegSzoveg(vinkor.GetTevekenyseg());
-  if (vinkor.GetHatra() != 0)
-    p.bLepes = "még " + std::to_string(vinkor.GetHatra()) + " lépésig";
-  p.uNyitva = uzlet.GetNyitva() ? "Nyitva" : "Zárva";
-  p.ellenor = uzlet.GetEllenorBent() ? "Üzletben van" : "Sehol senki";
-  for (int i = 0; i < uzlet.VendegSzam(); ++i)
-    if (const TVendeg* vendeg = uzlet.GetVendeg(i))
-      p.vendegek.push_back(VendegSor(*vendeg));
-  for (int i = 0; i < uzlet.BorSzam(); ++i)
-    p.borok.push_back(KeszletSor(BorFelirat(uzlet.GetBor(i).GetNev()), uzlet.GetBor(i), "  Nincs"));
-  for (int i = 0; i < uzlet.KellekSzam(); ++i)
-    p.kellekek.push_back(
-        KeszletSor(KellekFelirat(uzlet.GetKellek(i).GetNev()), uzlet.GetKellek(i), "     Nincs"));
-  return p;
+  p.bNev.assign(vinkor.GetNev());
+  p.bHolvan.assign(vinkor.GetHely().GetNev());
+  p.bPenz.clear();
+  SzamHozza(p.bPenz, vinkor.GetPenz());
+  Tennivalok(vinkor, p.tennivalok);
+  p.uNev.assign(uzlet.GetNev());
+  p.uvSzam.assign(vendegSzam);
+  p.bCsinal.assign(TevekenysegSzoveg(vinkor.GetTevekenyseg()));
+  p.bLepes.clear();
+  if (vinkor.GetHatra() != 0) {
+    p.bLepes.append("még ");
+    SzamHozza(p.bLepes, vinkor.GetHatra());
+    p.bLepes.append(" lépésig");
+  }
+  p.uNyitva.assign(uzlet.GetNyitva() ? "Nyitva" : "Zárva");
+  p.ellenor.assign(uzlet.GetEllenorBent() ? "Üzletben van" : "Sehol senki");
+  Vendegek(uzlet, p.vendegek);
+  Borok(uzlet, p.borok);
+  Kellekek(uzlet, p.kellekek);
 }

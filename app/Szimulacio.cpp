@@ -200,7 +200,8 @@ void TSzimulacio::Beallitasok() {
 // Rewrites the panes, then brings the info windows up to date; the task
 // window first drops a task that has left the winemaker's list.
 void TSzimulacio::Frissit() {
-  FFo.PanelekKiir(PanelekKiszamol(*FVilag, FBeallitasok.Szoveg("ebVSzam")));
+  PanelekKiszamol(*FVilag, FBeallitasok.Szoveg("ebVSzam"), FPanelek);
+  FFo.PanelekKiir(FPanelek);
   FTennivaloInfo.UritHaNincs(*FVilag->gVinkor);
   FTennivaloInfo.Frissit();
   FVendegInfo.Frissit(*FVilag->gSeholsem);

@@ -10,11 +10,10 @@
 #include <vector>
 
 #include "app/EsemenyNaplo.h"
+#include "app/Nezetek.h"
 #include "dialogs/InfoAblakok.h"
 
 class IBeallitasok;
-class IFoNezet;
-class INaploNezet;
 class TRandom;
 class TVendeg;
 struct TVilag;
@@ -73,5 +72,6 @@ private:
   TVendegInfo FVendegInfo;
   TEllenorInfo FEllenorInfo;
   std::string FStatusz = "Aktuális állapot";
+  TPanelek FPanelek; // rewritten at every refresh, kept for its storage
   std::unique_ptr<TVilag> FVilag;
 };

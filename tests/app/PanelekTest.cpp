@@ -28,7 +28,8 @@ TEST(Panelek, ShowTheWinemakerAndTheBar) {
   v.gVinkor->SetTevekenyseg(tvBorthoz);
 
   // The guest count shows as the field holds it.
-  const TPanelek p = PanelekKiszamol(v, "4x");
+  TPanelek p;
+  PanelekKiszamol(v, "4x", p);
 
   EXPECT_EQ(p.bNev, "Borivó Zelmár");
   EXPECT_EQ(p.bHolvan, "Zelmár Borozója");
@@ -49,6 +50,17 @@ TEST(Panelek, ShowTheWinemakerAndTheBar) {
   ASSERT_EQ(p.kellekek.size(), 4u);
   EXPECT_EQ(p.kellekek[0], Cimke("Kanna") + "     Nincs");
   EXPECT_EQ(p.kellekek[1], Cimke("Sajt") + "3 kiló");
+
+  // A second refresh into the same values leaves nothing of the first.
+  for (int i = 0; i < uzlet.VendegSzam(); ++i)
+    uzlet.SetVendeg(i, nullptr);
+  uzlet.KeresBor("Merlot")->SetMenny(0);
+  v.gVinkor->CsokkentHatra(3);
+  PanelekKiszamol(v, "", p);
+  EXPECT_TRUE(p.vendegek.empty());
+  EXPECT_EQ(p.borok[0], Cimke("Merlot") + "  Nincs");
+  EXPECT_EQ(p.bLepes, "");
+  EXPECT_EQ(p.uvSzam, "");
 }
 
 TEST(Panelek, ActivityTextsAndAnEmptyCountdown) {
@@ -60,9 +72,10 @@ TEST(Panelek, ActivityTextsAndAnEmptyCountdown) {
   j.Indit();
   const TVilag& v = j.Vilag();
   v.gVinkor->SetPenz(0);
+  TPanelek p;
   for (const auto& [kod, szoveg] : esetek) {
     v.gVinkor->SetTevekenyseg(kod);
-    const TPanelek p = PanelekKiszamol(v, "4");
+    PanelekKiszamol(v, "4", p);
     EXPECT_EQ(p.bCsinal, szoveg) << kod;
     EXPECT_EQ(p.bLepes, "");
     EXPECT_EQ(p.bPenz, "0");
