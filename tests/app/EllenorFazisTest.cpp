@@ -70,15 +70,18 @@ TEST(EllenorFazis, InspectsAndWritesTheOutcomeTexts) {
     const char* utana; // the mood afterwards
   };
   const TEset esetek[] = {
-      {"Jókedvű", true, true, "hiányosságokat és ittas egyént is", "KIÜRÍTTET és BÜNTET 1000 pénzre", "Jókedvű"},
+      {"Jókedvű", true, true, "hiányosságokat és ittas egyént is",
+       "KIÜRÍTTET és BÜNTET 1000 pénzre", "Jókedvű"},
       {"Jókedvű", true, false, "néhány részeget", "BÜNTET 4500 pénzre", "Jókedvű"},
       {"Jókedvű", false, true, "csak hiányosságokat", "BÜNTET 500 pénzre", "Jókedvű"},
       {"Jókedvű", false, false, "semmit az ég világon", "JUTALMAZ 1500 pénzt", "Hétköznapi"},
-      {"Hétköznapi", true, true, "hiányosságokat és ittas egyént is", "KIÜRÍTTET és BÜNTET 2000 pénzre", "Jókedvű"},
+      {"Hétköznapi", true, true, "hiányosságokat és ittas egyént is",
+       "KIÜRÍTTET és BÜNTET 2000 pénzre", "Jókedvű"},
       {"Hétköznapi", true, false, "ittas egyéneket", "KIÜRÍTTET", "Hétköznapi"},
       {"Hétköznapi", false, true, "hiányosságokat", "BÜNTET 2000 pénzre", "Jókedvű"},
       {"Hétköznapi", false, false, "semmit, de semmit", "JUTALMAZ 1000 pénzt", "Rosszkedvű"},
-      {"Rosszkedvű", true, true, "részegeket és hiányosságokat", "KIÜRÍTTET és BÜNTET 3000 pénzre", "Hétköznapi"},
+      {"Rosszkedvű", true, true, "részegeket és hiányosságokat",
+       "KIÜRÍTTET és BÜNTET 3000 pénzre", "Hétköznapi"},
       {"Rosszkedvű", true, false, "részegeket", "KIÜRÍTTET", "Rosszkedvű"},
       {"Rosszkedvű", false, true, "hiányosságokat", "BÜNTET 2500 pénzre", "Hétköznapi"},
       {"Rosszkedvű", false, false, "semmit szerencsére", "JUTALMAZ 500 pénzt", "Rosszkedvű"},

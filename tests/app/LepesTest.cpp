@@ -3,10 +3,9 @@
 // winemaker's roll G, the inspector's roll and, with the countdown at 0, the
 // end roll K.
 
-#include "app/Lepes.h"
-
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -150,7 +149,8 @@ TEST(Leptet, CompletingAnActivity) {
         "kifelé! :o)"},
        true},
       {"the guest has gone", tvKiszolgal, TEloke::VendegElment,
-       {"-B-ERROR >> Furcsamód csak olyan rendeléseket találtam, amelyekhez már nincs itt a vendég."},
+       {"-B-ERROR >> Furcsamód csak olyan rendeléseket találtam, amelyekhez már nincs itt a "
+        "vendég."},
        true},
       {"no order", tvKiszolgal, TEloke::Semmi, {}, true},
       {"fetched", tvBorthoz, TEloke::Semmi, {cHoztam}, false},

@@ -54,8 +54,8 @@ inline const char* const cLeltar = "-B- >> Körülnézek mibôl vagyok fogytán.
 inline const char* const cKiszolgalok = "-B- >> Kiszolgálok...";
 inline const char* const cHoztam =
     "-B- >> Hoztam egy nagy adag bort a pincémből! Ez elég lesz egy ideig.";
-inline const char* const cJonapot = "-E- >> Jónapot! Ugye maga a tulajdonos? Áentéesz Miska vagyok. A "
-                                    "borozót jöttem ellenôrizni...";
+inline const char* const cJonapot =
+    "-E- >> Jónapot! Ugye maga a tulajdonos? Áentéesz Miska vagyok. A borozót jöttem ellenôrizni...";
 inline const char* const cVizsgalat =
     "-E- >> Végeztem a vizsgálattal. Az eredményét négyszemközt közölném önnel...";
 inline const char* const cVege =
@@ -82,7 +82,8 @@ inline std::string Cimke(const std::string& nev) {
 
 // The event line of the k-th item of an order.
 inline std::string TetelSor(int k, const std::string& bor, int liter) {
-  return "            " + std::to_string(k) + ". " + Cimke(bor) + std::to_string(liter) + " litert.";
+  return "            " + std::to_string(k) + ". " + Cimke(bor) + std::to_string(liter) +
+         " litert.";
 }
 
 struct TJatek {

@@ -101,7 +101,8 @@ TEST(VendegFazis, AnOrderQueuesItsTaskAndSetsEveryTaskDuration) {
   Egyvendeges(j);
   TVendeg& vendeg = j.Vendeg(0);
   vendeg.Megy(*j.Vilag().gUzlet);
-  EXPECT_EQ(j.Lep(), (TSorok{" ", cRendelnek, TetelSor(1, "Merlot", 2), TetelSor(2, "Bikavér", 5)}));
+  EXPECT_EQ(j.Lep(),
+            (TSorok{" ", cRendelnek, TetelSor(1, "Merlot", 2), TetelSor(2, "Bikavér", 5)}));
 
   const TVinkor& vinkor = *j.Vilag().gVinkor;
   ASSERT_EQ(vinkor.TennivaloSzam(), 3);

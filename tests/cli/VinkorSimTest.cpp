@@ -210,18 +210,19 @@ TEST(VinkorSim, StateWhileAGameRuns) {
             (json{{"nev", "Kanna"}, {"egyseg", "darab"}, {"menny", 50}, {"ar", 220}}));
   EXPECT_EQ(v["tennivalok"][1]["nev"], "Borhozás");
   EXPECT_EQ(v["tennivalok"][1]["tetelek"].size(), 6u);
-  EXPECT_EQ(v["tennivalok"][2],
-            (json{{"nev", "Kiszolgálás"},
-                  {"ido", 1},
-                  {"vendeg", "borszakértô"},
-                  {"tetelek", {{{"nev", "Merlot"}, {"egyseg", "liter"}, {"menny", 1}, {"ar", 330}}}}}));
+  const json merlot{{"nev", "Merlot"}, {"egyseg", "liter"}, {"menny", 1}, {"ar", 330}};
+  EXPECT_EQ(v["tennivalok"][2], (json{{"nev", "Kiszolgálás"},
+                                      {"ido", 1},
+                                      {"vendeg", "borszakértô"},
+                                      {"tetelek", json::array({merlot})}}));
 
   const json& u = a["uzlet"];
   EXPECT_EQ(u["nev"], "Zelmár Borozója");
   EXPECT_EQ(u["nyitva"], true);
   EXPECT_EQ(u["ellenorBent"], false);
   EXPECT_EQ(u["kellekek"].size(), 4u);
-  EXPECT_EQ(u["borok"][5], (json{{"nev", "Szamorodni"}, {"egyseg", "liter"}, {"menny", 0}, {"ar", 270}}));
+  EXPECT_EQ(u["borok"][5],
+            (json{{"nev", "Szamorodni"}, {"egyseg", "liter"}, {"menny", 0}, {"ar", 270}}));
   EXPECT_EQ(u["vendegek"], (json{"borszakértô"}));
   EXPECT_EQ(a["pince"]["nev"], "Zelmár Pincéje");
   EXPECT_EQ(a["pince"]["borok"][0]["menny"], 9999);
@@ -244,5 +245,6 @@ TEST(VinkorSim, StateWithoutAGame) {
 
   const std::string elutasitva = Fajl("allapot-elutasitva.json");
   ASSERT_EQ(Futtat({"--set", "ebVSzam=9", "--state", elutasitva}).kod, 1);
-  EXPECT_EQ(Allapot(elutasitva), (json{{"fut", false}, {"statusz", "Leállítva..."}, {"naplo", json::array()}}));
+  EXPECT_EQ(Allapot(elutasitva),
+            (json{{"fut", false}, {"statusz", "Leállítva..."}, {"naplo", json::array()}}));
 }
