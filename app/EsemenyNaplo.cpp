@@ -8,19 +8,21 @@ namespace {
 // A blank found below this position (1-based) is too early to break at.
 constexpr std::size_t cLegkorabbiTores = 45;
 
-// Number of characters of a long line's head: up to and including the last
-// blank in positions 45..95, or 95 when there is none.
-std::size_t FejHossz(std::string_view sor) {
-  const std::size_t vege = BajtPozicio(sor, TEsemenyNaplo::cMaxHossz);
-  std::size_t karakter = KarakterHossz(sor.substr(0, vege));
+// Byte length of a long line's head, given `vege`, the byte where its 96th
+// character starts: up to and including the last blank in positions 45..95
+// (1-based), or the first 95 characters when there is none.
+std::size_t FejVege(std::string_view sor, std::size_t vege) {
+  std::size_t pozicio = TEsemenyNaplo::cMaxHossz; // of the character starting at byte i
+  std::size_t kovetkezo = vege; // where the character after it starts
   for (std::size_t i = vege; i-- > 0;) {
     if ((static_cast<unsigned char>(sor[i]) & 0xC0) == 0x80)
       continue;
     if (sor[i] == ' ')
-      return karakter >= cLegkorabbiTores ? karakter : TEsemenyNaplo::cMaxHossz;
-    --karakter;
+      return pozicio >= cLegkorabbiTores ? kovetkezo : vege;
+    kovetkezo = i;
+    --pozicio;
   }
-  return TEsemenyNaplo::cMaxHossz;
+  return vege;
 }
 
 } // namespace
@@ -30,15 +32,15 @@ TEsemenyNaplo::TEsemenyNaplo(const IBeallitasok& beallitasok, INaploNezet& nezet
 
 void TEsemenyNaplo::AddEsemeny(std::string_view sor) {
   // A line of at most 95 bytes has at most 95 characters: no need to count.
-  std::size_t hossz = sor.size() > cMaxHossz ? KarakterHossz(sor) : sor.size();
-  while (hossz > cMaxHossz) {
-    const std::size_t fejHossz = FejHossz(sor);
-    const std::size_t fej = BajtPozicio(sor, fejHossz);
+  while (sor.size() > cMaxHossz) {
+    const std::size_t vege = BajtPozicio(sor, cMaxHossz);
+    if (vege == sor.size())
+      break;
+    const std::size_t fej = FejVege(sor, vege);
     Hozzaad(sor.substr(0, fej));
     if (FBeallitasok.NaploMod() != nmOldal)
       Gorget();
     sor.remove_prefix(fej);
-    hossz -= fejHossz;
   }
   switch (FBeallitasok.NaploMod()) {
   case nmOldal:

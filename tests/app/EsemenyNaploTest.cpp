@@ -52,6 +52,8 @@ TEST(EsemenyNaplo, BreaksLongLinesAtABlank) {
       {"the rest is broken again", X(200), {X(95), X(95), X(10)}},
       {"characters, not bytes", Ism(96, "ő"), {Ism(95, "ő"), "ő"}},
       {"95 accented letters stay whole", Ism(95, "ő"), {Ism(95, "ő")}},
+      {"a stray byte stays with the character before it", X(44) + " \x80" + X(55),
+       {X(44) + " \x80", X(55)}},
       {"the refusal line", ora,
        {"-B- >> Részegeket nem szolgálunk ki! Ha pedig nem vagy részeg, legyen elég pénzed! Nnna ",
         "kifelé! :o)"}},
