@@ -160,6 +160,10 @@ void TFoAblak::Feliratok(QWidget& kliens) {
                         &stUNev, &stUNyitva, &stEllenor, &stUvszam};
   for (std::size_t i = 0; i < std::size(ertekek); ++i)
     *ertekek[i] = Felirat(kliens, cErtekek[i]);
+  // "még 6 lépésig" is 3 pixels wider than its box in this font.
+  QFont szuk = stBLepes->font();
+  szuk.setStretch(94);
+  stBLepes->setFont(szuk);
 }
 
 void TFoAblak::Listak(QWidget& kliens) {

@@ -14,7 +14,7 @@
 #include <QTimer>
 
 #include "app/HeadlessAblakok.h"
-#include "app/Panelek.h"
+#include "app/Beallitasok.h"
 #include "app/Szimulacio.h"
 #include "app/qt/NaploLista.h"
 #include "app/qt/VinkorForm.h"
@@ -199,6 +199,14 @@ void FoAblakTest::EveryCaptionFitsItsBox() {
   }
   for (QPushButton* gomb : fo->findChildren<QPushButton*>())
     QVERIFY(gomb->fontMetrics().horizontalAdvance(gomb->text()) < gomb->width() - 8);
+  // The widest values the panes and the status panel show.
+  const std::pair<QLabel*, const char*> ertekek[] = {
+      {Elem<QLabel>("stBLepes"), "még 6 lépésig"}, {Elem<QLabel>("stBCsinal"), "Kiszolgál..."},
+      {Elem<QLabel>("stEllenor"), "Üzletben van"},  {Elem<QLabel>("stUNyitva"), "Nyitva"},
+      {Panel(0), "Aktuális állapot"},              {Panel(0), "Folyamatban..."}};
+  for (const auto& [ertek, szoveg] : ertekek)
+    QVERIFY2(ertek->fontMetrics().horizontalAdvance(Q(szoveg)) <= ertek->contentsRect().width(),
+             szoveg);
 }
 
 void FoAblakTest::StartsIdle() {
@@ -267,9 +275,20 @@ void FoAblakTest::PanesShowTheGameAfterEveryRefresh() {
   QCOMPARE(Sorok("lbBorok").size(), 6);
   QVERIFY(Sorok("lbBorok").front().endsWith(Q("  Nincs")));
   QVERIFY(Sorok("lbKellekek").front().endsWith(Q("     Nincs")));
+  // The same game without windows, from the same seed and settings: the
+  // window must show what the game hands its view.
+  TGeneratorRandom ikerRandom(7);
+  TBeallitasTar ikerBeallitasok;
+  THeadlessAblakok iker;
+  TSzimulacio ikerJatek(ikerBeallitasok, ikerRandom,
+                        {iker.fo, iker.naplo, iker.tennivalo, iker.dolog, iker.vendeg, iker.ellenor});
+  ikerJatek.Elindit();
   for (int lepes = 0; lepes < 40 && fo->Szimulacio().Fut(); ++lepes) {
     Gomb("BtnStep")->click();
-    PanelekMint(PanelekKiszamol(*fo->Szimulacio().Vilag(), "4"));
+    ikerJatek.Leptet();
+    PanelekMint(iker.fo.panelek);
+    if (QTest::currentTestFailed())
+      return;
   }
   QVERIFY(!Sorok("lbTennivalok").isEmpty() || !Sorok("lbVendegek").isEmpty());
 }
