@@ -1,11 +1,17 @@
 #!/usr/bin/env bash
-# Builds Vinkor and plays a headless game of 200 steps with the default
-# settings, showing its event log; installs what a fresh Debian 12 lacks.
+# Builds Vinkor and starts the desktop program. Without a display it plays a
+# headless game of 200 steps with vinkor-sim instead (arguments go to
+# vinkor-sim) and shows its event log. Installs what a fresh Debian 12 lacks.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/setup.sh
 vinkor_install_missing
 
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo
-cmake --build build -j2 --target vinkor-sim
-build/cli/vinkor-sim --steps 200 "$@"
+if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
+  echo "No display (DISPLAY and WAYLAND_DISPLAY are unset): playing a headless game with vinkor-sim instead."
+  cmake --build build -j2 --target vinkor-sim
+  exec build/cli/vinkor-sim --steps 200 "$@"
+fi
+cmake --build build -j2 --target vinkor
+exec build/app/qt/vinkor
