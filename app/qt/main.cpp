@@ -3,10 +3,14 @@
 #include <QApplication>
 #include <QIcon>
 
-#include "app/HeadlessAblakok.h"
 #include "app/qt/Megjelenes.h"
 #include "app/qt/VinkorForm.h"
+#include "dialogs/qt/DologForm.h"
+#include "dialogs/qt/EllenForm.h"
 #include "dialogs/qt/SetupForm.h"
+#include "dialogs/qt/TennivaloForm.h"
+#include "dialogs/qt/VendegForm.h"
+#include "help/qt/Segitseg.h"
 #include "model/Random.h"
 
 int main(int argc, char* argv[]) {
@@ -19,12 +23,12 @@ int main(int argc, char* argv[]) {
   TGeneratorRandom random;
   // The six windows, created once; the first is the program's main window.
   TFoAblak foAblak;
+  foAblak.SetSugo(std::make_unique<TSegitseg>());
   TSetupAblak setupAblak;
-  // Info windows: headless stand-ins until the real windows are wired in.
-  THeadlessVendeg guestForm;
-  THeadlessDolog thingForm;
-  THeadlessTennivalo doitForm;
-  THeadlessEllenor auditForm;
+  TGuestForm guestForm;
+  TThingForm thingForm;
+  TDoitForm doitForm;
+  TAuditForm auditForm;
   foAblak.Kapcsol(setupAblak, random, {doitForm, thingForm, guestForm, auditForm});
 
   foAblak.show();
