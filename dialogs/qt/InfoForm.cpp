@@ -5,19 +5,13 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "app/qt/Megjelenes.h"
+
 namespace {
 
 const QColor cSzurke(0x80, 0x80, 0x80);
 
 } // namespace
-
-QFont InfoBetu(int magassag, bool felkover) {
-  QFont betu("Liberation Sans");
-  betu.setStyleHint(QFont::SansSerif);
-  betu.setPixelSize(magassag);
-  betu.setBold(felkover);
-  return betu;
-}
 
 TInfoForm::TInfoForm(const char* nev, const QString& felirat, QPoint hely, QSize kliens,
                      bool meretezheto, QWidget* parent)
@@ -26,7 +20,7 @@ TInfoForm::TInfoForm(const char* nev, const QString& felirat, QPoint hely, QSize
                           Qt::WindowCloseButtonHint) {
   setObjectName(nev);
   setWindowTitle(felirat);
-  setFont(InfoBetu(11));
+  setFont(Betu(11));
   // Greyed texts in the darker grey of the designed look, readable on the
   // window's colour.
   QPalette paletta = palette();
@@ -55,7 +49,7 @@ void TInfoForm::Mutat() {
 
 QLabel* TInfoForm::Cim(const char* nev, const QString& szoveg, QRect hely) {
   QLabel* cim = Szoveg(nev, szoveg, hely, {});
-  cim->setFont(InfoBetu(16, true));
+  cim->setFont(Betu(16, true));
   // Covers the frame's top edge behind it, like a group box title.
   cim->setAutoFillBackground(true);
   return cim;

@@ -29,6 +29,3 @@ protected:
   QLineEdit* Mezo(const char* nev, QRect hely, const QString& tipp);
   QPushButton* Gomb(QRect hely, const QString& tipp);
 };
-
-// The windows' fonts: the 11-pixel sans font at a pixel height of its own.
-QFont InfoBetu(int magassag, bool felkover = false);

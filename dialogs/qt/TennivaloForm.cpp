@@ -4,11 +4,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 
-namespace {
-
-constexpr int cSorMagassag = 13;
-
-} // namespace
+#include "app/qt/Megjelenes.h"
 
 TDoitForm::TDoitForm(QWidget* parent)
     : TInfoForm("DoitForm", "Tennivaló Infó", {917, 500}, {225, 271}, false, parent) {

@@ -13,10 +13,10 @@
 
 #include "app/Beallitasok.h"
 #include "app/HeadlessAblakok.h"
+#include "app/qt/Megjelenes.h"
 #include "app/Szimulacio.h"
 #include "dialogs/qt/DologForm.h"
 #include "dialogs/qt/EllenForm.h"
-#include "dialogs/qt/InfoForm.h"
 #include "dialogs/qt/TennivaloForm.h"
 #include "dialogs/qt/VendegForm.h"
 #include "help/qt/HtmlSugo.h"
@@ -157,7 +157,7 @@ int main(int argc, char* argv[]) {
     return 2;
   }
   QApplication::setWindowIcon(QIcon(":/ikonok/vinkor.png"));
-  QApplication::setFont(InfoBetu(11));
+  QApplication::setFont(Betu(11));
 
   TKepek kepek;
   int hiba = InfoAblakok(kepek, mappa);
