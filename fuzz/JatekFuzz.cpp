@@ -1,0 +1,111 @@
+// A whole game driven by the input: the settings as texts that reached the
+// fields, then how many steps each game runs before Stop and Start, then the
+// rolls, one byte each. It ends when the rolls run out. After every command
+// the game's invariants must hold.
+//
+// Layout: byte 0 picks the log mode (mod 3); then, for each of the 13 text
+// settings, a byte whose high bit says the field was left (so its length rule
+// applied) and whose low 5 bits give the text's length in bytes, followed by
+// the text; then the steps per game (byte + 1); the rest are the rolls.
+
+#include <algorithm>
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "app/Beallitasok.h"
+#include "app/HeadlessAblakok.h"
+#include "app/Szimulacio.h"
+#include "fuzz/Kovetel.h"
+#include "model/Random.h"
+#include "tests/Invariansok.h"
+
+namespace {
+
+class TOlvaso {
+public:
+  TOlvaso(const std::uint8_t* adat, std::size_t meret) : FAdat(adat), FMeret(meret) {}
+
+  std::uint8_t Bajt() { return FPoz < FMeret ? FAdat[FPoz++] : 0; }
+  std::string Szoveg(std::size_t hossz) {
+    hossz = std::min(hossz, FMeret - FPoz);
+    std::string szoveg(reinterpret_cast<const char*>(FAdat + FPoz), hossz);
+    FPoz += hossz;
+    return szoveg;
+  }
+  std::vector<std::uint64_t> Maradek() {
+    std::vector<std::uint64_t> bajtok(FAdat + FPoz, FAdat + FMeret);
+    FPoz = FMeret;
+    return bajtok;
+  }
+
+private:
+  const std::uint8_t* FAdat;
+  std::size_t FMeret;
+  std::size_t FPoz = 0;
+};
+
+// The settings exactly as the fields hold them, pasted text included.
+class TMezok final : public IBeallitasok {
+public:
+  explicit TMezok(TOlvaso& olvaso) : FMod(static_cast<TNaploMod>(olvaso.Bajt() % 3)) {
+    for (std::size_t i = 0; i < cBeallitasok.size(); ++i) {
+      const std::uint8_t fej = olvaso.Bajt();
+      const std::string szoveg = olvaso.Szoveg(fej & 0x1F);
+      FSzovegek[i] = (fej & 0x80) ? KilepesUtan(cBeallitasok[i].fajta, szoveg) : szoveg;
+    }
+  }
+
+  std::string Szoveg(std::string_view nev) const override {
+    const int index = BeallitasIndex(nev);
+    return index < 0 ? std::string() : FSzovegek[static_cast<std::size_t>(index)];
+  }
+  TNaploMod NaploMod() const override { return FMod; }
+
+private:
+  TNaploMod FMod;
+  std::array<std::string, cBeallitasok.size()> FSzovegek;
+};
+
+void Ellenoriz(const TSzimulacio& sz, TInvariansok& invariansok, TNaploMod mod) {
+  const std::string hiba = invariansok.Hiba(sz, mod);
+  Kovetel(hiba.empty(), hiba);
+}
+
+// Runs until the rolls run out: even a refused Start shuffles, so every
+// round uses some up.
+void Jatszik(TSzimulacio& sz, TInvariansok& invariansok, TNaploMod mod, int lepesek) {
+  for (;;) {
+    sz.Elindit();
+    Ellenoriz(sz, invariansok, mod);
+    for (int i = 0; i < lepesek && sz.Fut(); ++i) {
+      sz.Leptet();
+      Ellenoriz(sz, invariansok, mod);
+    }
+    sz.Leallit();
+    Ellenoriz(sz, invariansok, mod);
+  }
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* adat, std::size_t meret) {
+  TOlvaso olvaso(adat, meret);
+  const TMezok mezok(olvaso);
+  const int lepesek = olvaso.Bajt() + 1;
+  TScriptedRandom random(olvaso.Maradek());
+  TInvariansok invariansok;
+  THeadlessAblakok ablakok([&](const std::string& sor) { invariansok.SorJott(sor); });
+  TSzimulacio sz(mezok, random,
+                 {ablakok.fo, ablakok.naplo, ablakok.tennivalo, ablakok.dolog, ablakok.vendeg,
+                  ablakok.ellenor});
+  try {
+    Jatszik(sz, invariansok, mezok.NaploMod(), lepesek);
+  } catch (const TRollsExhausted&) {
+    // The input is played out; the game is released half-way through a step.
+  }
+  return 0;
+}
