@@ -1,0 +1,27 @@
+#!/usr/bin/env bash
+# Builds the libFuzzer targets with clang in build-fuzz and runs each for the
+# given number of seconds (default 20): scripts/fuzz.sh [SECONDS].
+# New inputs gather in build-fuzz/korpusz; an input that fails is written to
+# build-fuzz/lelet and the script fails. Keep such an input in
+# fuzz/corpus/<target>, where the test suite replays it.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+source scripts/setup.sh
+vinkor_install_missing clang libclang-rt-14-dev
+
+ido=${1:-20}
+CXX=clang++ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVINKOR_FUZZ=ON \
+  -DVINKOR_GUI=OFF -DBUILD_TESTING=OFF -DVINKOR_BENCH=OFF
+cmake --build build-fuzz -j2 --target naplo_fuzz szam_fuzz jatek_fuzz
+mkdir -p build-fuzz/lelet
+for cel in naplo_fuzz szam_fuzz jatek_fuzz; do
+  mkdir -p "build-fuzz/korpusz/$cel"
+  echo "Fuzzing $cel for $ido s"
+  if ! "build-fuzz/fuzz/$cel" "build-fuzz/korpusz/$cel" "fuzz/corpus/$cel" \
+      -max_total_time="$ido" -timeout=10 -artifact_prefix="build-fuzz/lelet/$cel-" \
+      >"build-fuzz/$cel.log" 2>&1; then
+    tail -n 40 "build-fuzz/$cel.log"
+    exit 1
+  fi
+  tail -n 1 "build-fuzz/$cel.log"
+done
