@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <fstream>
@@ -46,8 +47,13 @@ TFutas Futtat(const std::vector<std::string>& argumentumok) {
   return futas;
 }
 
+// A file of this test process, so that runs side by side do not share it.
+std::string Ut(const std::string& nev) {
+  return ::testing::TempDir() + "vinkor-sim-" + std::to_string(getpid()) + "-" + nev;
+}
+
 std::string Fajl(const std::string& nev, const std::string& tartalom = "") {
-  const std::string ut = ::testing::TempDir() + "vinkor-sim-" + nev;
+  const std::string ut = Ut(nev);
   std::ofstream(ut, std::ios::binary) << tartalom;
   return ut;
 }
@@ -101,12 +107,12 @@ TEST(VinkorSim, ExitCodesAndOutput) {
       {{"--steps"}, 2, ""},
       {{"--seed", "18446744073709551616"}, 2, ""},
       {{"--seed", "1", "--rolls", dobasok}, 2, ""},
-      {{"--rolls", ::testing::TempDir() + "vinkor-sim-nincs-ilyen"}, 2, ""},
+      {{"--rolls", Ut("nincs-ilyen")}, 2, ""},
       {{"--rolls", ::testing::TempDir()}, 2, ""}, // a directory cannot be read
       {{"--rolls", Fajl("betu", "1 x 2")}, 2, ""},
       {{"--rolls", Fajl("negativ", "1 -1")}, 2, ""},
       {{"--rolls", Fajl("nagy", "18446744073709551616")}, 2, ""},
-      {{"--state", ::testing::TempDir() + "nincs/ilyen/mappa.json"}, 2, ""},
+      {{"--state", Ut("nincs/ilyen/mappa.json")}, 2, ""},
   };
   for (const TEset& e : esetek) {
     std::string leiras;
