@@ -47,9 +47,24 @@ TFutas Futtat(const std::vector<std::string>& argumentumok) {
   return futas;
 }
 
+std::vector<std::string> gFajlok; // removed when the tests end
+
+// Removes the files the tests made.
+class TTakarito final : public ::testing::Environment {
+public:
+  void TearDown() override {
+    for (const std::string& fajl : gFajlok)
+      std::remove(fajl.c_str());
+  }
+};
+
+// gtest owns the environment.
+::testing::Environment* const cTakarito = ::testing::AddGlobalTestEnvironment(new TTakarito);
+
 // A file of this test process, so that runs side by side do not share it.
 std::string Ut(const std::string& nev) {
-  return ::testing::TempDir() + "vinkor-sim-" + std::to_string(getpid()) + "-" + nev;
+  gFajlok.push_back(::testing::TempDir() + "vinkor-sim-" + std::to_string(getpid()) + "-" + nev);
+  return gFajlok.back();
 }
 
 std::string Fajl(const std::string& nev, const std::string& tartalom = "") {
