@@ -89,12 +89,10 @@ int main(int argc, char** argv) {
   std::unique_ptr<TRandom> random = Veletlen(opciok, hiba);
   if (!random)
     return HasznalatiHiba(hiba);
-  std::ofstream allapot;
-  if (opciok.allapotFajl) {
-    allapot.open(*opciok.allapotFajl, std::ios::binary | std::ios::trunc);
-    if (!allapot)
-      return HasznalatiHiba("cannot write '" + *opciok.allapotFajl + "'");
-  }
+  // Checked before the run without emptying it: a run cut short leaves the
+  // file as it was.
+  if (opciok.allapotFajl && !std::ofstream(*opciok.allapotFajl, std::ios::binary | std::ios::app))
+    return HasznalatiHiba("cannot write '" + *opciok.allapotFajl + "'");
 
   THeadlessAblakok ablakok(Kiir, [](const std::string& szoveg) { Kiir("MSG: " + szoveg); });
   TSzimulacio szimulacio(beallitasok, *random,
@@ -114,7 +112,8 @@ int main(int argc, char** argv) {
     std::cerr << "vinkor-sim: the scripted rolls ran out\n";
     return cElfogyottKod;
   }
-  if (allapot.is_open()) {
+  if (opciok.allapotFajl) {
+    std::ofstream allapot(*opciok.allapotFajl, std::ios::binary | std::ios::trunc);
     allapot << AllapotJson(szimulacio).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace)
             << '\n';
     if (!allapot.flush()) {

@@ -9,6 +9,7 @@
 
 #include <cstdio>
 #include <fstream>
+#include <iterator>
 #include <set>
 #include <sstream>
 #include <string>
@@ -76,6 +77,11 @@ std::string Fajl(const std::string& nev, const std::string& tartalom = "") {
 json Allapot(const std::string& ut) {
   std::ifstream be(ut, std::ios::binary);
   return json::parse(be);
+}
+
+std::string Tartalom(const std::string& ut) {
+  std::ifstream be(ut, std::ios::binary);
+  return {std::istreambuf_iterator<char>(be), std::istreambuf_iterator<char>()};
 }
 
 std::vector<std::string> Sorok(const std::string& kimenet) {
@@ -154,6 +160,15 @@ TEST(VinkorSim, ReplaysScriptedRolls) {
   const TFutas elfogy = Futtat({"--rolls", Fajl("elfogy", Dobasok("39")), "--steps", "5"});
   EXPECT_EQ(elfogy.kod, 3);
   EXPECT_EQ(elfogy.kimenet, cUdvozles + " \n-B- >> Elmegyek borért, aki itt van elküldöm...\n");
+}
+
+// A run cut short by its rolls writes no state, and must not empty a state
+// file that was there before it.
+TEST(VinkorSim, RollsRunningOutLeaveTheStateFileAsItWas) {
+  const std::string ut = Fajl("allapot-regi.json", "{\"regi\": true}\n");
+  const TFutas f = Futtat({"--rolls", Fajl("keves", Dobasok("39")), "--state", ut});
+  EXPECT_EQ(f.kod, 3);
+  EXPECT_EQ(Tartalom(ut), "{\"regi\": true}\n");
 }
 
 TEST(VinkorSim, TheSameSeedGivesTheSameOutput) {
