@@ -15,8 +15,7 @@ QString Tipp(const QWidget* vezerlo) {
 
 } // namespace
 
-TTippFigyelo::TTippFigyelo(TKezelo kezelo, QObject* parent)
-    : QObject(parent), FKezelo(std::move(kezelo)) {
+TTippFigyelo::TTippFigyelo(TKezelo kezelo) : FKezelo(std::move(kezelo)) {
   QCoreApplication::instance()->installEventFilter(this);
 }
 

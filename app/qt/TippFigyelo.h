@@ -11,7 +11,7 @@ class TTippFigyelo : public QObject {
 public:
   using TKezelo = std::function<void(const QString& tipp)>;
 
-  TTippFigyelo(TKezelo kezelo, QObject* parent);
+  explicit TTippFigyelo(TKezelo kezelo);
 
 protected:
   bool eventFilter(QObject* cel, QEvent* esemeny) override;

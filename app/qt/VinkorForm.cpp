@@ -255,7 +255,7 @@ void TFoAblak::Allapotsor(QWidget& kliens) {
 }
 
 void TFoAblak::FormCreate() {
-  new TTippFigyelo([this](const QString& tipp) { MutatTipp(tipp); }, this);
+  FTippFigyelo = std::make_unique<TTippFigyelo>([this](const QString& tipp) { MutatTipp(tipp); });
 }
 
 void TFoAblak::Kapcsol(TSetupAblak& setup, TRandom& random, TInfoAblakok info) {

@@ -23,6 +23,7 @@ class TNaploLista;
 class TRandom;
 class TSetupAblak;
 class TSzimulacio;
+class TTippFigyelo;
 
 // The info windows the game keeps up to date.
 struct TInfoAblakok {
@@ -117,4 +118,7 @@ private:
   std::unique_ptr<ISugo> FSugo;
   std::unique_ptr<TSzimulacio> FSzimulacio;
   bool FMegjelent = false;
+  // Last, so it is gone before the controls it writes to: a control
+  // destroyed under the mouse still reports leaving.
+  std::unique_ptr<TTippFigyelo> FTippFigyelo;
 };

@@ -273,6 +273,8 @@ void FoAblakTest::PanesShowTheGameAfterEveryRefresh() {
   QCOMPARE(Szoveg("stUvszam"), Q("4"));
   QVERIFY(Sorok("lbTennivalok").isEmpty());
   QCOMPARE(Sorok("lbBorok").size(), 6);
+  auto* borok = Elem<QListWidget>("lbBorok");
+  QCOMPARE(borok->visualItemRect(borok->item(5)), QRect(0, 5 * 13, borok->viewport()->width(), 13));
   QVERIFY(Sorok("lbBorok").front().endsWith(Q("  Nincs")));
   QVERIFY(Sorok("lbKellekek").front().endsWith(Q("     Nincs")));
   // The same game without windows, from the same seed and settings: the
