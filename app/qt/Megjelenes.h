@@ -16,6 +16,9 @@ QFont Betu(int magassag, bool felkover = false);
 // Rows of every list box.
 inline constexpr int cSorMagassag = 13;
 
+// The system colour of greyed texts.
+inline const QColor cSzurkeSzoveg{0x80, 0x80, 0x80};
+
 // The system scroll-bar colour that fills the list and edit boxes.
 inline const QColor cGorgetoSzin{0xC8, 0xC8, 0xC8};
 

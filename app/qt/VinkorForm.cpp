@@ -153,6 +153,9 @@ TFoAblak::~TFoAblak() = default;
 void TFoAblak::Feliratok(QWidget& kliens) {
   for (std::size_t i = 0; i < FFeliratok.size(); ++i) {
     FFeliratok[i] = Felirat(kliens, cFeliratok[i]);
+    QPalette paletta = FFeliratok[i]->palette();
+    paletta.setColor(QPalette::Disabled, QPalette::WindowText, cSzurkeSzoveg);
+    FFeliratok[i]->setPalette(paletta);
     FFeliratok[i]->setEnabled(false);
   }
   FFeliratok[0]->setAutoFillBackground(false); // Label1 is transparent
