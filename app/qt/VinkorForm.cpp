@@ -20,11 +20,9 @@
 #include "app/qt/Sugo.h"
 #include "app/qt/TippFigyelo.h"
 #include "dialogs/qt/SetupForm.h"
+#include "help/Szovegek.h"
 
 namespace {
-
-// The About box's application text, shown where the mouse is over no hint.
-constexpr const char* cTermekSor = "Mervando v1.2 TVX3-Edition";
 
 struct TFelirat {
   const char* nev;

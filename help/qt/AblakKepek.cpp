@@ -19,6 +19,7 @@
 #include "dialogs/qt/EllenForm.h"
 #include "dialogs/qt/TennivaloForm.h"
 #include "dialogs/qt/VendegForm.h"
+#include "help/Szovegek.h"
 #include "help/qt/HtmlSugo.h"
 #include "help/qt/Nevjegy.h"
 #include "model/Random.h"
@@ -118,7 +119,7 @@ int InfoAblakok(TKepek& k, const QDir& mappa) {
 
 int Sugo(const QDir& mappa) {
   THtmlSugo sugo;
-  if (!sugo.Megjelenit("Vinkor.chm"))
+  if (!sugo.Megjelenit(cSugoFajl))
     return 1;
   for (QWidget* ablak : QApplication::topLevelWidgets())
     if (ablak->objectName() == "SugoAblak") {

@@ -5,6 +5,8 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include "help/Szovegek.h"
+
 namespace {
 
 constexpr int cIkonMeret = 48;
@@ -25,11 +27,11 @@ TNevjegy::TNevjegy(QWidget& tulajdonos) : QDialog(&tulajdonos) {
   auto* ikon = Felirat({}, "Ikon", *this);
   ikon->setPixmap(QApplication::windowIcon().pixmap(cIkonMeret));
   ikon->setAlignment(Qt::AlignTop);
-  QLabel* alkalmazas = Felirat("Mervando v1.2 TVX3-Edition", "Alkalmazas", *this);
+  QLabel* alkalmazas = Felirat(cTermekSor, "Alkalmazas", *this);
   QFont felkover = alkalmazas->font();
   felkover.setBold(true);
   alkalmazas->setFont(felkover);
-  QLabel* keszitok = Felirat("A Vinkor fejlesztői, 2026. december", "Keszitok", *this);
+  QLabel* keszitok = Felirat(cKeszitok, "Keszitok", *this);
   auto* ok = new QPushButton("OK", this);
   ok->setDefault(true);
   connect(ok, &QPushButton::clicked, this, &QDialog::accept);

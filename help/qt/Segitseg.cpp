@@ -1,6 +1,7 @@
 #include "help/qt/Segitseg.h"
 
 #include "help/qt/HookHelpSystem.h"
+#include "help/Szovegek.h"
 #include "help/qt/Nevjegy.h"
 
 TSegitseg::TSegitseg() : gHelp(std::make_unique<THookHelpSystem>(cSugoFajl, FSugo)) {}

@@ -23,6 +23,3 @@ private:
   THtmlSugo FSugo;
   std::unique_ptr<THookHelpSystem> gHelp;
 };
-
-// The help file, named without a directory.
-inline constexpr char cSugoFajl[] = "Vinkor.chm";
