@@ -5,9 +5,9 @@
 
 namespace {
 
-using TFelirat = std::pair<std::string_view, std::string_view>;
+using TFelirat = std::pair<std::string_view, std::string>;
 
-constexpr std::array<TFelirat, 6> cBorFeliratok{{
+const std::array<TFelirat, 6> cBorFeliratok{{
     {"Merlot", " Merlotból            "},
     {"Bikavér", " Bikavérbôl          "},
     {"Kékfrankos", " Kékfrankosból    "},
@@ -16,25 +16,25 @@ constexpr std::array<TFelirat, 6> cBorFeliratok{{
     {"Szamorodni", " Szamorodniból    "},
 }};
 
-constexpr std::array<TFelirat, 4> cKellekFeliratok{{
+const std::array<TFelirat, 4> cKellekFeliratok{{
     {"Kanna", " Kannából   "},
     {"Sajt", " Sajtból       "},
     {"Pohár", " Pohárból    "},
     {"Terítô", " Terítôbôl    "},
 }};
 
-constexpr std::string_view cHiba = " HIBA ";
+const std::string cHiba = " HIBA ";
 
 template <std::size_t N>
-std::string Keres(const std::array<TFelirat, N>& tabla, std::string_view nev) {
+const std::string& Keres(const std::array<TFelirat, N>& tabla, std::string_view nev) {
   for (const auto& [kulcs, felirat] : tabla)
     if (kulcs == nev)
-      return std::string(felirat);
-  return std::string(cHiba);
+      return felirat;
+  return cHiba;
 }
 
 } // namespace
 
-std::string BorFelirat(std::string_view nev) { return Keres(cBorFeliratok, nev); }
+const std::string& BorFelirat(std::string_view nev) { return Keres(cBorFeliratok, nev); }
 
-std::string KellekFelirat(std::string_view nev) { return Keres(cKellekFeliratok, nev); }
+const std::string& KellekFelirat(std::string_view nev) { return Keres(cKellekFeliratok, nev); }

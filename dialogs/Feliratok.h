@@ -6,8 +6,9 @@
 #include <string>
 #include <string_view>
 
-// The label of a wine name; " HIBA " for any other name.
-std::string BorFelirat(std::string_view nev);
+// The label of a wine name; " HIBA " for any other name. The text lives as
+// long as the program.
+const std::string& BorFelirat(std::string_view nev);
 
 // The label of a supply name; " HIBA " for any other name.
-std::string KellekFelirat(std::string_view nev);
+const std::string& KellekFelirat(std::string_view nev);

@@ -30,7 +30,7 @@ struct TFelirat {
   std::size_t zaro;
 };
 
-void Ellenoriz(std::string (*fv)(std::string_view), const std::vector<TFelirat>& tabla) {
+void Ellenoriz(const std::string& (*fv)(std::string_view), const std::vector<TFelirat>& tabla) {
   for (const TFelirat& f : tabla) {
     const std::string felirat = fv(f.nev);
     EXPECT_EQ(felirat, f.felirat) << f.nev;
