@@ -1,0 +1,85 @@
+// The cost of one step through the desktop program's window, from the click
+// on "Léptet" until the panes and the log are repainted, with the log keeping
+// every line: once after 200 lines and once after 200,000. Prints the median
+// cost of each and their ratio. Run it on a real X server (xvfb-run) or with
+// QT_QPA_PLATFORM=offscreen.
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+#include "app/Szimulacio.h"
+#include "app/qt/Megjelenes.h"
+#include "app/qt/VinkorForm.h"
+#include "dialogs/qt/DologForm.h"
+#include "dialogs/qt/EllenForm.h"
+#include "dialogs/qt/SetupForm.h"
+#include "dialogs/qt/TennivaloForm.h"
+#include "dialogs/qt/VendegForm.h"
+#include "model/Random.h"
+
+namespace {
+
+constexpr int cMeresek = 1000;
+
+// Median microseconds of one click-to-repaint step.
+template <typename TLepes> double Median(TLepes lepes) {
+  std::vector<double> idok;
+  QElapsedTimer ora;
+  for (int i = 0; i < cMeresek; ++i) {
+    ora.start();
+    lepes();
+    idok.push_back(static_cast<double>(ora.nsecsElapsed()) / 1000.0);
+  }
+  std::nth_element(idok.begin(), idok.begin() + cMeresek / 2, idok.end());
+  return idok[cMeresek / 2];
+}
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+  QApplication app(argc, argv);
+  QApplication::setFont(Betu(11));
+  TGeneratorRandom random(1);
+  TFoAblak fo;
+  TSetupAblak setup;
+  TGuestForm guest;
+  TThingForm thing;
+  TDoitForm doit;
+  TAuditForm audit;
+  fo.Kapcsol(setup, random, {doit, thing, guest, audit});
+  setup.findChild<QRadioButton*>("rbOsszes")->setChecked(true);
+  fo.show();
+  if (!QTest::qWaitForWindowExposed(&fo))
+    return 1;
+  fo.BtnStartClick();
+
+  auto* gomb = fo.findChild<QPushButton*>("BtnStep");
+  const auto& sorok = fo.Szimulacio().Naplo().Sorok();
+  const auto lepes = [&] {
+    QTest::mouseClick(gomb, Qt::LeftButton);
+    QCoreApplication::processEvents();
+  };
+  while (sorok.size() < 200 && fo.Szimulacio().Fut())
+    lepes();
+  const double keves = Median(lepes);
+  while (sorok.size() < 200000 && fo.Szimulacio().Fut())
+    fo.BtnStepClick(); // filling up; painted once below
+  QCoreApplication::processEvents();
+  const double sok = Median(lepes);
+  if (!fo.Szimulacio().Fut()) {
+    std::fprintf(stderr, "the game ended before the log was full\n");
+    return 1;
+  }
+  std::printf("step through the window, log keeping all lines (median of %d steps):\n", cMeresek);
+  std::printf("  after 200 lines:     %8.1f us\n", keves);
+  std::printf("  after 200,000 lines: %8.1f us  (%zu lines at the end)\n", sok, sorok.size());
+  std::printf("  ratio: %.2f\n", sok / keves);
+  return 0;
+}

@@ -1,0 +1,44 @@
+#!/usr/bin/env bash
+# Measures what the README reports: the step's cost in process (Google
+# Benchmark and callgrind), the runner as a whole process (wall time and peak
+# memory), and the desktop program's start-up and step through the window
+# (under Xvfb). Installs what a fresh Debian 12 lacks; takes a few minutes.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+source scripts/setup.sh
+vinkor_install_missing valgrind time libx11-dev
+
+cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake --build build -j2 --target vinkor_bench vinkor-sim vinkor vinkor_ablak_lepes \
+  vinkor_ures_ablak vinkor-indulas >/dev/null
+
+echo "== One step in process (default settings, log keeping one page)"
+build/bench/vinkor_bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
+
+echo "== Instructions per step (callgrind, the runner's 100,000 steps after its first 1,000)"
+utasitasok() { # steps
+  valgrind --tool=callgrind --callgrind-out-file=/dev/null build/cli/vinkor-sim --seed 1 \
+    --steps "$1" 2>&1 >/dev/null | sed -n 's/.*Collected : \([0-9]*\).*/\1/p'
+}
+keves=$(utasitasok 1000)
+sok=$(utasitasok 101000)
+echo "$(((sok - keves) / 100000)) instructions per step, writing its lines included"
+
+echo "== The runner as a process: wall time and peak memory"
+for mod in rbOldal rbSzaz rbOsszes; do
+  for lepes in 100000 1000000; do
+    /usr/bin/time -f "$mod $lepes steps: %e s, %M KB" \
+      build/cli/vinkor-sim --seed 1 --steps "$lepes" --set "$mod=1" >/dev/null
+  done
+done
+
+echo "== The desktop program (Xvfb)"
+xvfb-run -a -s "-screen 0 1280x1024x24" bash -c '
+  vinkor=$(build/bench/vinkor-indulas 31 build/app/qt/vinkor)
+  ures=$(build/bench/vinkor-indulas 31 build/bench/vinkor_ures_ablak)
+  szoveg=$(build/bench/vinkor-indulas 31 build/bench/vinkor_ures_ablak szoveg)
+  echo "start-up to the main window shown (median of 31): vinkor $vinkor ms," \
+       "bare window $ures ms, bare window with one line of text $szoveg ms"
+  awk -v v="$vinkor" -v u="$ures" -v s="$szoveg" \
+    "BEGIN { printf \"ratio to the bare window: %.2f, to the window with text: %.2f\\n\", v / u, v / s }"
+  build/bench/vinkor_ablak_lepes' 2>&1 | grep -v XDG_RUNTIME_DIR
