@@ -2,7 +2,8 @@
 // on "Léptet" until the panes and the log are repainted, with the log keeping
 // every line: once after 200 lines and once after 200,000. Prints the median
 // cost of each and their ratio. Run it on a real X server (xvfb-run) or with
-// QT_QPA_PLATFORM=offscreen.
+// QT_QPA_PLATFORM=offscreen. Under callgrind (--instr-atstart=no) it counts
+// the instructions of the two measured stretches into two dumps.
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -13,6 +14,14 @@
 #include <algorithm>
 #include <cstdio>
 #include <vector>
+
+#if __has_include(<valgrind/callgrind.h>)
+#include <valgrind/callgrind.h>
+#else
+#define CALLGRIND_START_INSTRUMENTATION
+#define CALLGRIND_STOP_INSTRUMENTATION
+#define CALLGRIND_DUMP_STATS_AT(nev)
+#endif
 
 #include "app/Szimulacio.h"
 #include "app/qt/Megjelenes.h"
@@ -29,14 +38,17 @@ namespace {
 constexpr int cMeresek = 1000;
 
 // Median microseconds of one click-to-repaint step.
-template <typename TLepes> double Median(TLepes lepes) {
+template <typename TLepes> double Median(TLepes lepes, const char* nev) {
   std::vector<double> idok;
   QElapsedTimer ora;
+  CALLGRIND_START_INSTRUMENTATION;
   for (int i = 0; i < cMeresek; ++i) {
     ora.start();
     lepes();
     idok.push_back(static_cast<double>(ora.nsecsElapsed()) / 1000.0);
   }
+  CALLGRIND_STOP_INSTRUMENTATION;
+  CALLGRIND_DUMP_STATS_AT(nev);
   std::nth_element(idok.begin(), idok.begin() + cMeresek / 2, idok.end());
   return idok[cMeresek / 2];
 }
@@ -68,11 +80,11 @@ int main(int argc, char* argv[]) {
   };
   while (sorok.size() < 200 && fo.Szimulacio().Fut())
     lepes();
-  const double keves = Median(lepes);
+  const double keves = Median(lepes, "keves");
   while (sorok.size() < 200000 && fo.Szimulacio().Fut())
     fo.BtnStepClick(); // filling up; painted once below
   QCoreApplication::processEvents();
-  const double sok = Median(lepes);
+  const double sok = Median(lepes, "sok");
   if (!fo.Szimulacio().Fut()) {
     std::fprintf(stderr, "the game ended before the log was full\n");
     return 1;

@@ -42,3 +42,12 @@ xvfb-run -a -s "-screen 0 1280x1024x24" bash -c '
   awk -v v="$vinkor" -v u="$ures" -v s="$szoveg" \
     "BEGIN { printf \"ratio to the bare window: %.2f, to the window with text: %.2f\\n\", v / u, v / s }"
   build/bench/vinkor_ablak_lepes' 2>&1 | grep -v XDG_RUNTIME_DIR
+
+echo "== Instructions per step through the window (callgrind, offscreen, 1000 steps each)"
+mappa=$(mktemp -d)
+QT_QPA_PLATFORM=offscreen valgrind --tool=callgrind --instr-atstart=no \
+  --callgrind-out-file="$mappa/ablak" build/bench/vinkor_ablak_lepes >/dev/null 2>&1
+keves=$(sed -n 's/^totals: //p' "$mappa"/ablak*.1)
+sok=$(sed -n 's/^totals: //p' "$mappa"/ablak*.2)
+echo "after 200 lines: $((keves / 1000)), after 200,000 lines: $((sok / 1000))"
+rm -rf "$mappa"
