@@ -6,6 +6,7 @@
 #include "app/Beallitasok.h"
 #include "app/EsemenyNaplo.h"
 #include "app/Nezetek.h"
+#include "app/Statisztika.h"
 #include "app/Szoveg.h"
 #include "dialogs/Feliratok.h"
 #include "dialogs/InfoAblakok.h"
@@ -79,6 +80,13 @@ constexpr std::array<std::pair<const char*, const char*>, 12> cEllenorzesSzovege
 
 std::size_t KostolasIndex(int eredmeny) { return eredmeny == -1 ? 0 : static_cast<std::size_t>(eredmeny); }
 
+std::int64_t BorLiter(const TUzlet& uzlet) {
+  std::int64_t liter = 0;
+  for (int i = 0; i < uzlet.BorSzam(); ++i)
+    liter += uzlet.GetBor(i).GetMenny();
+  return liter;
+}
+
 std::string VendegSzol(const TVendeg& vendeg, std::string_view szoveg) {
   return "-V- >> [" + vendeg.GetNev() + std::string(szoveg);
 }
@@ -86,9 +94,10 @@ std::string VendegSzol(const TVendeg& vendeg, std::string_view szoveg) {
 } // namespace
 
 TLepes::TLepes(TVilag& vilag, TEsemenyNaplo& naplo, const IBeallitasok& beallitasok,
-               TRandom& random, TEllenorInfo& ellenorInfo, IFoNezet& foNezet)
+               TRandom& random, TEllenorInfo& ellenorInfo, IFoNezet& foNezet,
+               TStatisztika& statisztika)
     : FVilag(vilag), FNaplo(naplo), FBeallitasok(beallitasok), FRandom(random),
-      FEllenorInfo(ellenorInfo), FFoNezet(foNezet) {}
+      FEllenorInfo(ellenorInfo), FFoNezet(foNezet), FStatisztika(statisztika) {}
 
 // ------------------------------------------------------------- the winemaker
 
@@ -116,11 +125,12 @@ void TLepes::Befejez(TVinkor& vinkor) {
     IdokFrissit(&vinkor);
     break;
   case tvKiszolgal:
-    switch (vinkor.Kiszolgal()) {
+    switch (Kiszolgal(vinkor)) {
     case 3:
       FNaplo.AddEsemeny("-B- >> Váljék egészségére! Köszönöm a vásárlást!");
       break;
     case 2:
+      ++FStatisztika.elmaradtRendeles;
       FNaplo.AddEsemeny(
           "-B- >> Sajnos nincs elég bor a raktáron! Ideje lenne elmennem a pincémbe...");
       break;
@@ -172,6 +182,15 @@ void TLepes::Befejez(TVinkor& vinkor) {
     return; // idle, or an unknown code: nothing to complete
   }
   vinkor.SetTevekenyseg(tvPihen);
+}
+
+// Serves the first queued order and counts the wine it poured.
+int TLepes::Kiszolgal(TVinkor& vinkor) {
+  const std::int64_t elotte = BorLiter(*FVilag.gUzlet);
+  const int eredmeny = vinkor.Kiszolgal();
+  if (eredmeny == 3)
+    FStatisztika.kiszolgaltLiter += elotte - BorLiter(*FVilag.gUzlet);
+  return eredmeny;
 }
 
 void TLepes::KovetkezoTevekenyseg() {
@@ -316,7 +335,10 @@ void TLepes::EllenorFazis() {
 }
 
 void TLepes::Ellenoriz() {
+  const int penzElotte = FVilag.gVinkor->GetPenz();
   const int eredmeny = FVilag.gEllenor->Ellenoriz(*FVilag.gVinkor);
+  if (eredmeny >= 1 && eredmeny <= 12)
+    Szamol(eredmeny, FVilag.gVinkor->GetPenz() - static_cast<std::int64_t>(penzElotte));
   if (eredmeny == -1) {
     FNaplo.AddEsemeny("-E-ERROR >> Ellenôriznék én szíves-örömest, de itt nincs mit! Kint "
                       "vagyok a prérin! :o)");
@@ -328,7 +350,24 @@ void TLepes::Ellenoriz() {
   }
 }
 
+void TLepes::Szamol(int eredmeny, std::int64_t valtozas) {
+  ++FStatisztika.ellenorzes;
+  switch (EllenorzesFajta(eredmeny)) {
+  case TEllenorzesFajta::Buntetes:
+    ++FStatisztika.buntetesSzam;
+    FStatisztika.buntetesPenz -= valtozas;
+    break;
+  case TEllenorzesFajta::Jutalom:
+    ++FStatisztika.jutalomSzam;
+    FStatisztika.jutalomPenz += valtozas;
+    break;
+  case TEllenorzesFajta::Semmi:
+    break;
+  }
+}
+
 void TLepes::EllenorErkezik() {
+  ++FStatisztika.ellenorLatogatas;
   TEllenor& ellenor = *FVilag.gEllenor;
   ellenor.Megy(*FVilag.gUzlet);
   ellenor.SetVegzett(false);

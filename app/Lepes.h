@@ -5,6 +5,7 @@
 // and the winemaker's next activity. Each phase turns the world's small
 // integer results into event lines.
 
+#include <cstdint>
 #include <string_view>
 
 class IBeallitasok;
@@ -13,6 +14,7 @@ class TEllenorInfo;
 class TEsemenyNaplo;
 class THely;
 class TRandom;
+struct TStatisztika;
 class TVendeg;
 class TVinkor;
 struct TVilag;
@@ -29,7 +31,7 @@ inline constexpr int cEllenorEsely = 5;
 class TLepes {
 public:
   TLepes(TVilag& vilag, TEsemenyNaplo& naplo, const IBeallitasok& beallitasok, TRandom& random,
-         TEllenorInfo& ellenorInfo, IFoNezet& foNezet);
+         TEllenorInfo& ellenorInfo, IFoNezet& foNezet, TStatisztika& statisztika);
 
   void VinkorFazis(int lepesDobas); // the roll G drawn at the step's start
   void VendegFazis();
@@ -46,6 +48,7 @@ public:
 
 private:
   void Befejez(TVinkor& vinkor);
+  int Kiszolgal(TVinkor& vinkor);
   void Kezd(TVinkor& vinkor, const char* sor, std::string_view mezo, int tevekenyseg,
             THely* cel);
   int Idotartam(std::string_view mezo) const;
@@ -53,6 +56,7 @@ private:
   void Rendel(TVendeg& vendeg);
   void Kostol(TVendeg& vendeg);
   void Ellenoriz();
+  void Szamol(int eredmeny, std::int64_t valtozas); // an inspection and its money change
   void EllenorErkezik();
 
   TVilag& FVilag;
@@ -61,4 +65,5 @@ private:
   TRandom& FRandom;
   TEllenorInfo& FEllenorInfo;
   IFoNezet& FFoNezet;
+  TStatisztika& FStatisztika;
 };

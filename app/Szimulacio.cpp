@@ -85,6 +85,7 @@ void TSzimulacio::Elindit() {
   FVendegInfo.Urit();
   FDologInfo.Urit();
   FNaplo.Torol();
+  FStatisztika = {};
   try {
     FVilag = Epit();
   } catch (const TIndithiba& hiba) {
@@ -152,7 +153,7 @@ void TSzimulacio::Leptet() {
   FNaplo.AddEsemeny(" ");
   FRandom.Randomize();
   const int lepesDobas = FRandom.Random(100);
-  TLepes lepes(*FVilag, FNaplo, FBeallitasok, FRandom, FEllenorInfo, FFo);
+  TLepes lepes(*FVilag, FNaplo, FBeallitasok, FRandom, FEllenorInfo, FFo, FStatisztika);
   lepes.VinkorFazis(lepesDobas);
   if (FVilag->gVinkor->GetPenz() >= cJatekVegePenz) {
     FFo.Uzenet("JÓÓÓMI?! Addig nyomtad az entert amíg a vinkor meg nem gazdagodott. Próbáld ki "

@@ -11,6 +11,7 @@
 
 #include "app/EsemenyNaplo.h"
 #include "app/Nezetek.h"
+#include "app/Statisztika.h"
 #include "dialogs/InfoAblakok.h"
 
 class IBeallitasok;
@@ -39,6 +40,8 @@ public:
   const TVilag* Vilag() const { return FVilag.get(); }
   const TEsemenyNaplo& Naplo() const { return FNaplo; }
   const std::string& Statusz() const { return FStatusz; }
+  // What the current or the last game has done; zero before the first Start.
+  const TStatisztika& Statisztika() const { return FStatisztika; }
 
   // The commands. Each does nothing where its button is not offered: Start,
   // Settings and Exit while idle, Step and Stop while a game runs.
@@ -72,6 +75,7 @@ private:
   TVendegInfo FVendegInfo;
   TEllenorInfo FEllenorInfo;
   std::string FStatusz = "Aktuális állapot";
+  TStatisztika FStatisztika;
   TPanelek FPanelek; // rewritten at every refresh, kept for its storage
   std::unique_ptr<TVilag> FVilag;
 };

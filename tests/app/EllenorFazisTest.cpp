@@ -39,6 +39,8 @@ TEST(EllenorFazis, ArrivesAtAnOpenBar) {
   EXPECT_EQ(j.a.ellenor.talalt, "");
   EXPECT_EQ(j.a.ellenor.csinal, "");
   EXPECT_EQ(j.a.fo.panelek.ellenor, "Üzletben van");
+  EXPECT_EQ(j.sim.Statisztika().ellenorLatogatas, 1);
+  EXPECT_EQ(j.sim.Statisztika().ellenorzes, 0);
 }
 
 TEST(EllenorFazis, StaysAwayOnAHighRollOrAClosedBar) {
@@ -68,23 +70,24 @@ TEST(EllenorFazis, InspectsAndWritesTheOutcomeTexts) {
     const char* talalt;
     const char* csinal;
     const char* utana; // the mood afterwards
+    int penz;          // the fine (below 0) or reward counted
   };
   const TEset esetek[] = {
       {"Jókedvű", true, true, "hiányosságokat és ittas egyént is",
-       "KIÜRÍTTET és BÜNTET 1000 pénzre", "Jókedvű"},
-      {"Jókedvű", true, false, "néhány részeget", "BÜNTET 4500 pénzre", "Jókedvű"},
-      {"Jókedvű", false, true, "csak hiányosságokat", "BÜNTET 500 pénzre", "Jókedvű"},
-      {"Jókedvű", false, false, "semmit az ég világon", "JUTALMAZ 1500 pénzt", "Hétköznapi"},
+       "KIÜRÍTTET és BÜNTET 1000 pénzre", "Jókedvű", -1000},
+      {"Jókedvű", true, false, "néhány részeget", "BÜNTET 4500 pénzre", "Jókedvű", -4500},
+      {"Jókedvű", false, true, "csak hiányosságokat", "BÜNTET 500 pénzre", "Jókedvű", -500},
+      {"Jókedvű", false, false, "semmit az ég világon", "JUTALMAZ 1500 pénzt", "Hétköznapi", 1500},
       {"Hétköznapi", true, true, "hiányosságokat és ittas egyént is",
-       "KIÜRÍTTET és BÜNTET 2000 pénzre", "Jókedvű"},
-      {"Hétköznapi", true, false, "ittas egyéneket", "KIÜRÍTTET", "Hétköznapi"},
-      {"Hétköznapi", false, true, "hiányosságokat", "BÜNTET 2000 pénzre", "Jókedvű"},
-      {"Hétköznapi", false, false, "semmit, de semmit", "JUTALMAZ 1000 pénzt", "Rosszkedvű"},
+       "KIÜRÍTTET és BÜNTET 2000 pénzre", "Jókedvű", -2000},
+      {"Hétköznapi", true, false, "ittas egyéneket", "KIÜRÍTTET", "Hétköznapi", 0},
+      {"Hétköznapi", false, true, "hiányosságokat", "BÜNTET 2000 pénzre", "Jókedvű", -2000},
+      {"Hétköznapi", false, false, "semmit, de semmit", "JUTALMAZ 1000 pénzt", "Rosszkedvű", 1000},
       {"Rosszkedvű", true, true, "részegeket és hiányosságokat",
-       "KIÜRÍTTET és BÜNTET 3000 pénzre", "Hétköznapi"},
-      {"Rosszkedvű", true, false, "részegeket", "KIÜRÍTTET", "Rosszkedvű"},
-      {"Rosszkedvű", false, true, "hiányosságokat", "BÜNTET 2500 pénzre", "Hétköznapi"},
-      {"Rosszkedvű", false, false, "semmit szerencsére", "JUTALMAZ 500 pénzt", "Rosszkedvű"},
+       "KIÜRÍTTET és BÜNTET 3000 pénzre", "Hétköznapi", -3000},
+      {"Rosszkedvű", true, false, "részegeket", "KIÜRÍTTET", "Rosszkedvű", 0},
+      {"Rosszkedvű", false, true, "hiányosságokat", "BÜNTET 2500 pénzre", "Hétköznapi", -2500},
+      {"Rosszkedvű", false, false, "semmit szerencsére", "JUTALMAZ 500 pénzt", "Rosszkedvű", 500},
   };
   for (const TEset& e : esetek) {
     TJatek j(Inditas({99, 99, 99, 99}));
@@ -100,6 +103,7 @@ TEST(EllenorFazis, InspectsAndWritesTheOutcomeTexts) {
       for (int i = 0; i < v.gUzlet->KellekSzam(); ++i)
         v.gUzlet->GetKellek(i).SetMenny(3);
     }
+    v.gVinkor->SetPenz(10000);
     Bent(v, false);
     const auto leiras = ::testing::Message() << e.hangulat << (e.reszeg ? ", drunk" : "")
                                              << (e.hiany ? ", short" : "");
@@ -110,6 +114,12 @@ TEST(EllenorFazis, InspectsAndWritesTheOutcomeTexts) {
     EXPECT_EQ(j.a.ellenor.hangulat, e.utana) << leiras;
     EXPECT_TRUE(v.gEllenor->GetVegzett()) << leiras;
     EXPECT_EQ(j.random.Remaining(), 0u) << leiras;
+    const TStatisztika& s = j.sim.Statisztika();
+    EXPECT_EQ(s.ellenorzes, 1) << leiras;
+    EXPECT_EQ(s.buntetesSzam, e.penz < 0 ? 1 : 0) << leiras;
+    EXPECT_EQ(s.jutalomSzam, e.penz > 0 ? 1 : 0) << leiras;
+    EXPECT_EQ(s.buntetesPenz, e.penz < 0 ? -e.penz : 0) << leiras;
+    EXPECT_EQ(s.jutalomPenz, e.penz > 0 ? e.penz : 0) << leiras;
   }
 }
 

@@ -138,12 +138,15 @@ TEST(Leptet, CompletingAnActivity) {
     TEloke eloke;
     TSorok sorok; // after the one-blank line
     bool idokFrissitve;
+    int liter = 0;    // wine counted as served
+    int elmaradt = 0; // orders counted as dropped for want of wine
   };
   const TEset esetek[] = {
       {"served", tvKiszolgal, TEloke::Rendeles,
-       {"-B- >> Váljék egészségére! Köszönöm a vásárlást!"}, true},
+       {"-B- >> Váljék egészségére! Köszönöm a vásárlást!"}, true, 2},
       {"short of wine", tvKiszolgal, TEloke::BorHiany,
-       {"-B- >> Sajnos nincs elég bor a raktáron! Ideje lenne elmennem a pincémbe..."}, true},
+       {"-B- >> Sajnos nincs elég bor a raktáron! Ideje lenne elmennem a pincémbe..."}, true, 0,
+       1},
       {"refused", tvKiszolgal, TEloke::PenzHiany,
        {"-B- >> Részegeket nem szolgálunk ki! Ha pedig nem vagy részeg, legyen elég pénzed! Nnna ",
         "kifelé! :o)"},
@@ -204,6 +207,8 @@ TEST(Leptet, CompletingAnActivity) {
     EXPECT_EQ(j.Lep(), elvart) << e.mi;
     EXPECT_EQ(vinkor.GetTevekenyseg(), tvPihen) << e.mi;
     EXPECT_EQ(j.random.Remaining(), 0u) << e.mi;
+    EXPECT_EQ(j.sim.Statisztika().kiszolgaltLiter, e.liter) << e.mi;
+    EXPECT_EQ(j.sim.Statisztika().elmaradtRendeles, e.elmaradt) << e.mi;
     for (int i = 0; i < vinkor.TennivaloSzam(); ++i) {
       const TTennivalo& t = vinkor.GetTennivalo(i);
       const int beallitott = t.GetNev() == "Borhozás" ? 3 : 4;

@@ -1,0 +1,23 @@
+#pragma once
+
+// What a game has done so far, counted by the step for experiments and
+// charts. Counters only grow during a game; Start sets them to zero.
+
+#include <cstdint>
+
+// The outcome of one inspection, by what it cost or paid the winemaker.
+enum class TEllenorzesFajta { Semmi, Buntetes, Jutalom };
+
+// The kind of an inspection outcome 1..12 of the inspector's table.
+TEllenorzesFajta EllenorzesFajta(int eredmeny);
+
+struct TStatisztika {
+  std::int64_t ellenorLatogatas = 0; // arrivals of the inspector
+  std::int64_t ellenorzes = 0;       // inspections carried out
+  std::int64_t buntetesSzam = 0;     // inspections that fined
+  std::int64_t jutalomSzam = 0;      // inspections that rewarded
+  std::int64_t buntetesPenz = 0;     // money the fines really took
+  std::int64_t jutalomPenz = 0;      // money the rewards really gave
+  std::int64_t kiszolgaltLiter = 0;  // wine poured for served orders
+  std::int64_t elmaradtRendeles = 0; // orders dropped for want of wine in the bar
+};
