@@ -31,6 +31,8 @@ TEsemenyNaplo::TEsemenyNaplo(const IBeallitasok& beallitasok, INaploNezet& nezet
     : FBeallitasok(beallitasok), FNezet(nezet) {}
 
 void TEsemenyNaplo::AddEsemeny(std::string_view sor) {
+  if (FCsendes)
+    return;
   // A line of at most 95 bytes has at most 95 characters: no need to count.
   while (sor.size() > cMaxHossz) {
     const std::size_t vege = BajtPozicio(sor, cMaxHossz);

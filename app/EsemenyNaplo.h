@@ -20,8 +20,12 @@ public:
 
   TEsemenyNaplo(const IBeallitasok& beallitasok, INaploNezet& nezet);
 
-  void AddEsemeny(std::string_view sor);
+  void AddEsemeny(std::string_view sor); // does nothing when quiet
   void Torol();
+
+  // Whether anyone reads the lines; callers build a line only then.
+  bool Olvassak() const { return !FCsendes; }
+  void SetCsendes(bool csendes) { FCsendes = csendes; }
 
   const std::deque<std::string>& Sorok() const { return FSorok; }
 
@@ -34,4 +38,5 @@ private:
   INaploNezet& FNezet;
   std::deque<std::string> FSorok;
   std::string FTartalek; // the storage of the last line trimmed, for the next line
+  bool FCsendes = false;
 };

@@ -1,9 +1,16 @@
 #include "app/HeadlessAblakok.h"
 
+#include "app/Panelek.h"
+
 void THeadlessFo::Uzenet(const std::string& szoveg) {
   utolsoUzenet = szoveg;
   if (FUzenetKezelo)
     FUzenetKezelo(szoveg);
+}
+
+void THeadlessFo::PanelekValtoztak(const TPanelForras& forras) {
+  if (panelekLatszanak)
+    panelek = forras.Panelek();
 }
 
 void THeadlessNaplo::SorHozzaad(const std::string& sor) {

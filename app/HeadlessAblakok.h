@@ -18,7 +18,7 @@ public:
 
   void SetStatusz(const std::string& szoveg) override { statusz = szoveg; }
   void Uzenet(const std::string& szoveg) override;
-  void PanelekKiir(const TPanelek& uj) override { panelek = uj; }
+  void PanelekValtoztak(const TPanelForras& forras) override;
   void PanelekUrit() override { panelek = {}; }
   void ParancsAllapot(bool uj) override { fut = uj; }
   void FokuszVissza() override {}
@@ -28,6 +28,7 @@ public:
   std::string statusz = "Aktuális állapot";
   std::string utolsoUzenet;
   TPanelek panelek;
+  bool panelekLatszanak = true; // false: the values are never asked for
   bool fut = false;
   bool bezarva = false;
 

@@ -267,9 +267,9 @@ void TLepes::VendegKor(TVendeg& vendeg) {
   const int dobas = FRandom.Random(100);
   if (&vendeg.GetHely() == FVilag.gSeholsem.get() && dobas < cBelepEsely) {
     const int eredmeny = vendeg.Megy(uzlet);
-    if (eredmeny == -1)
+    if (eredmeny == -1 && FNaplo.Olvassak())
       FNaplo.AddEsemeny(VendegSzol(vendeg, "] >> Zárva találtam a borozót..."));
-    else if (eredmeny == 1)
+    else if (eredmeny == 1 && FNaplo.Olvassak())
       FNaplo.AddEsemeny("-B- >> Egy " + vendeg.GetNev() + " lépett a borozóba.");
   }
   if (&vendeg.GetHely() != &uzlet)
@@ -280,7 +280,8 @@ void TLepes::VendegKor(TVendeg& vendeg) {
     if (index >= 0)
       uzlet.TorolVendeg(index);
     vendeg.SetAllapot(-1);
-    FNaplo.AddEsemeny("-B- >> A " + vendeg.GetNev() + " távozik az üzletbôl.");
+    if (FNaplo.Olvassak())
+      FNaplo.AddEsemeny("-B- >> A " + vendeg.GetNev() + " távozik az üzletbôl.");
     return;
   }
   if (dobas < cRendelEsely)
@@ -296,10 +297,15 @@ void TLepes::Rendel(TVendeg& vendeg) {
     return;
   IdokFrissit(&vinkor);
   vendeg.SetAllapot(vendeg.GetAllapot() == -1 ? 1 : vendeg.GetAllapot() + 1);
+  if (FNaplo.Olvassak())
+    RendelesSorok(vendeg, *rendeles);
+}
+
+void TLepes::RendelesSorok(const TVendeg& vendeg, const TKiszolgal& rendeles) {
   FNaplo.AddEsemeny(
       VendegSzol(vendeg, "] >> Nagyon finomak a borai! A következôkbôl rendelnék: "));
-  for (int k = 0; k < rendeles->RendelesSzam(); ++k) {
-    const TDolog& tetel = rendeles->GetRendeles(k);
+  for (int k = 0; k < rendeles.RendelesSzam(); ++k) {
+    const TDolog& tetel = rendeles.GetRendeles(k);
     FNaplo.AddEsemeny("            " + std::to_string(k + 1) + ". " + BorFelirat(tetel.GetNev()) +
                       std::to_string(tetel.GetMenny()) + " " + tetel.GetEgyseg() + "t.");
   }
@@ -311,7 +317,7 @@ void TLepes::Kostol(TVendeg& vendeg) {
   if (!keszlet)
     return;
   const int eredmeny = vendeg.Kostol(*keszlet, FRandom);
-  if (eredmeny == -1 || (eredmeny >= 1 && eredmeny <= 4))
+  if (FNaplo.Olvassak() && (eredmeny == -1 || (eredmeny >= 1 && eredmeny <= 4)))
     FNaplo.AddEsemeny(VendegSzol(vendeg, cKostolasSorok[bor][KostolasIndex(eredmeny)]));
 }
 
@@ -374,6 +380,7 @@ void TLepes::EllenorErkezik() {
   FEllenorInfo.Ablak().Megjelenit();
   FEllenorInfo.FrissitEllenor(ellenor);
   FFoNezet.FokuszVissza();
-  FNaplo.AddEsemeny("-E- >> Jónapot! Ugye maga a tulajdonos? " + ellenor.GetNev() +
+  if (FNaplo.Olvassak())
+    FNaplo.AddEsemeny("-E- >> Jónapot! Ugye maga a tulajdonos? " + ellenor.GetNev() +
                     " vagyok. A borozót jöttem ellenôrizni...");
 }

@@ -13,6 +13,7 @@ class IFoNezet;
 class TEllenorInfo;
 class TEsemenyNaplo;
 class THely;
+class TKiszolgal;
 class TRandom;
 struct TStatisztika;
 class TVendeg;
@@ -54,6 +55,7 @@ private:
   int Idotartam(std::string_view mezo) const;
   void VendegKor(TVendeg& vendeg);
   void Rendel(TVendeg& vendeg);
+  void RendelesSorok(const TVendeg& vendeg, const TKiszolgal& rendeles);
   void Kostol(TVendeg& vendeg);
   void Ellenoriz();
   void Szamol(int eredmeny, std::int64_t valtozas); // an inspection and its money change

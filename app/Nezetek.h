@@ -13,13 +13,18 @@ struct TPanelek {
   std::vector<std::string> tennivalok, vendegek, borok, kellekek;
 };
 
+class TPanelForras;
+
 // The main window.
 class IFoNezet {
 public:
   virtual ~IFoNezet() = default;
   virtual void SetStatusz(const std::string& szoveg) = 0; // status panel 0
   virtual void Uzenet(const std::string& szoveg) = 0;     // modal information box, OK only
-  virtual void PanelekKiir(const TPanelek& panelek) = 0;  // replaces every pane value
+  // The pane values have changed. A view that shows them reads
+  // forras.Panelek(), now or when it next paints; the source lives as long as
+  // the simulation and is empty while no game runs.
+  virtual void PanelekValtoztak(const TPanelForras& forras) = 0;
   virtual void PanelekUrit() = 0;
   // Switches the commands to the running or the idle state; running puts the
   // keyboard focus on "Léptet".

@@ -5,6 +5,7 @@
 #include <iterator>
 #include <vector>
 
+#include "app/Beallitasok.h"
 #include "dialogs/Feliratok.h"
 #include "model/Vilag.h"
 
@@ -129,4 +130,20 @@ void PanelekKiszamol(const TVilag& vilag, const std::string& vendegSzam, TPanele
   Vendegek(uzlet, p.vendegek);
   Borok(uzlet, p.borok);
   Kellekek(uzlet, p.kellekek);
+}
+
+void TPanelForras::SetVilag(const TVilag* vilag) {
+  FVilag = vilag;
+  FElavult = true;
+}
+
+const TPanelek& TPanelForras::Panelek() const {
+  if (FElavult) {
+    if (FVilag)
+      PanelekKiszamol(*FVilag, FBeallitasok.Szoveg("ebVSzam"), FPanelek);
+    else
+      FPanelek = {};
+    FElavult = false;
+  }
+  return FPanelek;
 }

@@ -4,6 +4,7 @@
 
 #include "app/Nezetek.h"
 
+class IBeallitasok;
 struct TVilag;
 
 // Rewrites `panelek` with the main window's pane values for a running game.
@@ -11,3 +12,24 @@ struct TVilag;
 // its places. The lines keep their storage from one refresh to the next, so
 // a refresh of the same game allocates next to nothing.
 void PanelekKiszamol(const TVilag& vilag, const std::string& vendegSzam, TPanelek& panelek);
+
+// The pane values of the running game for the views that show them, computed
+// at the first ask after a change and kept until the next one, so a step that
+// no view looks at costs nothing here.
+class TPanelForras {
+public:
+  explicit TPanelForras(const IBeallitasok& beallitasok) : FBeallitasok(beallitasok) {}
+
+  // The world whose values are asked for from now on; nullptr while idle.
+  void SetVilag(const TVilag* vilag);
+  void Valtozott() { FElavult = true; }
+
+  // Empty while no game runs.
+  const TPanelek& Panelek() const;
+
+private:
+  const IBeallitasok& FBeallitasok;
+  const TVilag* FVilag = nullptr;
+  mutable TPanelek FPanelek;
+  mutable bool FElavult = true;
+};

@@ -20,4 +20,7 @@ struct TStatisztika {
   std::int64_t jutalomPenz = 0;      // money the rewards really gave
   std::int64_t kiszolgaltLiter = 0;  // wine poured for served orders
   std::int64_t elmaradtRendeles = 0; // orders dropped for want of wine in the bar
+  // Money when the game ended (riches or Stop); zero while it runs.
+  std::int64_t vinkorPenz = 0;
+  std::int64_t vendegPenz = 0; // all guests' together
 };

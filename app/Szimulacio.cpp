@@ -68,7 +68,8 @@ void Feltolt(TVilag& vilag) {
 TSzimulacio::TSzimulacio(const IBeallitasok& beallitasok, TRandom& random, TAblakok ablakok)
     : FBeallitasok(beallitasok), FRandom(random), FFo(ablakok.fo),
       FNaplo(beallitasok, ablakok.naplo), FTennivaloInfo(ablakok.tennivalo),
-      FDologInfo(ablakok.dolog), FVendegInfo(ablakok.vendeg), FEllenorInfo(ablakok.ellenor) {}
+      FDologInfo(ablakok.dolog), FVendegInfo(ablakok.vendeg), FEllenorInfo(ablakok.ellenor),
+      FPanelForras(beallitasok) {}
 
 TSzimulacio::~TSzimulacio() = default;
 
@@ -94,10 +95,12 @@ void TSzimulacio::Elindit() {
     FFo.Uzenet(hiba.what());
     return;
   }
+  FPanelForras.SetVilag(FVilag.get());
   Frissit();
   FFo.ParancsAllapot(true);
-  FNaplo.AddEsemeny("-B- >> Üdvözlöm! " + FVilag->gVinkor->GetNev() +
-                    " vagyok, az Ön vinkorja...");
+  if (FNaplo.Olvassak())
+    FNaplo.AddEsemeny("-B- >> Üdvözlöm! " + FVilag->gVinkor->GetNev() +
+                      " vagyok, az Ön vinkorja...");
   FNaplo.AddEsemeny("-B- >> Lássunk hát munkához!");
   FVilag->gVinkor->Leltaroz();
 }
@@ -177,6 +180,8 @@ void TSzimulacio::Leallit() {
   FEllenorInfo.Urit();
   FEllenorInfo.Ablak().Bezar();
   FNaplo.AddEsemeny("-B- >> Borban az igazság! Viszlát!");
+  Zar(*FVilag);
+  FPanelForras.SetVilag(nullptr);
   FVilag.reset();
   FFo.PanelekUrit();
   FFo.ParancsAllapot(false);
@@ -198,11 +203,18 @@ void TSzimulacio::Beallitasok() {
   SetStatusz("Leállítva...");
 }
 
-// Rewrites the panes, then brings the info windows up to date; the task
+// Keeps the money at the game's end, when the world goes.
+void TSzimulacio::Zar(const TVilag& vilag) {
+  FStatisztika.vinkorPenz = vilag.gVinkor->GetPenz();
+  for (const auto& vendeg : vilag.gVendegek)
+    FStatisztika.vendegPenz += vendeg->GetPenz();
+}
+
+// Tells the main window its panes changed, then brings the info windows up to date; the task
 // window first drops a task that has left the winemaker's list.
 void TSzimulacio::Frissit() {
-  PanelekKiszamol(*FVilag, FBeallitasok.Szoveg("ebVSzam"), FPanelek);
-  FFo.PanelekKiir(FPanelek);
+  FPanelForras.Valtozott();
+  FFo.PanelekValtoztak(FPanelForras);
   FTennivaloInfo.UritHaNincs(*FVilag->gVinkor);
   FTennivaloInfo.Frissit();
   FVendegInfo.Frissit(*FVilag->gSeholsem);

@@ -11,6 +11,7 @@
 
 #include "app/EsemenyNaplo.h"
 #include "app/Nezetek.h"
+#include "app/Panelek.h"
 #include "app/Statisztika.h"
 #include "dialogs/InfoAblakok.h"
 
@@ -43,6 +44,10 @@ public:
   // What the current or the last game has done; zero before the first Start.
   const TStatisztika& Statisztika() const { return FStatisztika; }
 
+  // A quiet log formats and keeps no event line, for games that nobody reads;
+  // the game runs the same.
+  void SetNaploCsendes(bool csendes) { FNaplo.SetCsendes(csendes); }
+
   // The commands. Each does nothing where its button is not offered: Start,
   // Settings and Exit while idle, Step and Stop while a game runs.
   void Elindit();
@@ -64,6 +69,7 @@ private:
   std::unique_ptr<TVilag> Epit() const;
   void Kever(std::vector<std::unique_ptr<TVendeg>>& vendegek) const;
   void Frissit();
+  void Zar(const TVilag& vilag);
   void Megmutat(IInfoAblak& ablak);
 
   const IBeallitasok& FBeallitasok;
@@ -76,6 +82,6 @@ private:
   TEllenorInfo FEllenorInfo;
   std::string FStatusz = "Aktuális állapot";
   TStatisztika FStatisztika;
-  TPanelek FPanelek; // rewritten at every refresh, kept for its storage
+  TPanelForras FPanelForras;
   std::unique_ptr<TVilag> FVilag;
 };

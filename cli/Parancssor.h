@@ -3,6 +3,10 @@
 // The runner's command line:
 //   vinkor-sim [--steps N] [--seed S | --rolls FILE] [--set NAME=VALUE]...
 //              [--stop] [--state FILE]
+// or, for an experiment:
+//   vinkor-sim --games N [--first-seed S] [--vary NAME=V1,V2,...]...
+//              [--set NAME=VALUE]... [--max-steps M] [--jobs J] [--csv FILE]
+//              [--shard I/K]
 
 #include <cstdint>
 #include <optional>
@@ -18,6 +22,16 @@ struct TOpciok {
   bool leallit = false;
   std::optional<std::string> allapotFajl;
   bool sugo = false;
+
+  // Experiment mode, chosen by --games.
+  std::optional<std::uint64_t> jatekok;
+  std::uint64_t elsoMag = 1;
+  std::vector<std::pair<std::string, std::vector<std::string>>> valtozok; // in the order given
+  std::uint64_t maxLepes = 1000000;
+  std::optional<unsigned> szalak;
+  std::optional<std::string> csvFajl;
+  std::uint64_t szelet = 0;
+  std::uint64_t szeletSzam = 1;
 };
 
 extern const char* const cHasznalat;

@@ -3,7 +3,8 @@
 // diagnostics go to standard error.
 //
 // Exit codes: 0 run completed, 1 Start refused, 2 usage error (nothing run),
-// 3 the scripted rolls ran out.
+// 3 the scripted rolls ran out. An experiment (--games) writes CSV instead
+// and ends with 0, or 2 when it cannot run or write.
 
 #include <cstdio>
 #include <fstream>
@@ -17,6 +18,7 @@
 #include "app/HeadlessAblakok.h"
 #include "app/Szimulacio.h"
 #include "cli/AllapotJson.h"
+#include "cli/Kiserletezes.h"
 #include "cli/Parancssor.h"
 #include "model/Random.h"
 
@@ -82,6 +84,8 @@ int main(int argc, char** argv) {
     std::cout << cHasznalat;
     return cKeszKod;
   }
+  if (opciok.jatekok)
+    return Kiserletez(opciok, hiba) ? cKeszKod : HasznalatiHiba(hiba);
   TBeallitasTar beallitasok;
   for (const auto& [nev, ertek] : opciok.beallitasok)
     if (!beallitasok.Beallit(nev, ertek))
@@ -95,6 +99,7 @@ int main(int argc, char** argv) {
     return HasznalatiHiba("cannot write '" + *opciok.allapotFajl + "'");
 
   THeadlessAblakok ablakok(Kiir, [](const std::string& szoveg) { Kiir("MSG: " + szoveg); });
+  ablakok.fo.panelekLatszanak = false;
   TSzimulacio szimulacio(beallitasok, *random,
                          {ablakok.fo, ablakok.naplo, ablakok.tennivalo, ablakok.dolog,
                           ablakok.vendeg, ablakok.ellenor});

@@ -313,7 +313,8 @@ void TFoAblak::Urit() {
     lista->clear();
 }
 
-void TFoAblak::PanelekKiir(const TPanelek& p) {
+void TFoAblak::PanelekValtoztak(const TPanelForras& forras) {
+  const TPanelek& p = forras.Panelek();
   Urit();
   stBNev->setText(Q(p.bNev));
   stBHolvan->setText(Q(p.bHolvan));

@@ -61,7 +61,7 @@ public:
 
   void SetStatusz(const std::string& szoveg) override;
   void Uzenet(const std::string& szoveg) override;
-  void PanelekKiir(const TPanelek& panelek) override;
+  void PanelekValtoztak(const TPanelForras& forras) override;
   void PanelekUrit() override;
   void ParancsAllapot(bool fut) override;
   void FokuszVissza() override;

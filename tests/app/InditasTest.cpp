@@ -320,7 +320,7 @@ class TFoFelvevo final : public IFoNezet {
 public:
   void SetStatusz(const std::string& szoveg) override { esemenyek.push_back(szoveg); }
   void Uzenet(const std::string&) override {}
-  void PanelekKiir(const TPanelek&) override {}
+  void PanelekValtoztak(const TPanelForras&) override {}
   void PanelekUrit() override {}
   void ParancsAllapot(bool) override {}
   void FokuszVissza() override {}

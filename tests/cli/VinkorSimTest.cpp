@@ -134,6 +134,21 @@ TEST(VinkorSim, ExitCodesAndOutput) {
       {{"--rolls", Fajl("negativ", "1 -1")}, 2, ""},
       {{"--rolls", Fajl("nagy", "18446744073709551616")}, 2, ""},
       {{"--state", Ut("nincs/ilyen/mappa.json")}, 2, ""},
+      {{"--games", "1", "--max-steps", "0"}, 0, nullptr},
+      {{"--games", "0"}, 2, ""},
+      {{"--vary", "ebVSzam=1,2"}, 2, ""},
+      {{"--jobs", "2"}, 2, ""},
+      {{"--games", "2", "--steps", "5"}, 2, ""},
+      {{"--games", "2", "--seed", "5"}, 2, ""},
+      {{"--games", "1", "--vary", "ebVSzam"}, 2, ""},
+      {{"--games", "1", "--vary", "ebNincs=1,2"}, 2, ""},
+      {{"--games", "1", "--vary", "rbSzaz=0"}, 2, ""},
+      {{"--games", "1", "--vary", "ebVSzam=1", "--vary", "ebVSzam=2"}, 2, ""},
+      {{"--games", "1", "--jobs", "0"}, 2, ""},
+      {{"--games", "1", "--shard", "4/4"}, 2, ""},
+      {{"--games", "1", "--shard", "1"}, 2, ""},
+      {{"--games", "2", "--first-seed", "18446744073709551615"}, 2, ""},
+      {{"--games", "1", "--csv", Ut("nincs/ilyen/mappa.csv")}, 2, ""},
   };
   for (const TEset& e : esetek) {
     std::string leiras;
@@ -283,4 +298,89 @@ TEST(VinkorSim, StateWithoutAGame) {
   ASSERT_EQ(Futtat({"--set", "ebVSzam=9", "--state", elutasitva}).kod, 1);
   EXPECT_EQ(Allapot(elutasitva),
             (json{{"fut", false}, {"statusz", "Leállítva..."}, {"naplo", json::array()}}));
+}
+
+namespace {
+
+// Runs a shell command line; its standard output.
+std::string Parancs(const std::string& parancs) {
+  std::string kimenet;
+  FILE* cso = popen(parancs.c_str(), "r");
+  if (!cso)
+    return kimenet;
+  char puffer[4096];
+  while (const std::size_t n = std::fread(puffer, 1, sizeof puffer, cso))
+    kimenet.append(puffer, n);
+  pclose(cso);
+  return kimenet;
+}
+
+// Six guests with much money end most games within the limit.
+const std::string cKiserlet = Idezet(VINKOR_SIM) +
+                              " --games 3 --first-seed 5 --vary ebVSzam=6,2 --vary "
+                              "cbEHangulat=Hétköznapi,Rosszkedvű --set ebVPenz=99999 "
+                              "--max-steps 20000";
+
+} // namespace
+
+// The rows come in game order and are the same for any number of threads;
+// the summary goes to standard error, without a progress line off a terminal.
+TEST(VinkorSim, ExperimentCsvIsTheSameForEveryJobCount) {
+  const std::string osszegzes = Ut("osszegzes.txt");
+  const std::string egy = Parancs(cKiserlet + " --jobs 1 2>" + Idezet(osszegzes));
+  const std::vector<std::string> sorok = Sorok(egy);
+  ASSERT_EQ(sorok.size(), 13u);
+  EXPECT_EQ(sorok[0], "jatek,ebVSzam,cbEHangulat,mag,lepes,veget_ert,vinkor_penz,vendeg_penz,"
+                      "ellenor_latogatas,buntetes_penz,jutalom_penz,kiszolgalt_liter,"
+                      "elmaradt_rendeles,hiba");
+  EXPECT_TRUE(sorok[1].starts_with("0,6,Hétköznapi,5,3377,1,500060,")) << sorok[1];
+  EXPECT_TRUE(sorok[12].starts_with("11,2,Rosszkedvű,7,20000,0,")) << sorok[12];
+  EXPECT_EQ(Parancs(cKiserlet + " --jobs 2 2>/dev/null"), egy);
+  const std::string csv = Ut("kiserlet.csv");
+  EXPECT_EQ(Parancs(cKiserlet + " --jobs 3 --csv " + Idezet(csv) + " 2>/dev/null"), "");
+  EXPECT_EQ(Tartalom(csv), egy);
+
+  const std::vector<std::string> tabla = Sorok(Tartalom(osszegzes));
+  ASSERT_EQ(tabla.size(), 5u);
+  EXPECT_TRUE(tabla[0].starts_with("ebVSzam  cbEHangulat  játék  elutasítva  véget ért")) << tabla[0];
+  EXPECT_TRUE(tabla[1].starts_with("6        Hétköznapi   3      0           66.7%      4524.5"))
+      << tabla[1];
+  EXPECT_TRUE(tabla[4].starts_with("2        Rosszkedvű   3      0           0.0%       -")) << tabla[4];
+  EXPECT_EQ(Tartalom(osszegzes).find('\r'), std::string::npos);
+}
+
+// On a terminal the progress line is rewritten in place, then cleared.
+TEST(VinkorSim, ExperimentShowsProgressOnATerminal) {
+  const std::string terminal =
+      Parancs("script -qec " + Idezet(cKiserlet + " --csv " + Idezet(Ut("terminal.csv"))) +
+              " /dev/null");
+  EXPECT_NE(terminal.find("/12 játék, "), std::string::npos) << terminal;
+  EXPECT_NE(terminal.find("\r\033[K"), std::string::npos);
+}
+
+// Four shards run by GNU parallel, merged by game index under one header,
+// give the CSV of the whole experiment (the command the README shows).
+TEST(VinkorSim, ShardsThroughGnuParallelMakeTheWholeExperiment) {
+  const std::string egesz = Parancs(cKiserlet + " 2>/dev/null");
+  std::string reszek;
+  for (int i = 0; i < 4; ++i)
+    reszek += " " + Idezet(Ut("resz" + std::to_string(i) + ".csv"));
+  const std::string minta = Idezet(::testing::TempDir() + "vinkor-sim-" +
+                                   std::to_string(getpid()) + "-resz{}.csv");
+  Parancs("parallel --will-cite " + cKiserlet + " --jobs 1 --shard {}/4 --csv " + minta +
+          " 2>/dev/null ::: 0 1 2 3");
+  const std::string osszefuzve = Parancs("{ head -qn1" + reszek.substr(0, reszek.find(' ', 1)) +
+                                         "; tail -qn+2" + reszek + " | sort -t, -k1,1n; }");
+  EXPECT_EQ(osszefuzve, egesz);
+  EXPECT_EQ(Sorok(Tartalom(gFajlok[gFajlok.size() - 4])).size(), 4u); // header and games 0, 4, 8
+}
+
+// A file that is not regular, such as a pipe, is written into, never replaced.
+TEST(VinkorSim, ExperimentWritesIntoAPipeWithoutReplacingIt) {
+  const std::string cso = Ut("cso");
+  const std::string kimenet = Ut("cso-kimenet.csv");
+  Parancs("mkfifo " + Idezet(cso) + " && { cat " + Idezet(cso) + " > " + Idezet(kimenet) +
+          " & " + cKiserlet + " --csv " + Idezet(cso) + " 2>/dev/null; wait; }");
+  EXPECT_EQ(Tartalom(kimenet), Parancs(cKiserlet + " 2>/dev/null"));
+  EXPECT_EQ(Parancs("test -p " + Idezet(cso) + " && echo cso"), "cso\n");
 }

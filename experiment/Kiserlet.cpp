@@ -1,0 +1,78 @@
+#include "experiment/Kiserlet.h"
+
+#include "app/HeadlessAblakok.h"
+#include "app/Szimulacio.h"
+#include "model/Random.h"
+
+namespace {
+
+// A text setting's value as its field keeps it; a radio button's as given.
+std::string Megtartott(const std::string& nev, const std::string& ertek) {
+  const int index = BeallitasIndex(nev);
+  if (index < 0)
+    return ertek;
+  return KilepesUtan(cBeallitasok[static_cast<std::size_t>(index)].fajta, ertek);
+}
+
+} // namespace
+
+std::vector<TKombinacio> Kombinaciok(const std::vector<TValtozo>& valtozok) {
+  std::vector<TKombinacio> kombinaciok{{}};
+  for (const TValtozo& valtozo : valtozok) {
+    std::vector<TKombinacio> bovebb;
+    for (const TKombinacio& eleje : kombinaciok)
+      for (const std::string& ertek : valtozo.ertekek) {
+        bovebb.push_back(eleje);
+        bovebb.back().push_back(Megtartott(valtozo.nev, ertek));
+      }
+    kombinaciok = std::move(bovebb);
+  }
+  return kombinaciok;
+}
+
+bool KombinacioBeallitasok(const TKiserlet& kiserlet, const TKombinacio& kombinacio,
+                           TBeallitasTar& beallitasok, std::string& hiba) {
+  std::vector<std::pair<std::string, std::string>> mind = kiserlet.beallitasok;
+  for (std::size_t i = 0; i < kombinacio.size(); ++i)
+    mind.emplace_back(kiserlet.valtozok[i].nev, kombinacio[i]);
+  for (const auto& [nev, ertek] : mind) {
+    if (!beallitasok.Beallit(nev, ertek)) {
+      hiba = "cannot set '" + nev + "' to '" + ertek + "'";
+      return false;
+    }
+  }
+  return true;
+}
+
+TEredmeny Lejatszik(TSzimulacio& szimulacio, const THeadlessFo& fo, std::uint64_t maxLepes) {
+  TEredmeny eredmeny;
+  szimulacio.Elindit();
+  if (!szimulacio.Fut()) {
+    eredmeny.hiba = fo.utolsoUzenet;
+    return eredmeny;
+  }
+  while (eredmeny.lepes < maxLepes && szimulacio.Fut()) {
+    szimulacio.Leptet();
+    ++eredmeny.lepes;
+  }
+  eredmeny.vege = !szimulacio.Fut();
+  szimulacio.Leallit();
+  eredmeny.statisztika = szimulacio.Statisztika();
+  return eredmeny;
+}
+
+TEredmeny CsendesJatek(const IBeallitasok& beallitasok, std::uint64_t index,
+                       const TKiserlet& kiserlet) {
+  const std::uint64_t mag = kiserlet.elsoMag + index % kiserlet.jatekSzam;
+  TGeneratorRandom random(mag);
+  THeadlessAblakok a;
+  a.fo.panelekLatszanak = false;
+  TSzimulacio szimulacio(beallitasok, random,
+                         {a.fo, a.naplo, a.tennivalo, a.dolog, a.vendeg, a.ellenor});
+  szimulacio.SetNaploCsendes(true);
+  TEredmeny eredmeny = Lejatszik(szimulacio, a.fo, kiserlet.maxLepes);
+  eredmeny.index = index;
+  eredmeny.kombinacio = index / kiserlet.jatekSzam;
+  eredmeny.mag = mag;
+  return eredmeny;
+}
