@@ -87,8 +87,13 @@ std::int64_t BorLiter(const TUzlet& uzlet) {
   return liter;
 }
 
+// Event lines are built in one string each: a step may write dozens.
 std::string VendegSzol(const TVendeg& vendeg, std::string_view szoveg) {
-  return "-V- >> [" + vendeg.GetNev() + std::string(szoveg);
+  constexpr std::string_view cEleje = "-V- >> [";
+  std::string sor;
+  sor.reserve(cEleje.size() + vendeg.GetNev().size() + szoveg.size());
+  sor.append(cEleje).append(vendeg.GetNev()).append(szoveg);
+  return sor;
 }
 
 } // namespace
@@ -304,10 +309,15 @@ void TLepes::Rendel(TVendeg& vendeg) {
 void TLepes::RendelesSorok(const TVendeg& vendeg, const TKiszolgal& rendeles) {
   FNaplo.AddEsemeny(
       VendegSzol(vendeg, "] >> Nagyon finomak a borai! A következôkbôl rendelnék: "));
+  std::string sor;
   for (int k = 0; k < rendeles.RendelesSzam(); ++k) {
     const TDolog& tetel = rendeles.GetRendeles(k);
-    FNaplo.AddEsemeny("            " + std::to_string(k + 1) + ". " + BorFelirat(tetel.GetNev()) +
-                      std::to_string(tetel.GetMenny()) + " " + tetel.GetEgyseg() + "t.");
+    sor.assign("            ");
+    SzamHozzafuz(sor, k + 1);
+    sor.append(". ").append(BorFelirat(tetel.GetNev()));
+    SzamHozzafuz(sor, tetel.GetMenny());
+    sor.append(" ").append(tetel.GetEgyseg()).append("t.");
+    FNaplo.AddEsemeny(sor);
   }
 }
 

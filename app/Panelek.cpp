@@ -1,11 +1,10 @@
 #include "app/Panelek.h"
 
 #include <array>
-#include <charconv>
-#include <iterator>
 #include <vector>
 
 #include "app/Beallitasok.h"
+#include "app/Szoveg.h"
 #include "dialogs/Feliratok.h"
 #include "model/Vilag.h"
 
@@ -17,12 +16,6 @@ const char* TevekenysegSzoveg(int kod) {
   if (kod >= 0 && kod < static_cast<int>(cSzovegek.size()))
     return cSzovegek[static_cast<std::size_t>(kod)];
   return "-ERROR- Rosszalkodik! :o)";
-}
-
-void SzamHozza(std::string& szoveg, int szam) {
-  char puffer[16];
-  const auto [vege, hiba] = std::to_chars(std::begin(puffer), std::end(puffer), szam);
-  szoveg.append(puffer, vege);
 }
 
 // Rewrites a list line by line: each line is emptied but keeps its storage,
@@ -56,7 +49,7 @@ void VendegSor(std::string& sor, const TVendeg& vendeg) {
     break;
   default:
     sor.append("  ");
-    SzamHozza(sor, vendeg.GetAllapot());
+    SzamHozzafuz(sor, vendeg.GetAllapot());
     sor.append(" rendelés");
   }
 }
@@ -69,7 +62,7 @@ void KeszletSor(std::string& sor, const std::string& felirat, const TDolog& dolo
     sor.append(nincs);
     return;
   }
-  SzamHozza(sor, dolog.GetMenny());
+  SzamHozzafuz(sor, dolog.GetMenny());
   sor.append(" ").append(dolog.GetEgyseg());
 }
 
@@ -114,7 +107,7 @@ void PanelekKiszamol(const TVilag& vilag, const std::string& vendegSzam, TPanele
   p.bNev.assign(vinkor.GetNev());
   p.bHolvan.assign(vinkor.GetHely().GetNev());
   p.bPenz.clear();
-  SzamHozza(p.bPenz, vinkor.GetPenz());
+  SzamHozzafuz(p.bPenz, vinkor.GetPenz());
   Tennivalok(vinkor, p.tennivalok);
   p.uNev.assign(uzlet.GetNev());
   p.uvSzam.assign(vendegSzam);
@@ -122,7 +115,7 @@ void PanelekKiszamol(const TVilag& vilag, const std::string& vendegSzam, TPanele
   p.bLepes.clear();
   if (vinkor.GetHatra() != 0) {
     p.bLepes.append("még ");
-    SzamHozza(p.bLepes, vinkor.GetHatra());
+    SzamHozzafuz(p.bLepes, vinkor.GetHatra());
     p.bLepes.append(" lépésig");
   }
   p.uNyitva.assign(uzlet.GetNyitva() ? "Nyitva" : "Zárva");

@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <climits>
+#include <iterator>
 
 namespace {
 bool Folytatas(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
@@ -50,6 +51,12 @@ bool StrToInt(std::string_view szoveg, int& ertek) {
     return false;
   ertek = static_cast<int>(eredmeny);
   return true;
+}
+
+void SzamHozzafuz(std::string& szoveg, long long szam) {
+  char puffer[24];
+  const auto [vege, hiba] = std::to_chars(std::begin(puffer), std::end(puffer), szam);
+  szoveg.append(puffer, vege);
 }
 
 std::string NemEgeszSzam(std::string_view szoveg) {

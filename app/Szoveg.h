@@ -19,5 +19,8 @@ std::size_t BajtPozicio(std::string_view szoveg, std::size_t karakter);
 // digits, within the signed 32-bit range. False for anything else.
 bool StrToInt(std::string_view szoveg, int& ertek);
 
+// Appends the number's decimal digits, without allocating a string of its own.
+void SzamHozzafuz(std::string& szoveg, long long szam);
+
 // "'<text>' is not a valid integer value".
 std::string NemEgeszSzam(std::string_view szoveg);

@@ -34,9 +34,10 @@ int HasznalatiHiba(const std::string& hiba) {
   return cHasznalatKod;
 }
 
+// The runner writes from one thread only, so standard output needs no lock.
 void Kiir(const std::string& sor) {
-  std::fwrite(sor.data(), 1, sor.size(), stdout);
-  std::fputc('\n', stdout);
+  fwrite_unlocked(sor.data(), 1, sor.size(), stdout);
+  putc_unlocked('\n', stdout);
 }
 
 // The whole file, or nothing when it cannot be read. A directory opens but

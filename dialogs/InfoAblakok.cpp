@@ -79,8 +79,12 @@ void TTennivaloInfo::Urit() {
   FAblak.Bezar();
 }
 
+// With nothing remembered, the window is already empty and closed (Urit left
+// it so): the refresh has nothing to do.
 void TTennivaloInfo::UritHaNincs(const TVinkor& vinkor) {
-  TTennivalo* sorban = FTennivalo ? vinkor.KeresTennivalo(FAzonosito) : nullptr;
+  if (!FTennivalo)
+    return;
+  TTennivalo* sorban = vinkor.KeresTennivalo(FAzonosito);
   if (sorban)
     FTennivalo = sorban;
   else
@@ -89,10 +93,8 @@ void TTennivaloInfo::UritHaNincs(const TVinkor& vinkor) {
 
 // A task's name is fixed by its class's constructor, so the name tells the class.
 void TTennivaloInfo::Frissit() {
-  if (!FTennivalo) {
-    Urit();
+  if (!FTennivalo)
     return;
-  }
   const std::string& nev = FTennivalo->GetNev();
   TTennivaloKep kep;
   if (nev == cKiszolgalasNev)
@@ -117,10 +119,8 @@ void TDologInfo::Urit() {
 }
 
 void TDologInfo::Frissit() {
-  if (!FDolog) {
-    Urit();
+  if (!FDolog)
     return;
-  }
   FAblak.Kiir({FDolog->GetNev(), FDolog->GetEgyseg(), std::to_string(FDolog->GetAr()),
                std::to_string(FDolog->GetMenny())});
 }
@@ -132,10 +132,8 @@ void TVendegInfo::Urit() {
 }
 
 void TVendegInfo::Frissit(const THely& seholsem) {
-  if (!FVendeg) {
-    Urit();
+  if (!FVendeg)
     return;
-  }
   FAblak.Kiir({FVendeg->GetNev(), FVendeg->GetHely().GetNev(),
                std::to_string(FVendeg->GetAlkohol()), std::to_string(FVendeg->GetPenz()),
                AllapotSzoveg(*FVendeg, seholsem)});
