@@ -1,6 +1,7 @@
-// The cost of one simulation step as the desktop program runs it: default
-// settings, the log keeping one page, the generator reseeded from the clock,
-// and a new game started whenever one ends.
+// The cost of one simulation step: as the desktop program runs it (default
+// settings, the log keeping one page, the panes read after every step), and
+// as an experiment runs it (no view reads the panes, the log is quiet). The
+// generator is reseeded from the clock; a new game starts whenever one ends.
 
 #include <benchmark/benchmark.h>
 
@@ -11,12 +12,14 @@
 
 namespace {
 
-void BM_Leptet(benchmark::State& state) {
+void Leptet(benchmark::State& state, bool nezetek) {
   TBeallitasTar beallitasok;
   TGeneratorRandom random;
   THeadlessAblakok a;
+  a.fo.panelekLatszanak = nezetek;
   TSzimulacio szimulacio(beallitasok, random,
                          {a.fo, a.naplo, a.tennivalo, a.dolog, a.vendeg, a.ellenor});
+  szimulacio.SetNaploCsendes(!nezetek);
   for (auto _ : state) {
     if (!szimulacio.Fut())
       szimulacio.Elindit();
@@ -24,6 +27,10 @@ void BM_Leptet(benchmark::State& state) {
   }
   state.SetItemsProcessed(state.iterations());
 }
+
+void BM_Leptet(benchmark::State& state) { Leptet(state, true); }
+void BM_LeptetNezetNelkul(benchmark::State& state) { Leptet(state, false); }
 BENCHMARK(BM_Leptet);
+BENCHMARK(BM_LeptetNezetNelkul);
 
 } // namespace

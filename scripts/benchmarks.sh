@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Measures what the README reports: the step's cost in process (Google
 # Benchmark and callgrind), the runner as a whole process (wall time and peak
-# memory), and the desktop program's start-up and step through the window
-# (under Xvfb). Installs what a fresh Debian 12 lacks; takes a few minutes.
+# memory), an experiment on one and two threads, and the desktop program's
+# start-up and step through the window (under Xvfb). Installs what a fresh
+# Debian 12 lacks; takes a few minutes.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/setup.sh
@@ -12,24 +13,43 @@ cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build -j2 --target vinkor_bench vinkor-sim vinkor vinkor_ablak_lepes \
   vinkor_ures_ablak vinkor-indulas >/dev/null
 
-echo "== One step in process (default settings, log keeping one page)"
+echo "== One step in process: as the desktop program runs it, and as an experiment runs it"
 build/bench/vinkor_bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
 
-echo "== Instructions per step (callgrind, the runner's 100,000 steps after its first 1,000)"
-utasitasok() { # steps
-  valgrind --tool=callgrind --callgrind-out-file=/dev/null build/cli/vinkor-sim --seed 1 \
-    --steps "$1" 2>&1 >/dev/null | sed -n 's/.*Collected : \([0-9]*\).*/\1/p'
+# Collected instructions of a command, under callgrind.
+utasitasok() {
+  valgrind --tool=callgrind --callgrind-out-file=/dev/null "$@" 2>&1 >/dev/null |
+    sed -n 's/.*Collected : \([0-9]*\).*/\1/p'
 }
-keves=$(utasitasok 1000)
-sok=$(utasitasok 101000)
-echo "$(((sok - keves) / 100000)) instructions per step, writing its lines included"
+
+echo "== Instructions per step without views (callgrind, an experiment's steps 1,001 to 101,000)"
+keves=$(utasitasok build/cli/vinkor-sim --games 1 --max-steps 1000 --jobs 1)
+sok=$(utasitasok build/cli/vinkor-sim --games 1 --max-steps 101000 --jobs 1)
+echo "$(((sok - keves) / 100000)) instructions per step"
+
+echo "== Instructions per step printing every line (callgrind, the runner's steps 1,001 to 101,000)"
+keves=$(utasitasok build/cli/vinkor-sim --seed 1 --steps 1000)
+sok=$(utasitasok build/cli/vinkor-sim --seed 1 --steps 101000)
+echo "$(((sok - keves) / 100000)) instructions per step"
 
 echo "== The runner as a process: wall time and peak memory"
-for mod in rbOldal rbSzaz rbOsszes; do
+for lepes in 1000000 10000000; do
+  /usr/bin/time -f "rbOldal $lepes steps: %e s, %M KB" \
+    build/cli/vinkor-sim --seed 1 --steps "$lepes" >/dev/null
+done
+for mod in rbSzaz rbOsszes; do
   for lepes in 100000 1000000; do
     /usr/bin/time -f "$mod $lepes steps: %e s, %M KB" \
       build/cli/vinkor-sim --seed 1 --steps "$lepes" --set "$mod=1" >/dev/null
   done
+done
+
+echo "== An experiment on 1 and 2 worker threads (40 games of 100,000 steps)"
+for jobs in 1 2; do
+  kezdet=$(date +%s.%N)
+  build/cli/vinkor-sim --games 40 --max-steps 100000 --jobs "$jobs" >/dev/null 2>&1
+  awk -v k="$kezdet" -v v="$(date +%s.%N)" -v j="$jobs" \
+    'BEGIN { printf "--jobs %s: %.2f games per second\n", j, 40 / (v - k) }'
 done
 
 echo "== The desktop program (Xvfb)"

@@ -84,3 +84,69 @@ TEST(Panelek, ActivityTextsAndAnEmptyCountdown) {
     EXPECT_TRUE(p.vendegek.empty());
   }
 }
+
+namespace {
+
+// A main window that only notes the changes and reads the panes when it
+// chooses, as one that repaints later does.
+class TKesoFo final : public IFoNezet {
+public:
+  void SetStatusz(const std::string&) override {}
+  void Uzenet(const std::string&) override {}
+  void PanelekValtoztak(const TPanelForras& uj) override {
+    forras = &uj;
+    ++valtozasok;
+  }
+  void PanelekUrit() override {}
+  void ParancsAllapot(bool) override {}
+  void FokuszVissza() override {}
+  void BeallitasokModalis() override {}
+  void Bezar() override {}
+
+  const TPanelForras* forras = nullptr;
+  int valtozasok = 0;
+};
+
+} // namespace
+
+// The values are computed at the first ask after a change and kept until the
+// next change; with no game they are empty.
+TEST(PanelForras, ComputesAtTheFirstAskAfterAChange) {
+  TJatek j(Inditas());
+  j.Indit();
+  TPanelForras forras(j.beallitasok);
+  EXPECT_TRUE(forras.Panelek().bNev.empty());
+  forras.SetVilag(&j.Vilag());
+  EXPECT_EQ(forras.Panelek().bPenz, "40000");
+  j.Vilag().gVinkor->SetPenz(5);
+  EXPECT_EQ(forras.Panelek().bPenz, "40000");
+  forras.Valtozott();
+  EXPECT_EQ(forras.Panelek().bPenz, "5");
+  EXPECT_EQ(forras.Panelek().uvSzam, "4");
+  forras.SetVilag(nullptr);
+  EXPECT_TRUE(forras.Panelek().tennivalok.empty());
+}
+
+// Start and every step tell the window; a window that reads after two steps
+// sees the second, one that never reads costs no pane text.
+TEST(PanelForras, AWindowReadsThePanesWhenItChooses) {
+  TNyersBeallitasok beallitasok;
+  TScriptedRandom random(Inditas({99, 99, 99, 99, 99, 99, 99, 0, 99, 99, 99, 99, 99, 99}));
+  THeadlessAblakok a;
+  TKesoFo fo;
+  TSzimulacio sim(beallitasok, random, {fo, a.naplo, a.tennivalo, a.dolog, a.vendeg, a.ellenor});
+  sim.Elindit();
+  sim.Leptet();
+  sim.Leptet(); // G = 0: off to fetch wine
+  EXPECT_EQ(fo.valtozasok, 3);
+  ASSERT_NE(fo.forras, nullptr);
+  EXPECT_EQ(fo.forras->Panelek().bCsinal, "Borthoz...");
+  sim.Leallit();
+  EXPECT_TRUE(fo.forras->Panelek().bNev.empty());
+
+  TJatek nemOlvas(Inditas({99, 99, 99, 99, 99, 99, 99}));
+  nemOlvas.a.fo.panelekLatszanak = false;
+  nemOlvas.Indit();
+  nemOlvas.Lep();
+  EXPECT_TRUE(nemOlvas.a.fo.panelek.bNev.empty());
+}
