@@ -22,6 +22,8 @@ public:
 
   void AddEsemeny(std::string_view sor);
   void Torol();
+  // Puts a saved game's lines in place of the current ones.
+  void Visszaallit(std::deque<std::string> sorok);
 
   const std::deque<std::string>& Sorok() const { return FSorok; }
 

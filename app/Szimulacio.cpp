@@ -171,16 +171,33 @@ void TSzimulacio::Leptet() {
 void TSzimulacio::Leallit() {
   if (!Fut())
     return;
-  FTennivaloInfo.Urit();
-  FDologInfo.Urit();
-  FVendegInfo.Urit();
-  FEllenorInfo.Urit();
-  FEllenorInfo.Ablak().Bezar();
+  InfoAblakokBezar();
   FNaplo.AddEsemeny("-B- >> Borban az igazság! Viszlát!");
   FVilag.reset();
   FFo.PanelekUrit();
   FFo.ParancsAllapot(false);
   SetStatusz("Leállítva...");
+}
+
+void TSzimulacio::InfoAblakokBezar() {
+  FTennivaloInfo.Urit();
+  FDologInfo.Urit();
+  FVendegInfo.Urit();
+  FEllenorInfo.Urit();
+  FEllenorInfo.Ablak().Bezar();
+}
+
+void TSzimulacio::Folytat(std::unique_ptr<TVilag> vilag, std::deque<std::string> naplo,
+                          const TStatisztika& statisztika, const std::string& statusz) {
+  if (Fut())
+    return;
+  InfoAblakokBezar();
+  FNaplo.Visszaallit(std::move(naplo));
+  FStatisztika = statisztika;
+  FVilag = std::move(vilag);
+  Frissit();
+  FFo.ParancsAllapot(true);
+  SetStatusz(statusz);
 }
 
 void TSzimulacio::Kilep() {

@@ -5,6 +5,7 @@
 // main window's lists. It owns the game's world while a game runs and talks
 // to the windows only through their interfaces.
 
+#include <deque>
 #include <memory>
 #include <string>
 #include <vector>
@@ -50,6 +51,10 @@ public:
   void Leallit();
   void Kilep();
   void Beallitasok();
+  // Resumes a saved game while none runs: its world, log lines, counters and
+  // status as they were; the info windows start closed.
+  void Folytat(std::unique_ptr<TVilag> vilag, std::deque<std::string> naplo,
+               const TStatisztika& statisztika, const std::string& statusz);
 
   // A press on a line of the main window's lists; an index without an
   // object opens nothing.
@@ -64,6 +69,7 @@ private:
   std::unique_ptr<TVilag> Epit() const;
   void Kever(std::vector<std::unique_ptr<TVendeg>>& vendegek) const;
   void Frissit();
+  void InfoAblakokBezar();
   void Megmutat(IInfoAblak& ablak);
 
   const IBeallitasok& FBeallitasok;
