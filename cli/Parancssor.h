@@ -3,6 +3,7 @@
 // The runner's command line:
 //   vinkor-sim [--steps N] [--seed S | --rolls FILE] [--set NAME=VALUE]...
 //              [--stop] [--state FILE]
+//   vinkor-sim --load FILE [--steps N] [--stop] [--state FILE] [--save FILE]
 
 #include <cstdint>
 #include <optional>
@@ -17,6 +18,8 @@ struct TOpciok {
   std::vector<std::pair<std::string, std::string>> beallitasok; // in the order given
   bool leallit = false;
   std::optional<std::string> allapotFajl;
+  std::optional<std::string> betoltFajl; // resumed instead of pressing Start
+  std::optional<std::string> mentFajl;   // the game saved at the end while it runs
   bool sugo = false;
 };
 
