@@ -30,6 +30,11 @@ std::string TBeallitasTar::Szoveg(std::string_view nev) const {
   return index < 0 ? std::string() : FSzovegek[static_cast<std::size_t>(index)];
 }
 
+void TBeallitasTar::SetSzoveg(std::string_view nev, const std::string& szoveg) {
+  if (const int index = BeallitasIndex(nev); index >= 0)
+    FSzovegek[static_cast<std::size_t>(index)] = szoveg;
+}
+
 bool TBeallitasTar::Beallit(std::string_view nev, std::string_view ertek) {
   constexpr std::array<std::pair<std::string_view, TNaploMod>, 3> cRadiok{{
       {"rbOldal", nmOldal}, {"rbSzaz", nmSzaz}, {"rbOsszes", nmOsszes}}};

@@ -50,8 +50,16 @@ public:
   virtual TNaploMod NaploMod() const = 0;
 };
 
+// A store a saved game's settings can be put back into, every text exactly
+// as given; an unknown name is ignored.
+class IIrhatoBeallitasok : public IBeallitasok {
+public:
+  virtual void SetSzoveg(std::string_view nev, const std::string& szoveg) = 0;
+  virtual void SetNaploMod(TNaploMod mod) = 0;
+};
+
 // The settings without a dialog, starting at the defaults.
-class TBeallitasTar final : public IBeallitasok {
+class TBeallitasTar final : public IIrhatoBeallitasok {
 public:
   TBeallitasTar();
 
@@ -62,7 +70,8 @@ public:
   // it is left; a radio button name takes only "1", which selects it. False
   // for an unknown name or a radio button value other than "1".
   bool Beallit(std::string_view nev, std::string_view ertek);
-  void SetNaploMod(TNaploMod mod) { FMod = mod; }
+  void SetSzoveg(std::string_view nev, const std::string& szoveg) override;
+  void SetNaploMod(TNaploMod mod) override { FMod = mod; }
 
 private:
   std::array<std::string, cBeallitasok.size()> FSzovegek;

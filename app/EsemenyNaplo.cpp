@@ -66,6 +66,14 @@ void TEsemenyNaplo::Torol() {
   FNezet.Torol();
 }
 
+void TEsemenyNaplo::Visszaallit(std::deque<std::string> sorok) {
+  Torol();
+  FSorok = std::move(sorok);
+  for (const std::string& sor : FSorok)
+    FNezet.SorHozzaad(sor);
+  Gorget();
+}
+
 void TEsemenyNaplo::Hozzaad(std::string_view sor) {
   FTartalek.assign(sor);
   FSorok.push_back(std::move(FTartalek));

@@ -22,6 +22,8 @@ public:
 
   void AddEsemeny(std::string_view sor); // does nothing when quiet
   void Torol();
+  // Puts a saved game's lines in place of the current ones.
+  void Visszaallit(std::deque<std::string> sorok);
 
   // Whether anyone reads the lines; callers build a line only then.
   bool Olvassak() const { return !FCsendes; }

@@ -174,11 +174,7 @@ void TSzimulacio::Leptet() {
 void TSzimulacio::Leallit() {
   if (!Fut())
     return;
-  FTennivaloInfo.Urit();
-  FDologInfo.Urit();
-  FVendegInfo.Urit();
-  FEllenorInfo.Urit();
-  FEllenorInfo.Ablak().Bezar();
+  InfoAblakokBezar();
   FNaplo.AddEsemeny("-B- >> Borban az igazság! Viszlát!");
   Zar(*FVilag);
   FPanelForras.SetVilag(nullptr);
@@ -186,6 +182,28 @@ void TSzimulacio::Leallit() {
   FFo.PanelekUrit();
   FFo.ParancsAllapot(false);
   SetStatusz("Leállítva...");
+}
+
+void TSzimulacio::InfoAblakokBezar() {
+  FTennivaloInfo.Urit();
+  FDologInfo.Urit();
+  FVendegInfo.Urit();
+  FEllenorInfo.Urit();
+  FEllenorInfo.Ablak().Bezar();
+}
+
+void TSzimulacio::Folytat(std::unique_ptr<TVilag> vilag, std::deque<std::string> naplo,
+                          const TStatisztika& statisztika, const std::string& statusz) {
+  if (Fut())
+    return;
+  InfoAblakokBezar();
+  FNaplo.Visszaallit(std::move(naplo));
+  FStatisztika = statisztika;
+  FVilag = std::move(vilag);
+  FPanelForras.SetVilag(FVilag.get());
+  Frissit();
+  FFo.ParancsAllapot(true);
+  SetStatusz(statusz);
 }
 
 void TSzimulacio::Kilep() {

@@ -5,6 +5,7 @@
 // main window's lists. It owns the game's world while a game runs and talks
 // to the windows only through their interfaces.
 
+#include <deque>
 #include <memory>
 #include <string>
 #include <vector>
@@ -55,6 +56,10 @@ public:
   void Leallit();
   void Kilep();
   void Beallitasok();
+  // Resumes a saved game while none runs: its world, log lines, counters and
+  // status as they were; the info windows start closed.
+  void Folytat(std::unique_ptr<TVilag> vilag, std::deque<std::string> naplo,
+               const TStatisztika& statisztika, const std::string& statusz);
 
   // A press on a line of the main window's lists; an index without an
   // object opens nothing.
@@ -70,6 +75,7 @@ private:
   void Kever(std::vector<std::unique_ptr<TVendeg>>& vendegek) const;
   void Frissit();
   void Zar(const TVilag& vilag);
+  void InfoAblakokBezar();
   void Megmutat(IInfoAblak& ablak);
 
   const IBeallitasok& FBeallitasok;

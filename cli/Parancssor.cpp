@@ -10,7 +10,8 @@
 
 const char* const cHasznalat =
     "usage: vinkor-sim [--steps N] [--seed S | --rolls FILE] [--set NAME=VALUE]... [--stop] "
-    "[--state FILE]\n"
+    "[--state FILE] [--save FILE]\n"
+    "       vinkor-sim --load FILE [--steps N] [--stop] [--state FILE] [--save FILE]\n"
     "       vinkor-sim --games N [--first-seed S] [--vary NAME=V1,V2,...]... "
     "[--set NAME=VALUE]...\n"
     "                  [--max-steps M] [--jobs J] [--csv FILE] [--shard I/K]\n";
@@ -24,8 +25,8 @@ bool Szam64(const std::string& szoveg, std::uint64_t& ertek) {
   return hiba == std::errc() && vege == szoveg.data() + szoveg.size();
 }
 
-constexpr std::array<std::string_view, 5> cJatekOpciok{"--steps", "--seed", "--rolls", "--stop",
-                                                       "--state"};
+constexpr std::array<std::string_view, 7> cJatekOpciok{"--steps", "--seed", "--rolls", "--stop",
+                                                       "--state", "--load", "--save"};
 constexpr std::array<std::string_view, 7> cKiserletOpciok{
     "--games", "--first-seed", "--vary", "--max-steps", "--jobs", "--csv", "--shard"};
 
@@ -124,7 +125,8 @@ bool Ertelmez(const std::vector<std::string>& argumentumok, TOpciok& opciok, std
       opcio.resize(egyenlo);
     }
     const bool ertekes = opcio == "--steps" || opcio == "--seed" || opcio == "--rolls" ||
-                         opcio == "--set" || opcio == "--state" || Kiserleti(opcio);
+                         opcio == "--set" || opcio == "--state" || opcio == "--load" ||
+                         opcio == "--save" || Kiserleti(opcio);
     if (ertekes && !ertek) {
       if (i + 1 >= argumentumok.size()) {
         hiba = opcio + " needs a value";
@@ -162,6 +164,10 @@ bool Ertelmez(const std::vector<std::string>& argumentumok, TOpciok& opciok, std
       opciok.beallitasok.emplace_back(ertek->substr(0, egyenlo), ertek->substr(egyenlo + 1));
     } else if (opcio == "--state") {
       opciok.allapotFajl = *ertek;
+    } else if (opcio == "--load") {
+      opciok.betoltFajl = *ertek;
+    } else if (opcio == "--save") {
+      opciok.mentFajl = *ertek;
     } else if (opcio == "--stop") {
       opciok.leallit = true;
     } else if (opcio == "--help" || opcio == "-h") {
@@ -173,6 +179,15 @@ bool Ertelmez(const std::vector<std::string>& argumentumok, TOpciok& opciok, std
   }
   if (opciok.mag && opciok.dobasFajl) {
     hiba = "--seed and --rolls exclude each other";
+    return false;
+  }
+  // A saved game brings its settings and its random source's state along.
+  if (opciok.betoltFajl && (!opciok.beallitasok.empty() || opciok.mag || opciok.dobasFajl)) {
+    hiba = "--load excludes --set, --seed and --rolls";
+    return false;
+  }
+  if (opciok.mentFajl && (opciok.dobasFajl || opciok.leallit)) {
+    hiba = "--save excludes --rolls and --stop";
     return false;
   }
   return Osszefer(adott, opciok, hiba);

@@ -7,6 +7,7 @@
 //   vinkor-sim --games N [--first-seed S] [--vary NAME=V1,V2,...]...
 //              [--set NAME=VALUE]... [--max-steps M] [--jobs J] [--csv FILE]
 //              [--shard I/K]
+//   vinkor-sim --load FILE [--steps N] [--stop] [--state FILE] [--save FILE]
 
 #include <cstdint>
 #include <optional>
@@ -21,6 +22,8 @@ struct TOpciok {
   std::vector<std::pair<std::string, std::string>> beallitasok; // in the order given
   bool leallit = false;
   std::optional<std::string> allapotFajl;
+  std::optional<std::string> betoltFajl; // resumed instead of pressing Start
+  std::optional<std::string> mentFajl;   // the game saved at the end while it runs
   bool sugo = false;
 
   // Experiment mode, chosen by --games.

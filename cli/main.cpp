@@ -2,9 +2,10 @@
 // line as the log receives it and every message box as "MSG: " + its text;
 // diagnostics go to standard error.
 //
-// Exit codes: 0 run completed, 1 Start refused, 2 usage error (nothing run),
-// 3 the scripted rolls ran out. An experiment (--games) writes CSV instead
-// and ends with 0, or 2 when it cannot run or write.
+// Exit codes: 0 run completed, 1 Start refused, 2 usage error (nothing run,
+// a file that cannot be loaded included), 3 the scripted rolls ran out. An
+// experiment (--games) writes CSV instead and ends with 0, or 2 when it
+// cannot run or write.
 
 #include <cstdio>
 #include <fstream>
@@ -21,6 +22,7 @@
 #include "cli/Kiserletezes.h"
 #include "cli/Parancssor.h"
 #include "model/Random.h"
+#include "save/Mentes.h"
 
 namespace {
 
@@ -40,35 +42,16 @@ void Kiir(const std::string& sor) {
   putc_unlocked('\n', stdout);
 }
 
-// The whole file, or nothing when it cannot be read. A directory opens but
-// does not read, so the read itself is checked.
-std::optional<std::string> FajlTartalom(const std::string& nev) {
-  const std::unique_ptr<std::FILE, int (*)(std::FILE*)> fajl(std::fopen(nev.c_str(), "rb"),
-                                                             &std::fclose);
-  if (!fajl)
-    return std::nullopt;
-  std::string tartalom;
-  char puffer[4096];
-  while (const std::size_t n = std::fread(puffer, 1, sizeof puffer, fajl.get()))
-    tartalom.append(puffer, n);
-  if (std::ferror(fajl.get()))
-    return std::nullopt;
-  return tartalom;
-}
-
-std::unique_ptr<TRandom> Veletlen(const TOpciok& opciok, std::string& hiba) {
-  if (opciok.mag)
-    return std::make_unique<TGeneratorRandom>(*opciok.mag);
-  if (!opciok.dobasFajl)
-    return std::make_unique<TGeneratorRandom>();
-  const std::optional<std::string> tartalom = FajlTartalom(*opciok.dobasFajl);
+// The scripted rolls of --rolls, or null with the reason in `hiba`.
+std::unique_ptr<TScriptedRandom> Dobasok(const std::string& fajl, std::string& hiba) {
+  const std::optional<std::string> tartalom = FajlTartalom(fajl);
   if (!tartalom) {
-    hiba = "cannot read '" + *opciok.dobasFajl + "'";
+    hiba = "cannot read '" + fajl + "'";
     return nullptr;
   }
   std::vector<std::uint64_t> dobasok;
   if (!DobasokOlvas(*tartalom, dobasok, hiba)) {
-    hiba = *opciok.dobasFajl + ": " + hiba;
+    hiba = fajl + ": " + hiba;
     return nullptr;
   }
   return std::make_unique<TScriptedRandom>(std::move(dobasok));
@@ -91,22 +74,36 @@ int main(int argc, char** argv) {
   for (const auto& [nev, ertek] : opciok.beallitasok)
     if (!beallitasok.Beallit(nev, ertek))
       return HasznalatiHiba("cannot set '" + nev + "' to '" + ertek + "'");
-  std::unique_ptr<TRandom> random = Veletlen(opciok, hiba);
-  if (!random)
+  TGeneratorRandom generator = opciok.mag ? TGeneratorRandom(*opciok.mag) : TGeneratorRandom();
+  std::unique_ptr<TScriptedRandom> dobasok;
+  if (opciok.dobasFajl && !(dobasok = Dobasok(*opciok.dobasFajl, hiba)))
     return HasznalatiHiba(hiba);
+  TRandom& random = dobasok ? static_cast<TRandom&>(*dobasok) : generator;
   // Checked before the run without emptying it: a run cut short leaves the
   // file as it was.
   if (opciok.allapotFajl && !std::ofstream(*opciok.allapotFajl, std::ios::binary | std::ios::app))
     return HasznalatiHiba("cannot write '" + *opciok.allapotFajl + "'");
 
-  THeadlessAblakok ablakok(Kiir, [](const std::string& szoveg) { Kiir("MSG: " + szoveg); });
+  // The lines a loaded game brings along were printed by the run that saved it.
+  bool betoltes = false;
+  THeadlessAblakok ablakok([&](const std::string& sor) { if (!betoltes) Kiir(sor); },
+                           [](const std::string& szoveg) { Kiir("MSG: " + szoveg); });
   ablakok.fo.panelekLatszanak = false;
-  TSzimulacio szimulacio(beallitasok, *random,
+  TSzimulacio szimulacio(beallitasok, random,
                          {ablakok.fo, ablakok.naplo, ablakok.tennivalo, ablakok.dolog,
                           ablakok.vendeg, ablakok.ellenor});
+  TMentes mentes(szimulacio, beallitasok, generator);
+  if (opciok.betoltFajl) {
+    betoltes = true;
+    const bool betoltve = mentes.Betolt(*opciok.betoltFajl, hiba);
+    betoltes = false;
+    if (!betoltve)
+      return HasznalatiHiba(hiba);
+  }
   int kod = cKeszKod;
   try {
-    szimulacio.Elindit();
+    if (!opciok.betoltFajl)
+      szimulacio.Elindit();
     if (!szimulacio.Fut())
       kod = cElutasitvaKod;
     for (std::uint64_t i = 0; i < opciok.lepesek && szimulacio.Fut(); ++i)
@@ -126,6 +123,10 @@ int main(int argc, char** argv) {
       std::cerr << "vinkor-sim: cannot write '" << *opciok.allapotFajl << "'\n";
       return cHasznalatKod;
     }
+  }
+  if (opciok.mentFajl && szimulacio.Fut() && !mentes.Ment(*opciok.mentFajl, hiba)) {
+    std::cerr << "vinkor-sim: " << hiba << "\n";
+    return cHasznalatKod;
   }
   return kod;
 }

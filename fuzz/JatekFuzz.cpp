@@ -20,8 +20,8 @@
 #include "app/HeadlessAblakok.h"
 #include "app/Szimulacio.h"
 #include "fuzz/Kovetel.h"
+#include "invariants/Invariansok.h"
 #include "model/Random.h"
-#include "tests/Invariansok.h"
 
 namespace {
 

@@ -34,6 +34,17 @@ void TGeneratorRandom::Randomize() {
   Seed(mix);
 }
 
+TGeneratorRandom::TAllapot TGeneratorRandom::GetAllapot() const {
+  return {FFixed, FBase, FCounter, FState};
+}
+
+void TGeneratorRandom::SetAllapot(const TAllapot& allapot) {
+  FFixed = allapot.fix;
+  FBase = allapot.alap;
+  FCounter = allapot.szamlalo;
+  FState = allapot.szavak;
+}
+
 void TGeneratorRandom::Seed(std::uint64_t value) {
   for (auto& word : FState)
     word = SplitMix(value);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <stdexcept>
 #include <vector>
@@ -26,6 +27,18 @@ public:
   int Random(int n) override;
   void Randomize() override;
 
+  // Everything that decides the numbers to come, for a saved game.
+  struct TAllapot {
+    bool fix = false;
+    std::uint64_t alap = 0;
+    std::uint64_t szamlalo = 0;
+    std::array<std::uint64_t, 4> szavak{};
+  };
+  TAllapot GetAllapot() const;
+  // Goes on exactly where the state was taken; a clock-seeded state stays
+  // clock-seeded, so its next reseed reads the clock again.
+  void SetAllapot(const TAllapot& allapot);
+
 private:
   std::uint64_t Next();
   void Seed(std::uint64_t value);
@@ -33,7 +46,7 @@ private:
   bool FFixed;
   std::uint64_t FBase;
   std::uint64_t FCounter = 0;
-  std::uint64_t FState[4] = {};
+  std::array<std::uint64_t, 4> FState{};
 };
 
 // Thrown by TScriptedRandom when its numbers are used up.

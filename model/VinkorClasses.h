@@ -257,6 +257,9 @@ public:
 
   int GetPenz() const { return FPenz; }
   void SetPenz(int penz); // clamped to 0..99999
+  // A saved game's money as it was: above 99999 for a guest who came home
+  // with more; negative becomes 0.
+  void SetMentettPenz(int penz) { FPenz = penz < 0 ? 0 : penz; }
   int GetAlkohol() const { return FAlkohol; }
   void SetAlkohol(int szint); // clamped to 0..10
   int GetAllapot() const { return FAllapot; }

@@ -3,7 +3,7 @@
 vinkor_packages=(
   cmake make g++ pkg-config
   libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev
-  qt6-base-dev libgl1-mesa-dev xvfb xauth fonts-dejavu-core fonts-liberation2
+  qt6-base-dev qt6-translations-l10n libgl1-mesa-dev xvfb xauth fonts-dejavu-core fonts-liberation2
   parallel
 )
 

@@ -2,6 +2,8 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
@@ -21,6 +23,8 @@
 #include "app/qt/TippFigyelo.h"
 #include "dialogs/qt/SetupForm.h"
 #include "help/Szovegek.h"
+#include "model/Random.h"
+#include "save/Mentes.h"
 
 namespace {
 
@@ -219,6 +223,11 @@ void TFoAblak::Menu() {
   Step = sim->addAction(Q("Léptetés"), this, &TFoAblak::BtnStepClick);
   sim->addSeparator()->setObjectName("N2");
   Setup = sim->addAction(Q("Beállítás..."), this, &TFoAblak::BtnSetupClick);
+  sim->addSeparator()->setObjectName("N4");
+  Mentes = sim->addAction(Q("Mentés..."), QKeySequence(Qt::CTRL | Qt::Key_S), this,
+                          &TFoAblak::MentesClick);
+  Betoltes = sim->addAction(Q("Betöltés..."), QKeySequence(Qt::CTRL | Qt::Key_O), this,
+                            &TFoAblak::BetoltesClick);
   sim->addSeparator()->setObjectName("N3");
   Stop = sim->addAction(Q("Leállítás"), this, &TFoAblak::BtnStopClick);
   Exit = sim->addAction(Q("Kilépés"), this, &TFoAblak::BtnExitClick);
@@ -227,8 +236,11 @@ void TFoAblak::Menu() {
   Setup->setObjectName("Setup");
   Stop->setObjectName("Stop");
   Exit->setObjectName("Exit");
+  Mentes->setObjectName("Mentes");
+  Betoltes->setObjectName("Betoltes");
   Step->setEnabled(false);
   Stop->setEnabled(false);
+  Mentes->setEnabled(false);
   QMenu* info = foMenu.addMenu(Q("Segítség"));
   info->setObjectName("Info");
   info->addAction(Q("Dokumentáció"), this, &TFoAblak::artalom1Click)->setObjectName("artalom1");
@@ -259,7 +271,7 @@ void TFoAblak::FormCreate() {
   FTippFigyelo = std::make_unique<TTippFigyelo>([this](const QString& tipp) { MutatTipp(tipp); });
 }
 
-void TFoAblak::Kapcsol(TSetupAblak& setup, TRandom& random, TInfoAblakok info) {
+void TFoAblak::Kapcsol(TSetupAblak& setup, TGeneratorRandom& random, TInfoAblakok info) {
   FSetup = &setup;
   // Only real windows are placed on the screen; stand-ins have no place.
   FInfoAblakok = {dynamic_cast<QWidget*>(&info.tennivalo), dynamic_cast<QWidget*>(&info.dolog),
@@ -267,6 +279,8 @@ void TFoAblak::Kapcsol(TSetupAblak& setup, TRandom& random, TInfoAblakok info) {
   FSzimulacio = std::make_unique<TSzimulacio>(
       setup, random,
       TAblakok{*this, *lbEvents, info.tennivalo, info.dolog, info.vendeg, info.ellenor});
+  FMentes = std::make_unique<TMentes>(*FSzimulacio, setup, random);
+  FFajlValaszto = [this](bool mentes) { return FajlDialogus(mentes); };
 }
 
 void TFoAblak::SetSugo(std::unique_ptr<ISugo> sugo) { FSugo = std::move(sugo); }
@@ -276,6 +290,38 @@ void TFoAblak::BtnStepClick() { FSzimulacio->Leptet(); }
 void TFoAblak::BtnStopClick() { FSzimulacio->Leallit(); }
 void TFoAblak::BtnExitClick() { FSzimulacio->Kilep(); }
 void TFoAblak::BtnSetupClick() { FSzimulacio->Beallitasok(); }
+
+void TFoAblak::MentesClick() {
+  if (!FSzimulacio->Fut())
+    return;
+  QString fajl = FFajlValaszto(true);
+  if (fajl.isEmpty())
+    return;
+  if (QFileInfo(fajl).suffix().isEmpty())
+    fajl += Q(cMentesKiterjesztes);
+  std::string hiba;
+  if (!FMentes->Ment(fajl.toStdString(), hiba))
+    Uzenet(hiba);
+}
+
+void TFoAblak::BetoltesClick() {
+  if (FSzimulacio->Fut())
+    return;
+  const QString fajl = FFajlValaszto(false);
+  std::string hiba;
+  if (!fajl.isEmpty() && !FMentes->Betolt(fajl.toStdString(), hiba))
+    Uzenet(hiba);
+}
+
+QString TFoAblak::FajlDialogus(bool mentes) {
+  const QString szuro = Q("Vinkor-mentések (*.vinkor)");
+  const QString fajl = mentes ? QFileDialog::getSaveFileName(this, Q("Játék mentése"), FMappa, szuro)
+                              : QFileDialog::getOpenFileName(this, Q("Játék betöltése"), FMappa,
+                                                             szuro + Q(";;Minden fájl (*)"));
+  if (!fajl.isEmpty())
+    FMappa = QFileInfo(fajl).absolutePath();
+  return fajl;
+}
 
 void TFoAblak::artalom1Click() {
   if (FSugo)
@@ -339,6 +385,8 @@ void TFoAblak::ParancsAllapot(bool fut) {
     gomb.setEnabled(be);
     menu.setEnabled(be);
   };
+  Mentes->setEnabled(fut);
+  Betoltes->setEnabled(!fut);
   if (fut) {
     kapcsol(*BtnStart, *Start, false);
     kapcsol(*BtnSetup, *Setup, false);

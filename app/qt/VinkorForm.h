@@ -6,6 +6,7 @@
 
 #include <QMainWindow>
 #include <array>
+#include <functional>
 #include <memory>
 
 #include "app/Nezetek.h"
@@ -18,9 +19,10 @@ class ITennivaloAblak;
 class IVendegAblak;
 class QLabel;
 class QPushButton;
+class TGeneratorRandom;
 class TListaDoboz;
+class TMentes;
 class TNaploLista;
-class TRandom;
 class TSetupAblak;
 class TSzimulacio;
 class TTippFigyelo;
@@ -41,8 +43,12 @@ public:
 
   // Starts the game's control once every window exists. The windows and the
   // random source must outlive this window.
-  void Kapcsol(TSetupAblak& setup, TRandom& random, TInfoAblakok info);
+  void Kapcsol(TSetupAblak& setup, TGeneratorRandom& random, TInfoAblakok info);
   void SetSugo(std::unique_ptr<ISugo> sugo);
+  // Asks for the file to save to (`mentes`) or to load from; an empty name
+  // cancels. The standard file dialogs unless a test puts its own here.
+  using TFajlValaszto = std::function<QString(bool mentes)>;
+  void SetFajlValaszto(TFajlValaszto valaszto) { FFajlValaszto = std::move(valaszto); }
 
   const TSzimulacio& Szimulacio() const { return *FSzimulacio; }
 
@@ -51,6 +57,8 @@ public:
   void BtnStopClick();
   void BtnExitClick();
   void BtnSetupClick();
+  void MentesClick();
+  void BetoltesClick();
   void artalom1Click();
   void Program1Click();
   void lbTennivalokMouseDown(int sor);
@@ -83,6 +91,7 @@ private:
   void FormShow();
   void Elhelyez(int kepernyoSzelesseg);
   void Urit();
+  QString FajlDialogus(bool mentes);
 
   // Label1 and StaticText1 to StaticText14: greyed while no game runs.
   std::array<QLabel*, 15> FFeliratok{};
@@ -110,6 +119,8 @@ private:
   QAction* Setup = nullptr;
   QAction* Stop = nullptr;
   QAction* Exit = nullptr;
+  QAction* Mentes = nullptr;
+  QAction* Betoltes = nullptr;
   QLabel* FPanel0 = nullptr;
   QLabel* FPanel1 = nullptr;
 
@@ -117,6 +128,9 @@ private:
   std::array<QWidget*, 4> FInfoAblakok{}; // not owned; those that are windows
   std::unique_ptr<ISugo> FSugo;
   std::unique_ptr<TSzimulacio> FSzimulacio;
+  std::unique_ptr<TMentes> FMentes;
+  TFajlValaszto FFajlValaszto;
+  QString FMappa; // where the last file dialog ended
   bool FMegjelent = false;
   // Last, so it is gone before the controls it writes to: a control
   // destroyed under the mouse still reports leaving.

@@ -2,6 +2,9 @@
 
 #include <QApplication>
 #include <QIcon>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
 
 #include <memory>
 
@@ -22,6 +25,11 @@ int main(int argc, char* argv[]) {
   app.setProperty("HelpFile", QString::fromUtf8(cSugoFajl));
   QApplication::setWindowIcon(QIcon(QStringLiteral(":/ikonok/vinkor.png")));
   QApplication::setFont(Betu(11));
+  // Qt's own texts, in the file dialogs above all, in Hungarian too.
+  QTranslator qtSzovegek;
+  if (qtSzovegek.load(QLocale(QLocale::Hungarian), QStringLiteral("qtbase"), QStringLiteral("_"),
+                      QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+    QApplication::installTranslator(&qtSzovegek);
 
   TGeneratorRandom random;
   // The six windows, created once; the first is the program's main window.

@@ -184,6 +184,24 @@ TNaploMod TSetupAblak::NaploMod() const {
   return rbOsszes->isChecked() ? nmOsszes : nmOldal;
 }
 
+void TSetupAblak::SetSzoveg(std::string_view nev, const std::string& szoveg) {
+  const int index = BeallitasIndex(nev);
+  if (index < 0)
+    return;
+  const QString uj = QString::fromStdString(szoveg);
+  if (FMezok[static_cast<std::size_t>(index)] != cbEHangulat->lineEdit()) {
+    FMezok[static_cast<std::size_t>(index)]->setText(uj);
+  } else if (const int sor = cbEHangulat->findText(uj); sor >= 0) {
+    cbEHangulat->setCurrentIndex(sor);
+  } else {
+    cbEHangulat->setEditText(uj);
+  }
+}
+
+void TSetupAblak::SetNaploMod(TNaploMod mod) {
+  (mod == nmSzaz ? rbSzaz : mod == nmOsszes ? rbOsszes : rbOldal)->setChecked(true);
+}
+
 void TSetupAblak::Alkalmaz(QLineEdit& mezo, const TBillentyuDontes& dontes, char32_t& kar) {
   if (dontes.ujSzoveg)
     mezo.setText(QString::fromStdString(*dontes.ujSzoveg));

@@ -14,13 +14,15 @@ class QLineEdit;
 class QRadioButton;
 struct TBillentyuDontes;
 
-class TSetupAblak : public QDialog, public IBeallitasok {
+class TSetupAblak : public QDialog, public IIrhatoBeallitasok {
   Q_OBJECT
 public:
   explicit TSetupAblak(QWidget* parent = nullptr);
 
   std::string Szoveg(std::string_view nev) const override;
   TNaploMod NaploMod() const override;
+  void SetSzoveg(std::string_view nev, const std::string& szoveg) override;
+  void SetNaploMod(TNaploMod mod) override;
 
   // The key filters get the typed character (Backspace is 8); a character
   // set to 0 is discarded.

@@ -31,11 +31,12 @@ std::string Idezet(const std::string& s) {
   return r + "'";
 }
 
-TFutas Futtat(const std::vector<std::string>& argumentumok) {
+// Standard error joins the output when `hibaIs`.
+TFutas Futtat(const std::vector<std::string>& argumentumok, bool hibaIs = false) {
   std::string parancs = Idezet(VINKOR_SIM);
   for (const std::string& a : argumentumok)
     parancs += " " + Idezet(a);
-  parancs += " 2>/dev/null";
+  parancs += hibaIs ? " 2>&1" : " 2>/dev/null";
   TFutas futas;
   FILE* cso = popen(parancs.c_str(), "r");
   if (!cso)
@@ -149,6 +150,12 @@ TEST(VinkorSim, ExitCodesAndOutput) {
       {{"--games", "1", "--shard", "1"}, 2, ""},
       {{"--games", "2", "--first-seed", "18446744073709551615"}, 2, ""},
       {{"--games", "1", "--csv", Ut("nincs/ilyen/mappa.csv")}, 2, ""},
+      {{"--load", Ut("nincs.vinkor")}, 2, ""},
+      {{"--load", Fajl("ures.vinkor"), "--set", "ebVSzam=1"}, 2, ""},
+      {{"--load", Fajl("ures.vinkor"), "--seed", "1"}, 2, ""},
+      {{"--save", Ut("x.vinkor"), "--rolls", dobasok}, 2, ""},
+      {{"--save", Ut("x.vinkor"), "--stop"}, 2, ""},
+      {{"--games", "1", "--load", Fajl("ures.vinkor")}, 2, ""},
   };
   for (const TEset& e : esetek) {
     std::string leiras;
@@ -298,6 +305,41 @@ TEST(VinkorSim, StateWithoutAGame) {
   ASSERT_EQ(Futtat({"--set", "ebVSzam=9", "--state", elutasitva}).kod, 1);
   EXPECT_EQ(Allapot(elutasitva),
             (json{{"fut", false}, {"statusz", "Leállítva..."}, {"naplo", json::array()}}));
+}
+
+// Saving after N steps and resuming for M more prints, and ends in, exactly
+// what N + M steps straight do.
+TEST(VinkorSim, LoadResumesASavedRunExactly) {
+  const std::vector<std::string> beallitas{"--set", "ebVSzam=6", "--set", "rbSzaz=1"};
+  const std::string egyben = Ut("egyben.json");
+  std::vector<std::string> a{"--seed", "99", "--steps", "700", "--state", egyben};
+  a.insert(a.end(), beallitas.begin(), beallitas.end());
+  const TFutas f = Futtat(a);
+
+  const std::string mentes = Ut("futas.vinkor");
+  std::vector<std::string> b{"--seed", "99", "--steps", "300", "--save", mentes};
+  b.insert(b.end(), beallitas.begin(), beallitas.end());
+  const TFutas elotte = Futtat(b);
+  const std::string utana = Ut("utana.json");
+  const TFutas folytatas = Futtat({"--load", mentes, "--steps", "400", "--state", utana});
+  ASSERT_EQ(elotte.kod, 0);
+  ASSERT_EQ(folytatas.kod, 0);
+  EXPECT_EQ(elotte.kimenet + folytatas.kimenet, f.kimenet);
+  EXPECT_EQ(Tartalom(utana), Tartalom(egyben));
+  EXPECT_EQ(Allapot(mentes)["formatum"], "vinkor-mentes");
+
+  // Resumed and saved again at once: the same document.
+  const std::string ujra = Ut("ujra.vinkor");
+  EXPECT_EQ(Futtat({"--load", mentes, "--steps", "0", "--save", ujra}).kod, 0);
+  EXPECT_EQ(Tartalom(ujra), Tartalom(mentes));
+}
+
+TEST(VinkorSim, AFileThatCannotBeLoadedIsAUsageErrorWithItsReason) {
+  const std::string fajl = Fajl("nem-mentes.vinkor", "szia\n");
+  const TFutas f = Futtat({"--load", fajl}, true);
+  EXPECT_EQ(f.kod, 2);
+  EXPECT_NE(f.kimenet.find("vinkor-sim: A fájl nem Vinkor-mentés: " + fajl), std::string::npos)
+      << f.kimenet;
 }
 
 namespace {

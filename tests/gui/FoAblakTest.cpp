@@ -3,6 +3,9 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenuBar>
@@ -97,6 +100,8 @@ private slots:
   void HintUnderTheMouseShowsInPanelOne();
   void ExitClosesTheWindow();
   void CloseBoxDuringAGameWritesNoFarewell();
+  void SaveAndLoadThroughTheMenuKeys();
+  void FailedLoadShowsWhyAndChangesNothing();
 };
 
 void FoAblakTest::init() {
@@ -128,9 +133,9 @@ void FoAblakTest::Fut(bool fut) const {
     QCOMPARE(Gomb(nev)->isVisible(), fut);
     QCOMPARE(Gomb(nev)->isEnabled(), fut);
   }
-  for (const char* nev : {"Start", "Setup", "Exit"})
+  for (const char* nev : {"Start", "Setup", "Exit", "Betoltes"})
     QCOMPARE(Menu(nev)->isEnabled(), !fut);
-  for (const char* nev : {"Step", "Stop"})
+  for (const char* nev : {"Step", "Stop", "Mentes"})
     QCOMPARE(Menu(nev)->isEnabled(), fut);
   QCOMPARE(Elem<QLabel>("Label1")->isEnabled(), fut);
   for (int i = 1; i <= 14; ++i)
@@ -174,14 +179,17 @@ void FoAblakTest::WindowIsTheDesignedFixedSize() {
   QCOMPARE(Gomb("BtnStep")->geometry(), QRect(8, 270, 313, 25));
   QCOMPARE(Gomb("BtnStop")->geometry(), Gomb("BtnExit")->geometry());
   const QList<QAction*> sim = Elem<QMenu>("Sim")->actions();
-  QCOMPARE(sim.size(), 7);
+  QCOMPARE(sim.size(), 10);
   QCOMPARE(sim[0]->text(), Q("Elindítás"));
   QCOMPARE(sim[1]->text(), Q("Léptetés"));
   QVERIFY(sim[2]->isSeparator());
   QCOMPARE(sim[3]->text(), Q("Beállítás..."));
   QVERIFY(sim[4]->isSeparator());
-  QCOMPARE(sim[5]->text(), Q("Leállítás"));
-  QCOMPARE(sim[6]->text(), Q("Kilépés"));
+  QCOMPARE(sim[5]->text(), Q("Mentés..."));
+  QCOMPARE(sim[6]->text(), Q("Betöltés..."));
+  QVERIFY(sim[7]->isSeparator());
+  QCOMPARE(sim[8]->text(), Q("Leállítás"));
+  QCOMPARE(sim[9]->text(), Q("Kilépés"));
   const QList<QAction*> sugo = Elem<QMenu>("Info")->actions();
   QCOMPARE(sugo.size(), 3);
   QCOMPARE(sugo[0]->text(), Q("Dokumentáció"));
@@ -419,6 +427,71 @@ void FoAblakTest::CloseBoxDuringAGameWritesNoFarewell() {
   fo->close();
   QVERIFY(!fo->isVisible());
   QCOMPARE(Naplo().SorSzam(), sorok);
+}
+
+namespace {
+
+QString MentesFajl(const char* nev) {
+  return QDir(QDir::tempPath())
+      .filePath(QString("vinkor_fo_%1_%2").arg(QCoreApplication::applicationPid()).arg(nev));
+}
+
+} // namespace
+
+// Ctrl+S saves the running game, Ctrl+O brings it back after Stop: the panes,
+// the log, the settings dialog's fields and the status as they were.
+void FoAblakTest::SaveAndLoadThroughTheMenuKeys() {
+  const QString fajl = MentesFajl("jatek"); // the suffix comes with the save
+  fo->SetFajlValaszto([&](bool) { return fajl; });
+  setup->SetSzoveg("ebBNev", "Mentett Márton");
+  setup->SetNaploMod(nmSzaz);
+  Gomb("BtnStart")->click();
+  for (int i = 0; i < 60; ++i)
+    Gomb("BtnStep")->click();
+  QCOMPARE(Menu("Mentes")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_S));
+  QCOMPARE(Menu("Betoltes")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_O));
+  QTest::keyClick(fo.get(), Qt::Key_S, Qt::ControlModifier);
+  QVERIFY(QFileInfo::exists(fajl + ".vinkor"));
+  const QStringList tennivalok = Sorok("lbTennivalok");
+  const QString penz = Szoveg("stBPenz");
+  const int sorok = Naplo().SorSzam();
+  const QString utolso = Naplo().Sor(sorok - 1);
+
+  Gomb("BtnStop")->click();
+  setup->BtnCancelClick();
+  fo->SetFajlValaszto([&](bool) { return fajl + ".vinkor"; });
+  QTest::keyClick(fo.get(), Qt::Key_O, Qt::ControlModifier);
+  Fut(true);
+  QCOMPARE(Szoveg("stBNev"), Q("Mentett Márton"));
+  QCOMPARE(Szoveg("stBPenz"), penz);
+  QCOMPARE(Sorok("lbTennivalok"), tennivalok);
+  QCOMPARE(Naplo().SorSzam(), sorok);
+  QCOMPARE(Naplo().Sor(sorok - 1), utolso);
+  QCOMPARE(Panel(0)->text(), Q("Folyamatban..."));
+  QCOMPARE(setup->Szoveg("ebBNev"), std::string("Mentett Márton"));
+  QCOMPARE(setup->NaploMod(), nmSzaz);
+  QFile::remove(fajl + ".vinkor");
+}
+
+void FoAblakTest::FailedLoadShowsWhyAndChangesNothing() {
+  const QString fajl = MentesFajl("rossz.vinkor");
+  QFile f(fajl);
+  QVERIFY(f.open(QIODevice::WriteOnly));
+  f.write("nem mentés");
+  f.close();
+  Gomb("BtnStart")->click();
+  Gomb("BtnStep")->click();
+  Gomb("BtnStop")->click();
+  const int sorok = Naplo().SorSzam();
+  fo->SetFajlValaszto([&](bool) { return fajl; });
+  QString szoveg;
+  ModalisBezar(szoveg);
+  Menu("Betoltes")->trigger();
+  QVERIFY2(szoveg.startsWith(Q("A fájl nem Vinkor-mentés: ") + fajl), qPrintable(szoveg));
+  Fut(false);
+  QCOMPARE(Naplo().SorSzam(), sorok);
+  QCOMPARE(Panel(0)->text(), Q("Leállítva..."));
+  QFile::remove(fajl);
 }
 
 QTEST_MAIN(FoAblakTest)

@@ -53,3 +53,24 @@ TEST(ScriptedRandom, YieldsValuesModuloAndIgnoresReseeds) {
   EXPECT_EQ(random.Random(10), 3);
   EXPECT_THROW(random.Random(10), TRollsExhausted);
 }
+
+TEST(GeneratorRandom, ImportedStateGoesOnExactlyAndKeepsTheSeedKind) {
+  TGeneratorRandom eredeti(42);
+  eredeti.Randomize();
+  eredeti.Random(100);
+  TGeneratorRandom folytatas; // clock-seeded until the state arrives
+  folytatas.SetAllapot(eredeti.GetAllapot());
+  for (int i = 0; i < 5; ++i) {
+    EXPECT_EQ(folytatas.Random(1 << 30), eredeti.Random(1 << 30));
+    eredeti.Randomize();
+    folytatas.Randomize();
+  }
+  EXPECT_TRUE(folytatas.GetAllapot().fix);
+
+  TGeneratorRandom oras;
+  TGeneratorRandom masik(1);
+  masik.SetAllapot(oras.GetAllapot());
+  masik.Randomize(); // reads the clock again instead of repeating a base
+  EXPECT_FALSE(masik.GetAllapot().fix);
+  EXPECT_NE(masik.GetAllapot().alap, oras.GetAllapot().alap);
+}

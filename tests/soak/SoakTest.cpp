@@ -10,11 +10,11 @@
 #include <random>
 #include <string>
 
-#include "../Invariansok.h"
 #include "app/Beallitasok.h"
 #include "app/HeadlessAblakok.h"
 #include "app/Szimulacio.h"
 #include "app/Szoveg.h"
+#include "invariants/Invariansok.h"
 #include "model/Random.h"
 
 namespace {

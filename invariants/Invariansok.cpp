@@ -1,4 +1,4 @@
-#include "Invariansok.h"
+#include "invariants/Invariansok.h"
 
 #include <algorithm>
 #include <utility>
@@ -13,26 +13,16 @@ namespace {
 
 constexpr int cTervMax = 3; // queued fetch tasks, and shopping tasks, at most
 
-std::string SorokHiba(const TEsemenyNaplo& naplo, TNaploMod mod) {
-  const std::size_t sorok = naplo.Sorok().size();
-  const std::size_t max = mod == nmOldal  ? TEsemenyNaplo::cOldalSor
-                          : mod == nmSzaz ? TEsemenyNaplo::cSzazSor
-                                          : sorok;
-  if (sorok > max)
-    return "the log holds " + std::to_string(sorok) + " lines";
-  return {};
-}
-
 std::string EmberekHiba(const TVilag& v) {
   if (v.gVinkor->GetPenz() < 0)
-    return "the winemaker's money is negative";
+    return "a vinkor pénze negatív";
   for (const auto& vendeg : v.gVendegek) {
     if (vendeg->GetPenz() < 0)
-      return vendeg->GetNev() + "'s money is negative";
+      return vendeg->GetNev() + " pénze negatív";
     if (vendeg->GetAlkohol() < 0 || vendeg->GetAlkohol() > 10)
-      return vendeg->GetNev() + "'s alcohol is " + std::to_string(vendeg->GetAlkohol());
+      return vendeg->GetNev() + " alkoholszintje " + std::to_string(vendeg->GetAlkohol());
     if (vendeg->GetAllapot() < -1 || vendeg->GetAllapot() > 6)
-      return vendeg->GetNev() + "'s state is " + std::to_string(vendeg->GetAllapot());
+      return vendeg->GetNev() + " állapota " + std::to_string(vendeg->GetAllapot());
   }
   return {};
 }
@@ -40,22 +30,22 @@ std::string EmberekHiba(const TVilag& v) {
 std::string UzletHiba(const TVilag& v) {
   const TUzlet& uzlet = *v.gUzlet;
   if (uzlet.GetNyitva() != (&v.gVinkor->GetHely() == &uzlet))
-    return "the bar is open while the winemaker is away, or closed while he is in";
+    return "az üzlet nyitva van, pedig a vinkor nincs bent, vagy zárva, pedig bent van";
   const bool ellenorBent = &v.gEllenor->GetHely() == &uzlet;
   if (ellenorBent != uzlet.GetEllenorBent() || (ellenorBent && !uzlet.GetNyitva()))
-    return "the inspector's presence and the bar's flag or open state disagree";
+    return "az ellenőr jelenléte nem egyezik az üzlet jelzőjével vagy nyitvatartásával";
   std::vector<const TVendeg*> bent;
   for (int i = 0; i < uzlet.VendegSzam(); ++i) {
     const TVendeg* vendeg = uzlet.GetVendeg(i);
     if (!vendeg || &vendeg->GetHely() != &uzlet)
-      return "the bar's guest list holds a guest who is elsewhere";
+      return "az üzlet vendéglistáján máshol tartózkodó vendég áll";
     if (std::find(bent.begin(), bent.end(), vendeg) != bent.end())
-      return vendeg->GetNev() + " is twice in the bar's guest list";
+      return vendeg->GetNev() + " kétszer áll az üzlet vendéglistáján";
     bent.push_back(vendeg);
   }
   for (const auto& vendeg : v.gVendegek)
     if (&vendeg->GetHely() == &uzlet && !uzlet.VanVendeg(*vendeg))
-      return vendeg->GetNev() + " is in the bar but not in its guest list";
+      return vendeg->GetNev() + " az üzletben van, de nincs a vendéglistáján";
   return {};
 }
 
@@ -70,31 +60,61 @@ bool VanNegativ(const THelyTipus& hely, int szam, TGet get) {
 std::string KeszletHiba(const TVilag& v) {
   const TVinkor& vinkor = *v.gVinkor;
   if (vinkor.BorhozasSzam() > cTervMax || vinkor.VasarlasSzam() > cTervMax)
-    return "more than 3 fetch or shopping tasks are queued";
+    return "háromnál több borhozás vagy vásárlás vár";
   if (VanNegativ(*v.gUzlet, v.gUzlet->BorSzam(), &TUzlet::GetBor) ||
       VanNegativ(*v.gUzlet, v.gUzlet->KellekSzam(), &TUzlet::GetKellek) ||
       VanNegativ(*v.gPince, v.gPince->BorSzam(), &TPince::GetBor) ||
       VanNegativ(*v.gSzakbolt, v.gSzakbolt->KellekSzam(), &TSzakbolt::GetKellek))
-    return "a stock is negative";
+    return "egy készlet negatív";
+  return {};
+}
+
+std::string SorSzamHiba(std::size_t sorok, TNaploMod mod) {
+  const std::size_t max = mod == nmOldal  ? TEsemenyNaplo::cOldalSor
+                          : mod == nmSzaz ? TEsemenyNaplo::cSzazSor
+                                          : sorok;
+  if (sorok > max)
+    return "a napló " + std::to_string(sorok) + " sort tart";
   return {};
 }
 
 } // namespace
 
-void TInvariansok::SorJott(std::string_view sor) {
+std::string VilagHiba(const TVilag& vilag) {
+  std::string hiba;
+  for (auto resz : {EmberekHiba, UzletHiba, KeszletHiba})
+    if (hiba.empty())
+      hiba = resz(vilag);
+  return hiba;
+}
+
+std::string NaploHiba(const std::deque<std::string>& sorok, TNaploMod mod) {
+  if (std::string hiba = SorSzamHiba(sorok.size(), mod); !hiba.empty())
+    return hiba;
+  for (const std::string& sor : sorok)
+    if (std::string hiba = SorHiba(sor); !hiba.empty())
+      return hiba;
+  return {};
+}
+
+std::string SorHiba(std::string_view sor) {
   const std::size_t hossz = KarakterHossz(sor);
-  if (FSorHiba.empty() && hossz > TEsemenyNaplo::cMaxHossz)
-    FSorHiba = "a log line of " + std::to_string(hossz) + " characters: " + std::string(sor);
+  if (hossz > TEsemenyNaplo::cMaxHossz)
+    return "egy " + std::to_string(hossz) + " karakteres naplósor: " + std::string(sor);
+  return {};
+}
+
+void TInvariansok::SorJott(std::string_view sor) {
+  if (FSorHiba.empty())
+    FSorHiba = SorHiba(sor);
 }
 
 std::string TInvariansok::Hiba(const TSzimulacio& szimulacio, TNaploMod mod) {
   std::string hiba = std::exchange(FSorHiba, {});
+  // The lines themselves were checked as they came.
   if (hiba.empty())
-    hiba = SorokHiba(szimulacio.Naplo(), mod);
-  if (const TVilag* v = szimulacio.Vilag()) {
-    for (auto resz : {EmberekHiba, UzletHiba, KeszletHiba})
-      if (hiba.empty())
-        hiba = resz(*v);
-  }
+    hiba = SorSzamHiba(szimulacio.Naplo().Sorok().size(), mod);
+  if (const TVilag* v = szimulacio.Vilag(); v && hiba.empty())
+    hiba = VilagHiba(*v);
   return hiba;
 }

@@ -1,0 +1,69 @@
+// The loader over any bytes, real saves and their mutations: it never
+// crashes or hangs, and a game it accepts keeps every invariant right after
+// the load and through the steps after it. An accepted game saved again
+// reads back to the same document.
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "app/Beallitasok.h"
+#include "app/HeadlessAblakok.h"
+#include "app/Szimulacio.h"
+#include "fuzz/Kovetel.h"
+#include "invariants/Invariansok.h"
+#include "model/Random.h"
+#include "save/Mentes.h"
+#include "save/MentesFormatum.h"
+
+namespace {
+
+constexpr int cLepesek = 60;
+
+// A headless program that resumes a saved game, its log lines checked.
+struct TProgram {
+  explicit TProgram(TMentettJatek jatek) {
+    jatek.veletlen.fix = true; // the same input plays the same game
+    mentes.Folytat(std::move(jatek));
+  }
+
+  void Ellenoriz() {
+    const std::string hiba = invariansok.Hiba(sz, beallitasok.NaploMod());
+    Kovetel(hiba.empty(), hiba);
+  }
+  std::string Mentes() const { return MentesSzoveg(sz, beallitasok, random.GetAllapot()); }
+
+  TBeallitasTar beallitasok;
+  TGeneratorRandom random{0};
+  TInvariansok invariansok;
+  THeadlessAblakok ablakok{[this](const std::string& sor) { invariansok.SorJott(sor); }};
+  TSzimulacio sz{beallitasok, random,
+                 {ablakok.fo, ablakok.naplo, ablakok.tennivalo, ablakok.dolog, ablakok.vendeg,
+                  ablakok.ellenor}};
+  TMentes mentes{sz, beallitasok, random};
+};
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* adat, std::size_t meret) {
+  TMentettJatek jatek;
+  try {
+    jatek = MentesOlvas(std::string_view(reinterpret_cast<const char*>(adat), meret));
+  } catch (const TMentesHiba&) {
+    return 0;
+  }
+  TProgram program(std::move(jatek));
+  Kovetel(program.sz.Fut(), "an accepted save resumes a running game");
+  program.Ellenoriz();
+
+  const std::string szoveg = program.Mentes();
+  Kovetel(TProgram(MentesOlvas(szoveg)).Mentes() == szoveg,
+          "a resumed game saved again reads back to the same document");
+
+  for (int i = 0; i < cLepesek && program.sz.Fut(); ++i) {
+    program.sz.Leptet();
+    program.Ellenoriz();
+  }
+  return 0;
+}
