@@ -15,6 +15,7 @@
 #include "dialogs/InfoAblakok.h"
 
 class IBeallitasok;
+class ILepesFigyelo;
 class TRandom;
 class TVendeg;
 struct TVilag;
@@ -59,6 +60,8 @@ public:
   void VendegValaszt(int index);
 
   void SetStatusz(const std::string& szoveg);
+  // At most one; it must outlive the game control or be unset first.
+  void SetFigyelo(ILepesFigyelo* figyelo) { FFigyelo = figyelo; }
 
 private:
   std::unique_ptr<TVilag> Epit() const;
@@ -78,4 +81,5 @@ private:
   TStatisztika FStatisztika;
   TPanelek FPanelek; // rewritten at every refresh, kept for its storage
   std::unique_ptr<TVilag> FVilag;
+  ILepesFigyelo* FFigyelo = nullptr; // not owned
 };

@@ -3,7 +3,7 @@
 vinkor_packages=(
   cmake make g++ pkg-config
   libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev
-  qt6-base-dev libgl1-mesa-dev xvfb xauth fonts-dejavu-core fonts-liberation2
+  qt6-base-dev qt6-charts-dev libqt6opengl6-dev libgl1-mesa-dev xvfb xauth fonts-dejavu-core fonts-liberation2
 )
 
 vinkor_install_missing() {
