@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "app/Nezetek.h"
+#include "series/VodrosSorozat.h"
 
 class IBeallitasok;
 class ISugo;
@@ -22,6 +23,10 @@ class TListaDoboz;
 class TNaploLista;
 class TRandom;
 class TSetupAblak;
+class TFelvevo;
+class TFolyamatos;
+class TGrafikonAblak;
+class THalasztas;
 class TSzimulacio;
 class TTippFigyelo;
 
@@ -45,6 +50,9 @@ public:
   void SetSugo(std::unique_ptr<ISugo> sugo);
 
   const TSzimulacio& Szimulacio() const { return *FSzimulacio; }
+  // The current or last game's quantities over its steps, as the chart draws them.
+  const TVodrosSorozat& Sorozat() const { return FSorozat; }
+  TGrafikonAblak* Grafikon() const { return FGrafikon.get(); } // null until first opened
 
   void BtnStartClick();
   void BtnStepClick();
@@ -53,6 +61,7 @@ public:
   void BtnSetupClick();
   void artalom1Click();
   void Program1Click();
+  void GrafikonClick();
   void lbTennivalokMouseDown(int sor);
   void lbBorokMouseDown(int sor);
   void lbKellekekMouseDown(int sor);
@@ -77,6 +86,7 @@ private:
   void Feliratok(QWidget& kliens);
   void Listak(QWidget& kliens);
   void Gombok(QWidget& kliens);
+  void Folyamatos();
   void Menu();
   void Allapotsor(QWidget& kliens);
   void FormCreate();
@@ -116,6 +126,13 @@ private:
   TSetupAblak* FSetup = nullptr;         // not owned
   std::array<QWidget*, 4> FInfoAblakok{}; // not owned; those that are windows
   std::unique_ptr<ISugo> FSugo;
+  // The game talks to the window and its log through the deferral, and
+  // tells the recorder of its steps; all of these outlive the game.
+  std::unique_ptr<THalasztas> FHalasztas;
+  TFolyamatos* FFolyamatos = nullptr; // owned as a child object
+  TVodrosSorozat FSorozat;
+  std::unique_ptr<TFelvevo> FFelvevo;
+  std::unique_ptr<TGrafikonAblak> FGrafikon;
   std::unique_ptr<TSzimulacio> FSzimulacio;
   bool FMegjelent = false;
   // Last, so it is gone before the controls it writes to: a control

@@ -174,14 +174,20 @@ void FoAblakTest::WindowIsTheDesignedFixedSize() {
   QCOMPARE(Gomb("BtnStep")->geometry(), QRect(8, 270, 313, 25));
   QCOMPARE(Gomb("BtnStop")->geometry(), Gomb("BtnExit")->geometry());
   const QList<QAction*> sim = Elem<QMenu>("Sim")->actions();
-  QCOMPARE(sim.size(), 7);
+  QCOMPARE(sim.size(), 9);
   QCOMPARE(sim[0]->text(), Q("Elindítás"));
   QCOMPARE(sim[1]->text(), Q("Léptetés"));
-  QVERIFY(sim[2]->isSeparator());
-  QCOMPARE(sim[3]->text(), Q("Beállítás..."));
+  QCOMPARE(sim[2]->text(), Q("Folyamatos léptetés"));
+  QCOMPARE(sim[3]->text(), Q("Sebesség"));
   QVERIFY(sim[4]->isSeparator());
-  QCOMPARE(sim[5]->text(), Q("Leállítás"));
-  QCOMPARE(sim[6]->text(), Q("Kilépés"));
+  QCOMPARE(sim[5]->text(), Q("Beállítás..."));
+  QVERIFY(sim[6]->isSeparator());
+  QCOMPARE(sim[7]->text(), Q("Leállítás"));
+  QCOMPARE(sim[8]->text(), Q("Kilépés"));
+  QStringList menuk;
+  for (const QAction* menu : Elem<QMenuBar>("FoMenu")->actions())
+    menuk << menu->text();
+  QCOMPARE(menuk, QStringList({Q("Szimuláció"), Q("Nézet"), Q("Segítség")}));
   const QList<QAction*> sugo = Elem<QMenu>("Info")->actions();
   QCOMPARE(sugo.size(), 3);
   QCOMPARE(sugo[0]->text(), Q("Dokumentáció"));

@@ -1,0 +1,129 @@
+#include "app/qt/Halasztas.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <algorithm>
+
+#include "app/qt/NaploLista.h"
+
+namespace {
+
+// Repaints per second: the screen's rate, but never below 30.
+int Utemido() {
+  const QScreen* kepernyo = QGuiApplication::primaryScreen();
+  const double frekvencia = kepernyo ? kepernyo->refreshRate() : 0.0;
+  return static_cast<int>(1000.0 / std::clamp(frekvencia, 30.0, 240.0));
+}
+
+} // namespace
+
+THalasztas::THalasztas(IFoNezet& fo, TNaploLista& naplo, std::function<void()> rajzolva)
+    : FFo(fo), FNaplo(naplo), FRajzolva(std::move(rajzolva)) {
+  FIdozito.setInterval(Utemido());
+  connect(&FIdozito, &QTimer::timeout, this, &THalasztas::Kirajzol);
+}
+
+void THalasztas::Be(const std::string& statusz) {
+  if (FBe)
+    return;
+  FBe = true;
+  FFo.SetStatusz(statusz);
+  FIdozito.start();
+}
+
+void THalasztas::Ki() {
+  if (!FBe)
+    return;
+  FIdozito.stop();
+  Kirajzol();
+  FBe = false;
+  FFo.SetStatusz(FStatusz);
+}
+
+void THalasztas::Kirajzol() {
+  if (FTorolve)
+    FNaplo.Torol();
+  for (; FTorlendo > 0; --FTorlendo)
+    FNaplo.ElsoTorol();
+  for (const std::string& sor : FSorok)
+    FNaplo.SorHozzaad(sor);
+  if (FFelsoSor)
+    FNaplo.SetFelsoSor(*FFelsoSor);
+  FTorolve = false;
+  FSorok.clear();
+  FFelsoSor.reset();
+  if (FPanelTeendo == TPanelTeendo::Kiir)
+    FFo.PanelekKiir(FPanelek);
+  else if (FPanelTeendo == TPanelTeendo::Urit)
+    FFo.PanelekUrit();
+  FPanelTeendo = TPanelTeendo::Semmi;
+  FRajzolva();
+}
+
+void THalasztas::SetStatusz(const std::string& szoveg) {
+  FStatusz = szoveg;
+  if (!FBe)
+    FFo.SetStatusz(szoveg);
+}
+
+void THalasztas::PanelekKiir(const TPanelek& panelek) {
+  if (FBe) {
+    FPanelek = panelek;
+    FPanelTeendo = TPanelTeendo::Kiir;
+    return;
+  }
+  FFo.PanelekKiir(panelek);
+  FRajzolva();
+}
+
+void THalasztas::PanelekUrit() {
+  if (FBe) {
+    FPanelTeendo = TPanelTeendo::Urit;
+    return;
+  }
+  FFo.PanelekUrit();
+  FRajzolva();
+}
+
+void THalasztas::Uzenet(const std::string& szoveg) { FFo.Uzenet(szoveg); }
+void THalasztas::ParancsAllapot(bool fut) { FFo.ParancsAllapot(fut); }
+void THalasztas::FokuszVissza() { FFo.FokuszVissza(); }
+void THalasztas::BeallitasokModalis() { FFo.BeallitasokModalis(); }
+void THalasztas::Bezar() { FFo.Bezar(); }
+
+void THalasztas::SorHozzaad(const std::string& sor) {
+  if (FBe)
+    FSorok.push_back(sor);
+  else
+    FNaplo.SorHozzaad(sor);
+}
+
+// A row already in the view goes first, then the oldest kept one.
+void THalasztas::ElsoTorol() {
+  if (!FBe) {
+    FNaplo.ElsoTorol();
+    return;
+  }
+  const int latszo = FTorolve ? 0 : FNaplo.SorSzam();
+  if (FTorlendo < latszo)
+    ++FTorlendo;
+  else if (!FSorok.empty())
+    FSorok.pop_front();
+}
+
+void THalasztas::Torol() {
+  if (!FBe) {
+    FNaplo.Torol();
+    return;
+  }
+  FTorolve = true;
+  FTorlendo = 0;
+  FSorok.clear();
+}
+
+void THalasztas::SetFelsoSor(int sor) {
+  if (FBe)
+    FFelsoSor = sor;
+  else
+    FNaplo.SetFelsoSor(sor);
+}
