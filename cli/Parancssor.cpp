@@ -5,7 +5,7 @@
 
 const char* const cHasznalat =
     "usage: vinkor-sim [--steps N] [--seed S | --rolls FILE] [--set NAME=VALUE]... [--stop] "
-    "[--state FILE]\n";
+    "[--state FILE] [--series FILE [--every K]]\n";
 
 namespace {
 
@@ -19,6 +19,7 @@ bool Szam64(const std::string& szoveg, std::uint64_t& ertek) {
 } // namespace
 
 bool Ertelmez(const std::vector<std::string>& argumentumok, TOpciok& opciok, std::string& hiba) {
+  bool minden = false;
   for (std::size_t i = 0; i < argumentumok.size(); ++i) {
     std::string opcio = argumentumok[i];
     std::optional<std::string> ertek;
@@ -27,7 +28,8 @@ bool Ertelmez(const std::vector<std::string>& argumentumok, TOpciok& opciok, std
       opcio.resize(egyenlo);
     }
     const bool ertekes = opcio == "--steps" || opcio == "--seed" || opcio == "--rolls" ||
-                         opcio == "--set" || opcio == "--state";
+                         opcio == "--set" || opcio == "--state" ||
+                         opcio == "--series" || opcio == "--every";
     if (ertekes && !ertek) {
       if (i + 1 >= argumentumok.size()) {
         hiba = opcio + " needs a value";
@@ -61,6 +63,14 @@ bool Ertelmez(const std::vector<std::string>& argumentumok, TOpciok& opciok, std
       opciok.beallitasok.emplace_back(ertek->substr(0, egyenlo), ertek->substr(egyenlo + 1));
     } else if (opcio == "--state") {
       opciok.allapotFajl = *ertek;
+    } else if (opcio == "--series") {
+      opciok.sorozatFajl = *ertek;
+    } else if (opcio == "--every") {
+      if (!Szam64(*ertek, opciok.minden) || opciok.minden == 0) {
+        hiba = "--every needs a whole number >= 1, not '" + *ertek + "'";
+        return false;
+      }
+      minden = true;
     } else if (opcio == "--stop") {
       opciok.leallit = true;
     } else if (opcio == "--help" || opcio == "-h") {
@@ -69,6 +79,10 @@ bool Ertelmez(const std::vector<std::string>& argumentumok, TOpciok& opciok, std
       hiba = "unknown option '" + opcio + "'";
       return false;
     }
+  }
+  if (minden && !opciok.sorozatFajl) {
+    hiba = "--every needs --series";
+    return false;
   }
   if (opciok.mag && opciok.dobasFajl) {
     hiba = "--seed and --rolls exclude each other";

@@ -2,7 +2,7 @@
 
 // The runner's command line:
 //   vinkor-sim [--steps N] [--seed S | --rolls FILE] [--set NAME=VALUE]...
-//              [--stop] [--state FILE]
+//              [--stop] [--state FILE] [--series FILE [--every K]]
 
 #include <cstdint>
 #include <optional>
@@ -17,6 +17,8 @@ struct TOpciok {
   std::vector<std::pair<std::string, std::string>> beallitasok; // in the order given
   bool leallit = false;
   std::optional<std::string> allapotFajl;
+  std::optional<std::string> sorozatFajl;
+  std::uint64_t minden = 1; // a series row every this many steps
   bool sugo = false;
 };
 

@@ -18,6 +18,7 @@
 #include "app/Szimulacio.h"
 #include "cli/AllapotJson.h"
 #include "cli/Parancssor.h"
+#include "cli/SorozatFajl.h"
 #include "model/Random.h"
 
 namespace {
@@ -94,10 +95,19 @@ int main(int argc, char** argv) {
   if (opciok.allapotFajl && !std::ofstream(*opciok.allapotFajl, std::ios::binary | std::ios::app))
     return HasznalatiHiba("cannot write '" + *opciok.allapotFajl + "'");
 
+  std::optional<TSorozatFajl> sorozat;
+  if (opciok.sorozatFajl) {
+    sorozat.emplace(*opciok.sorozatFajl, opciok.minden);
+    if (!sorozat->Jo())
+      return HasznalatiHiba("cannot write '" + *opciok.sorozatFajl + "'");
+  }
+
   THeadlessAblakok ablakok(Kiir, [](const std::string& szoveg) { Kiir("MSG: " + szoveg); });
   TSzimulacio szimulacio(beallitasok, *random,
                          {ablakok.fo, ablakok.naplo, ablakok.tennivalo, ablakok.dolog,
                           ablakok.vendeg, ablakok.ellenor});
+  if (sorozat)
+    szimulacio.SetFigyelo(&sorozat->Figyelo());
   int kod = cKeszKod;
   try {
     szimulacio.Elindit();
@@ -111,6 +121,10 @@ int main(int argc, char** argv) {
     std::fflush(stdout);
     std::cerr << "vinkor-sim: the scripted rolls ran out\n";
     return cElfogyottKod;
+  }
+  if (sorozat && !sorozat->Veglegesit()) {
+    std::cerr << "vinkor-sim: cannot write '" << *opciok.sorozatFajl << "'\n";
+    return cHasznalatKod;
   }
   if (opciok.allapotFajl) {
     std::ofstream allapot(*opciok.allapotFajl, std::ios::binary | std::ios::trunc);
