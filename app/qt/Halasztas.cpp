@@ -3,6 +3,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <algorithm>
+#include <utility>
 
 #include "app/qt/NaploLista.h"
 
@@ -23,10 +24,60 @@ THalasztas::THalasztas(IFoNezet& fo, TNaploLista& naplo, std::function<void()> r
   connect(&FIdozito, &QTimer::timeout, this, &THalasztas::Kirajzol);
 }
 
+void THalasztottEllenor::Kirajzol() {
+  THalasztottInfo::Kirajzol();
+  if (FEllenor)
+    FAblak.SetEllenor(FEllenor->nev, FEllenor->holvan, FEllenor->hangulat);
+  if (FEredmeny)
+    FAblak.SetEredmeny(FEredmeny->talalt, FEredmeny->csinal);
+  FEllenor.reset();
+  FEredmeny.reset();
+}
+
+void THalasztottEllenor::Megjelenit() {
+  if (FHalaszt && !Latszik())
+    FEredmeny = TEredmenyKep{};
+  THalasztottInfo::Megjelenit();
+}
+
+void THalasztottEllenor::SetEllenor(const std::string& nev, const std::string& holvan,
+                                    const std::string& hangulat) {
+  if (FHalaszt)
+    FEllenor = {nev, holvan, hangulat};
+  else
+    FAblak.SetEllenor(nev, holvan, hangulat);
+}
+
+void THalasztottEllenor::SetEredmeny(const std::string& talalt, const std::string& csinal) {
+  if (FHalaszt)
+    FEredmeny = {talalt, csinal};
+  else
+    FAblak.SetEredmeny(talalt, csinal);
+}
+
+TAblakok THalasztas::Ablakok(ITennivaloAblak& tennivalo, IDologAblak& dolog,
+                             IVendegAblak& vendeg, IEllenorAblak& ellenor) {
+  FTennivalo = std::make_unique<THalasztottTennivalo>(tennivalo);
+  FDolog = std::make_unique<THalasztottDolog>(dolog);
+  FVendeg = std::make_unique<THalasztottVendeg>(vendeg);
+  FEllenor = std::make_unique<THalasztottEllenor>(ellenor);
+  return {*this, *this, *FTennivalo, *FDolog, *FVendeg, *FEllenor};
+}
+
+void THalasztas::InfoHalaszt(bool be) {
+  if (!FEllenor)
+    return;
+  FTennivalo->Halaszt(be);
+  FDolog->Halaszt(be);
+  FVendeg->Halaszt(be);
+  FEllenor->Halaszt(be);
+}
+
 void THalasztas::Be(const std::string& statusz) {
   if (FBe)
     return;
   FBe = true;
+  InfoHalaszt(true);
   FFo.SetStatusz(statusz);
   FIdozito.start();
 }
@@ -36,6 +87,7 @@ void THalasztas::Ki() {
     return;
   FIdozito.stop();
   Kirajzol();
+  InfoHalaszt(false);
   FBe = false;
   FFo.SetStatusz(FStatusz);
 }
@@ -57,6 +109,14 @@ void THalasztas::Kirajzol() {
   else if (FPanelTeendo == TPanelTeendo::Urit)
     FFo.PanelekUrit();
   FPanelTeendo = TPanelTeendo::Semmi;
+  if (FEllenor) {
+    FTennivalo->Kirajzol();
+    FDolog->Kirajzol();
+    FVendeg->Kirajzol();
+    FEllenor->Kirajzol();
+  }
+  if (std::exchange(FFokusz, false))
+    FFo.FokuszVissza();
   FRajzolva();
 }
 
@@ -87,7 +147,12 @@ void THalasztas::PanelekUrit() {
 
 void THalasztas::Uzenet(const std::string& szoveg) { FFo.Uzenet(szoveg); }
 void THalasztas::ParancsAllapot(bool fut) { FFo.ParancsAllapot(fut); }
-void THalasztas::FokuszVissza() { FFo.FokuszVissza(); }
+void THalasztas::FokuszVissza() {
+  if (FBe)
+    FFokusz = true;
+  else
+    FFo.FokuszVissza();
+}
 void THalasztas::BeallitasokModalis() { FFo.BeallitasokModalis(); }
 void THalasztas::Bezar() { FFo.Bezar(); }
 

@@ -288,8 +288,7 @@ void TFoAblak::Kapcsol(TSetupAblak& setup, TRandom& random, TInfoAblakok info) {
   FInfoAblakok = {dynamic_cast<QWidget*>(&info.tennivalo), dynamic_cast<QWidget*>(&info.dolog),
                   dynamic_cast<QWidget*>(&info.vendeg), dynamic_cast<QWidget*>(&info.ellenor)};
   FSzimulacio = std::make_unique<TSzimulacio>(
-      setup, random,
-      TAblakok{*FHalasztas, *FHalasztas, info.tennivalo, info.dolog, info.vendeg, info.ellenor});
+      setup, random, FHalasztas->Ablakok(info.tennivalo, info.dolog, info.vendeg, info.ellenor));
   FSzimulacio->SetFigyelo(FFelvevo.get());
 }
 

@@ -62,6 +62,13 @@ struct TAblak {
       for (int i = 0; i < lista->count(); ++i)
         kep << lista->objectName() + ":" + lista->item(i)->text();
     kep << Panel0()->text();
+    // The info windows as the game left them.
+    const THeadlessEllenor& e = info.ellenor;
+    kep << QString::fromStdString(e.nev + "|" + e.holvan + "|" + e.hangulat + "|" + e.talalt +
+                                  "|" + e.csinal + "|" + (e.latszik ? "1" : "0"));
+    kep << QString::fromStdString(info.tennivalo.kep.nev + "|" + info.dolog.kep.nev + "|" +
+                                  info.dolog.kep.menny + "|" + info.vendeg.kep.nev + "|" +
+                                  (info.dolog.Latszik() ? "1" : "0"));
     return kep;
   }
 
@@ -136,6 +143,7 @@ void FolyamatosTest::PlaysTheGameSteppingByHandPlays() {
   QFETCH(QString, naplo);
   TAblak folyamatos(qPrintable(naplo));
   folyamatos.fo.BtnStartClick();
+  folyamatos.fo.lbBorokMouseDown(0); // an info window open throughout
   folyamatos.Menu(qPrintable(sebesseg))->trigger();
   QTest::keyClick(&folyamatos.fo, Qt::Key_F5);
   QVERIFY(folyamatos.Folyamatos());
@@ -148,6 +156,7 @@ void FolyamatosTest::PlaysTheGameSteppingByHandPlays() {
 
   TAblak kezzel(qPrintable(naplo));
   kezzel.fo.BtnStartClick();
+  kezzel.fo.lbBorokMouseDown(0);
   auto* leptet = kezzel.Elem<QPushButton>("BtnStep");
   for (std::int64_t i = 0; i < n; ++i)
     i < 50 ? QTest::mouseClick(leptet, Qt::LeftButton) : kezzel.fo.BtnStepClick();
