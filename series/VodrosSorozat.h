@@ -18,7 +18,7 @@ struct TVodor {
   std::array<std::int64_t, 3> ellenorzesek{}; // by TEllenorzesFajta
 };
 
-inline constexpr int cVodorMax = 2048;
+inline constexpr int cVodorMax = 512;
 
 class TVodrosSorozat {
 public:

@@ -18,10 +18,11 @@ int Utemido() {
 
 } // namespace
 
-THalasztas::THalasztas(IFoNezet& fo, TNaploLista& naplo, std::function<void()> rajzolva)
+THalasztas::THalasztas(IFoNezet& fo, TNaploLista& naplo,
+                       std::function<void(bool)> rajzolva)
     : FFo(fo), FNaplo(naplo), FRajzolva(std::move(rajzolva)) {
   FIdozito.setInterval(Utemido());
-  connect(&FIdozito, &QTimer::timeout, this, &THalasztas::Kirajzol);
+  connect(&FIdozito, &QTimer::timeout, this, [this] { Kirajzol(true); });
 }
 
 void THalasztottEllenor::Kirajzol() {
@@ -86,13 +87,13 @@ void THalasztas::Ki() {
   if (!FBe)
     return;
   FIdozito.stop();
-  Kirajzol();
+  Kirajzol(false);
   InfoHalaszt(false);
   FBe = false;
   FFo.SetStatusz(FStatusz);
 }
 
-void THalasztas::Kirajzol() {
+void THalasztas::Kirajzol(bool utemre) {
   if (FTorolve)
     FNaplo.Torol();
   for (; FTorlendo > 0; --FTorlendo)
@@ -117,7 +118,7 @@ void THalasztas::Kirajzol() {
   }
   if (std::exchange(FFokusz, false))
     FFo.FokuszVissza();
-  FRajzolva();
+  FRajzolva(utemre);
 }
 
 void THalasztas::SetStatusz(const std::string& szoveg) {
@@ -133,7 +134,7 @@ void THalasztas::PanelekKiir(const TPanelek& panelek) {
     return;
   }
   FFo.PanelekKiir(panelek);
-  FRajzolva();
+  FRajzolva(false);
 }
 
 void THalasztas::PanelekUrit() {
@@ -142,7 +143,7 @@ void THalasztas::PanelekUrit() {
     return;
   }
   FFo.PanelekUrit();
-  FRajzolva();
+  FRajzolva(false);
 }
 
 void THalasztas::Uzenet(const std::string& szoveg) { FFo.Uzenet(szoveg); }

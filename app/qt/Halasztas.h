@@ -128,8 +128,9 @@ private:
 
 class THalasztas final : public QObject, public IFoNezet, public INaploNezet {
 public:
-  // `rajzolva` runs after the panes have been written to the window.
-  THalasztas(IFoNezet& fo, TNaploLista& naplo, std::function<void()> rajzolva);
+  // `rajzolva` runs after the panes have been written to the window; its
+  // argument tells a tick while running from a drawing that must be exact.
+  THalasztas(IFoNezet& fo, TNaploLista& naplo, std::function<void(bool utemre)> rajzolva);
 
   // On shows `statusz` in status panel 0 until off; off draws what is kept
   // and the last status the game set.
@@ -158,11 +159,11 @@ public:
 private:
   enum class TPanelTeendo { Semmi, Kiir, Urit };
 
-  void Kirajzol();
+  void Kirajzol(bool utemre);
 
   IFoNezet& FFo;
   TNaploLista& FNaplo;
-  std::function<void()> FRajzolva;
+  std::function<void(bool)> FRajzolva;
   QTimer FIdozito;
   bool FBe = false;
   std::string FStatusz;

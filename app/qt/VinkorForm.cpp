@@ -251,9 +251,9 @@ void TFoAblak::Menu() {
 // The deferral stands between the game and the window; the recorder fills
 // the chart's series.
 void TFoAblak::Folyamatos() {
-  FHalasztas = std::make_unique<THalasztas>(*this, *lbEvents, [this] {
+  FHalasztas = std::make_unique<THalasztas>(*this, *lbEvents, [this](bool utemre) {
     if (FGrafikon)
-      FGrafikon->Frissit();
+      FGrafikon->Frissit(utemre);
   });
   FFolyamatos = new TFolyamatos(*this, *FHalasztas, [this] { FSzimulacio->Leptet(); });
   FFelvevo = std::make_unique<TFelvevo>([this](const TMinta& minta) { FSorozat.Hozzaad(minta); },

@@ -28,6 +28,7 @@ struct TVonalLeiras {
 };
 
 constexpr int cPenz = 0;
+constexpr qint64 cKoltsegSzorzo = 5;
 
 const TVonalLeiras cVonalak[cMennyisegSzam] = {
     {"Vinkor pénze", QColor(0x1f, 0x5f, 0xbf), false},
@@ -47,16 +48,25 @@ QValueAxis* Tengely(QChart& grafikon, const char* cim, Qt::Alignment hol) {
   auto* tengely = new QValueAxis;
   tengely->setTitleText(Q(cim));
   tengely->setLabelFormat("%.0f");
+  tengely->setTickCount(6);
   grafikon.addAxis(tengely, hol);
   return tengely;
 }
 
-// Room above the highest value, and 0 in sight.
+// The next of 1, 2, 5, 10, 20, ... from x up: a range that moves only now
+// and then, since every move redraws every line.
+double Kerek(double x) {
+  double lepcso = 1;
+  while (lepcso < x)
+    for (double szorzo : {2.0, 2.5, 2.0})
+      if (lepcso < x)
+        lepcso *= szorzo;
+  return lepcso;
+}
+
+// 0 always in sight, and room above the highest value.
 void Tartomany(QValueAxis& tengely, double min, double max) {
-  min = std::min(min, 0.0);
-  max = std::max(max, min + 1.0);
-  tengely.setRange(min, max + (max - min) * 0.05);
-  tengely.applyNiceNumbers();
+  tengely.setRange(min < 0 ? -Kerek(-min) : 0.0, Kerek(max * 1.05));
 }
 
 bool Ir(const QString& fajl, const std::function<bool(QSaveFile&)>& tartalom, QString& hiba) {
@@ -126,9 +136,12 @@ void TGrafikonAblak::showEvent(QShowEvent* esemeny) {
 
 // A bucket of one step is one point; a wider one draws its range as two
 // points at its first step, so the line passes through every extreme.
-void TGrafikonAblak::Frissit() {
+void TGrafikonAblak::Frissit(bool takarekos) {
   if (!isVisible() || FRajzolt == FSorozat.Valtozat())
     return;
+  if (takarekos && FOra.isValid() && FOra.nsecsElapsed() < cKoltsegSzorzo * FKoltseg)
+    return;
+  FOra.start();
   FRajzolt = FSorozat.Valtozat();
   std::array<QList<QPointF>, cMennyisegSzam> vonalak;
   std::array<QList<QPointF>, 3> jelek;
@@ -143,16 +156,18 @@ void TGrafikonAblak::Frissit() {
       if (vodor.ellenorzesek[i] > 0)
         jelek[i].append({x, static_cast<double>(vodor.max[cPenz])});
   }
+  Tengelyek();
   for (std::size_t i = 0; i < vonalak.size(); ++i)
     FVonalak[i]->replace(vonalak[i]);
   for (std::size_t i = 0; i < jelek.size(); ++i)
     FJelek[i]->replace(jelek[i]);
-  Tengelyek();
+  FNezet->viewport()->repaint(); // now, so that its cost is counted
+  FKoltseg = FOra.nsecsElapsed();
 }
 
 void TGrafikonAblak::Tengelyek() {
   const auto& vodrok = FSorozat.Vodrok();
-  FLepesTengely->setRange(0, vodrok.empty() ? 1.0 : std::max(1.0, double(vodrok.back().ig)));
+  FLepesTengely->setRange(0, Kerek(vodrok.empty() ? 1.0 : double(vodrok.back().ig)));
   double penzMin = 0, penzMax = 0, literMin = 0, literMax = 0;
   for (const TVodor& vodor : vodrok)
     for (std::size_t i = 0; i < vodor.min.size(); ++i) {

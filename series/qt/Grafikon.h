@@ -4,6 +4,7 @@
 // the bucketed series, the inspector's visits marked by their outcome, and
 // saving the picture (PNG) and the data (CSV).
 
+#include <QElapsedTimer>
 #include <QWidget>
 #include <array>
 #include <cstdint>
@@ -21,7 +22,9 @@ public:
   explicit TGrafikonAblak(const TVodrosSorozat& sorozat, QWidget* parent = nullptr);
 
   // Redraws when shown and the series has changed since the last drawing.
-  void Frissit();
+  // A sparing redraw is skipped while the last one's cost is recent, so that
+  // a long game's chart takes a fifth of the time at most.
+  void Frissit(bool takarekos = false);
 
   // False with the reason, and an existing file left as it was.
   bool MentKep(const QString& fajl, QString& hiba) const;
@@ -40,6 +43,8 @@ private:
 
   const TVodrosSorozat& FSorozat;
   std::uint64_t FRajzolt = 0; // the series' change drawn last
+  QElapsedTimer FOra;         // since the last redraw began
+  qint64 FKoltseg = 0;        // nanoseconds the last redraw took
   QChartView* FNezet = nullptr;
   QValueAxis* FLepesTengely = nullptr;
   QValueAxis* FPenzTengely = nullptr;
