@@ -5,6 +5,7 @@
 
 #include "app/Beallitasok.h"
 #include "app/Lepes.h"
+#include "app/LepesFigyelo.h"
 #include "app/Nezetek.h"
 #include "app/Panelek.h"
 #include "app/Szoveg.h"
@@ -96,6 +97,8 @@ void TSzimulacio::Elindit() {
     return;
   }
   FPanelForras.SetVilag(FVilag.get());
+  if (FFigyelo)
+    FFigyelo->Indult(*FVilag, FStatisztika);
   Frissit();
   FFo.ParancsAllapot(true);
   if (FNaplo.Olvassak())
@@ -159,6 +162,8 @@ void TSzimulacio::Leptet() {
   TLepes lepes(*FVilag, FNaplo, FBeallitasok, FRandom, FEllenorInfo, FFo, FStatisztika);
   lepes.VinkorFazis(lepesDobas);
   if (FVilag->gVinkor->GetPenz() >= cJatekVegePenz) {
+    if (FFigyelo)
+      FFigyelo->Lepett(*FVilag, FStatisztika);
     FFo.Uzenet("JÓÓÓMI?! Addig nyomtad az entert amíg a vinkor meg nem gazdagodott. Próbáld ki "
                "a programot más beállításokkal is... Ennek a játéknak most vége!");
     Leallit();
@@ -167,6 +172,8 @@ void TSzimulacio::Leptet() {
   lepes.VendegFazis();
   lepes.EllenorFazis();
   lepes.KovetkezoTevekenyseg();
+  if (FFigyelo)
+    FFigyelo->Lepett(*FVilag, FStatisztika);
   Frissit();
   SetStatusz("Folyamatban...");
 }

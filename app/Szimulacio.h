@@ -17,6 +17,7 @@
 #include "dialogs/InfoAblakok.h"
 
 class IBeallitasok;
+class ILepesFigyelo;
 class TRandom;
 class TVendeg;
 struct TVilag;
@@ -69,6 +70,8 @@ public:
   void VendegValaszt(int index);
 
   void SetStatusz(const std::string& szoveg);
+  // At most one; it must outlive the game control or be unset first.
+  void SetFigyelo(ILepesFigyelo* figyelo) { FFigyelo = figyelo; }
 
 private:
   std::unique_ptr<TVilag> Epit() const;
@@ -90,4 +93,5 @@ private:
   TStatisztika FStatisztika;
   TPanelForras FPanelForras;
   std::unique_ptr<TVilag> FVilag;
+  ILepesFigyelo* FFigyelo = nullptr; // not owned
 };

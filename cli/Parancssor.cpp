@@ -10,7 +10,7 @@
 
 const char* const cHasznalat =
     "usage: vinkor-sim [--steps N] [--seed S | --rolls FILE] [--set NAME=VALUE]... [--stop] "
-    "[--state FILE] [--save FILE]\n"
+    "[--state FILE] [--save FILE] [--series FILE [--every K]]\n"
     "       vinkor-sim --load FILE [--steps N] [--stop] [--state FILE] [--save FILE]\n"
     "       vinkor-sim --games N [--first-seed S] [--vary NAME=V1,V2,...]... "
     "[--set NAME=VALUE]...\n"
@@ -25,8 +25,8 @@ bool Szam64(const std::string& szoveg, std::uint64_t& ertek) {
   return hiba == std::errc() && vege == szoveg.data() + szoveg.size();
 }
 
-constexpr std::array<std::string_view, 7> cJatekOpciok{"--steps", "--seed", "--rolls", "--stop",
-                                                       "--state", "--load", "--save"};
+constexpr std::array<std::string_view, 9> cJatekOpciok{
+    "--steps", "--seed", "--rolls", "--stop", "--state", "--load", "--save", "--series", "--every"};
 constexpr std::array<std::string_view, 7> cKiserletOpciok{
     "--games", "--first-seed", "--vary", "--max-steps", "--jobs", "--csv", "--shard"};
 
@@ -126,7 +126,8 @@ bool Ertelmez(const std::vector<std::string>& argumentumok, TOpciok& opciok, std
     }
     const bool ertekes = opcio == "--steps" || opcio == "--seed" || opcio == "--rolls" ||
                          opcio == "--set" || opcio == "--state" || opcio == "--load" ||
-                         opcio == "--save" || Kiserleti(opcio);
+                         opcio == "--save" || opcio == "--series" || opcio == "--every" ||
+                         Kiserleti(opcio);
     if (ertekes && !ertek) {
       if (i + 1 >= argumentumok.size()) {
         hiba = opcio + " needs a value";
@@ -168,6 +169,13 @@ bool Ertelmez(const std::vector<std::string>& argumentumok, TOpciok& opciok, std
       opciok.betoltFajl = *ertek;
     } else if (opcio == "--save") {
       opciok.mentFajl = *ertek;
+    } else if (opcio == "--series") {
+      opciok.sorozatFajl = *ertek;
+    } else if (opcio == "--every") {
+      if (!Szam64(*ertek, opciok.minden) || opciok.minden == 0) {
+        hiba = "--every needs a whole number >= 1, not '" + *ertek + "'";
+        return false;
+      }
     } else if (opcio == "--stop") {
       opciok.leallit = true;
     } else if (opcio == "--help" || opcio == "-h") {
@@ -177,6 +185,10 @@ bool Ertelmez(const std::vector<std::string>& argumentumok, TOpciok& opciok, std
       return false;
     }
   }
+  if (adott.contains("--every") && !opciok.sorozatFajl) {
+    hiba = "--every needs --series";
+    return false;
+  }
   if (opciok.mag && opciok.dobasFajl) {
     hiba = "--seed and --rolls exclude each other";
     return false;
@@ -184,6 +196,11 @@ bool Ertelmez(const std::vector<std::string>& argumentumok, TOpciok& opciok, std
   // A saved game brings its settings and its random source's state along.
   if (opciok.betoltFajl && (!opciok.beallitasok.empty() || opciok.mag || opciok.dobasFajl)) {
     hiba = "--load excludes --set, --seed and --rolls";
+    return false;
+  }
+  // A series starts with the game it records.
+  if (opciok.betoltFajl && opciok.sorozatFajl) {
+    hiba = "--load excludes --series";
     return false;
   }
   if (opciok.mentFajl && (opciok.dobasFajl || opciok.leallit)) {

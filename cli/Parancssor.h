@@ -2,7 +2,7 @@
 
 // The runner's command line:
 //   vinkor-sim [--steps N] [--seed S | --rolls FILE] [--set NAME=VALUE]...
-//              [--stop] [--state FILE]
+//              [--stop] [--state FILE] [--series FILE [--every K]]
 // or, for an experiment:
 //   vinkor-sim --games N [--first-seed S] [--vary NAME=V1,V2,...]...
 //              [--set NAME=VALUE]... [--max-steps M] [--jobs J] [--csv FILE]
@@ -24,6 +24,8 @@ struct TOpciok {
   std::optional<std::string> allapotFajl;
   std::optional<std::string> betoltFajl; // resumed instead of pressing Start
   std::optional<std::string> mentFajl;   // the game saved at the end while it runs
+  std::optional<std::string> sorozatFajl;
+  std::uint64_t minden = 1; // a series row every this many steps
   bool sugo = false;
 
   // Experiment mode, chosen by --games.

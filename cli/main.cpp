@@ -21,6 +21,7 @@
 #include "cli/AllapotJson.h"
 #include "cli/Kiserletezes.h"
 #include "cli/Parancssor.h"
+#include "cli/SorozatFajl.h"
 #include "model/Random.h"
 #include "save/Mentes.h"
 
@@ -84,6 +85,13 @@ int main(int argc, char** argv) {
   if (opciok.allapotFajl && !std::ofstream(*opciok.allapotFajl, std::ios::binary | std::ios::app))
     return HasznalatiHiba("cannot write '" + *opciok.allapotFajl + "'");
 
+  std::optional<TSorozatFajl> sorozat;
+  if (opciok.sorozatFajl) {
+    sorozat.emplace(*opciok.sorozatFajl, opciok.minden);
+    if (!sorozat->Jo())
+      return HasznalatiHiba("cannot write '" + *opciok.sorozatFajl + "'");
+  }
+
   // The lines a loaded game brings along were printed by the run that saved it.
   bool betoltes = false;
   THeadlessAblakok ablakok([&](const std::string& sor) { if (!betoltes) Kiir(sor); },
@@ -92,6 +100,8 @@ int main(int argc, char** argv) {
   TSzimulacio szimulacio(beallitasok, random,
                          {ablakok.fo, ablakok.naplo, ablakok.tennivalo, ablakok.dolog,
                           ablakok.vendeg, ablakok.ellenor});
+  if (sorozat)
+    szimulacio.SetFigyelo(&sorozat->Figyelo());
   TMentes mentes(szimulacio, beallitasok, generator);
   if (opciok.betoltFajl) {
     betoltes = true;
@@ -114,6 +124,10 @@ int main(int argc, char** argv) {
     std::fflush(stdout);
     std::cerr << "vinkor-sim: the scripted rolls ran out\n";
     return cElfogyottKod;
+  }
+  if (sorozat && !sorozat->Veglegesit()) {
+    std::cerr << "vinkor-sim: cannot write '" << *opciok.sorozatFajl << "'\n";
+    return cHasznalatKod;
   }
   if (opciok.allapotFajl) {
     std::ofstream allapot(*opciok.allapotFajl, std::ios::binary | std::ios::trunc);

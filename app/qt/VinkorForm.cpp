@@ -16,6 +16,8 @@
 
 #include "app/Elrendezes.h"
 #include "app/Szimulacio.h"
+#include "app/qt/Folyamatos.h"
+#include "app/qt/Halasztas.h"
 #include "app/qt/ListaDoboz.h"
 #include "app/qt/Megjelenes.h"
 #include "app/qt/NaploLista.h"
@@ -25,6 +27,8 @@
 #include "help/Szovegek.h"
 #include "model/Random.h"
 #include "save/Mentes.h"
+#include "series/Felvevo.h"
+#include "series/qt/Grafikon.h"
 
 namespace {
 
@@ -143,6 +147,7 @@ TFoAblak::TFoAblak(QWidget* parent)
   Feliratok(*kliens);
   Listak(*kliens);
   Gombok(*kliens);
+  Folyamatos();
   Menu();
   Allapotsor(*kliens);
   layout()->setSizeConstraint(QLayout::SetFixedSize);
@@ -221,6 +226,7 @@ void TFoAblak::Menu() {
   sim->setObjectName("Sim");
   Start = sim->addAction(Q("Elindítás"), this, &TFoAblak::BtnStartClick);
   Step = sim->addAction(Q("Léptetés"), this, &TFoAblak::BtnStepClick);
+  FFolyamatos->MenuBe(*sim);
   sim->addSeparator()->setObjectName("N2");
   Setup = sim->addAction(Q("Beállítás..."), this, &TFoAblak::BtnSetupClick);
   sim->addSeparator()->setObjectName("N4");
@@ -241,12 +247,29 @@ void TFoAblak::Menu() {
   Step->setEnabled(false);
   Stop->setEnabled(false);
   Mentes->setEnabled(false);
+  QMenu* nezet = foMenu.addMenu(Q("Nézet"));
+  nezet->setObjectName("Nezet");
+  QAction* grafikon = nezet->addAction(Q("Grafikon..."), this, &TFoAblak::GrafikonClick);
+  grafikon->setObjectName("Grafikon");
+  grafikon->setShortcut(Qt::Key_F6);
   QMenu* info = foMenu.addMenu(Q("Segítség"));
   info->setObjectName("Info");
   info->addAction(Q("Dokumentáció"), this, &TFoAblak::artalom1Click)->setObjectName("artalom1");
   info->addSeparator()->setObjectName("N1");
   info->addAction(Q("About Vinkor..."), this, &TFoAblak::Program1Click)
       ->setObjectName("Program1");
+}
+
+// The deferral stands between the game and the window; the recorder fills
+// the chart's series.
+void TFoAblak::Folyamatos() {
+  FHalasztas = std::make_unique<THalasztas>(*this, *lbEvents, [this](bool utemre) {
+    if (FGrafikon)
+      FGrafikon->Frissit(utemre);
+  });
+  FFolyamatos = new TFolyamatos(*this, *FHalasztas, [this] { FSzimulacio->Leptet(); });
+  FFelvevo = std::make_unique<TFelvevo>([this](const TMinta& minta) { FSorozat.Hozzaad(minta); },
+                                        [this] { FSorozat.Torol(); });
 }
 
 void TFoAblak::Allapotsor(QWidget& kliens) {
@@ -277,8 +300,8 @@ void TFoAblak::Kapcsol(TSetupAblak& setup, TGeneratorRandom& random, TInfoAblako
   FInfoAblakok = {dynamic_cast<QWidget*>(&info.tennivalo), dynamic_cast<QWidget*>(&info.dolog),
                   dynamic_cast<QWidget*>(&info.vendeg), dynamic_cast<QWidget*>(&info.ellenor)};
   FSzimulacio = std::make_unique<TSzimulacio>(
-      setup, random,
-      TAblakok{*this, *lbEvents, info.tennivalo, info.dolog, info.vendeg, info.ellenor});
+      setup, random, FHalasztas->Ablakok(info.tennivalo, info.dolog, info.vendeg, info.ellenor));
+  FSzimulacio->SetFigyelo(FFelvevo.get());
   FMentes = std::make_unique<TMentes>(*FSzimulacio, setup, random);
   FFajlValaszto = [this](bool mentes) { return FajlDialogus(mentes); };
 }
@@ -286,7 +309,14 @@ void TFoAblak::Kapcsol(TSetupAblak& setup, TGeneratorRandom& random, TInfoAblako
 void TFoAblak::SetSugo(std::unique_ptr<ISugo> sugo) { FSugo = std::move(sugo); }
 
 void TFoAblak::BtnStartClick() { FSzimulacio->Elindit(); }
-void TFoAblak::BtnStepClick() { FSzimulacio->Leptet(); }
+// While stepping continuously a step command only pauses.
+void TFoAblak::BtnStepClick() {
+  if (FFolyamatos->Fut())
+    FFolyamatos->Leallit();
+  else
+    FSzimulacio->Leptet();
+}
+
 void TFoAblak::BtnStopClick() { FSzimulacio->Leallit(); }
 void TFoAblak::BtnExitClick() { FSzimulacio->Kilep(); }
 void TFoAblak::BtnSetupClick() { FSzimulacio->Beallitasok(); }
@@ -331,6 +361,14 @@ void TFoAblak::artalom1Click() {
 void TFoAblak::Program1Click() {
   if (FSugo)
     FSugo->Nevjegy(*this);
+}
+
+void TFoAblak::GrafikonClick() {
+  if (!FGrafikon)
+    FGrafikon = std::make_unique<TGrafikonAblak>(FSorozat);
+  FGrafikon->show();
+  FGrafikon->raise();
+  FGrafikon->activateWindow();
 }
 
 void TFoAblak::lbTennivalokMouseDown(int sor) { FSzimulacio->TennivaloValaszt(sor); }
@@ -403,6 +441,7 @@ void TFoAblak::ParancsAllapot(bool fut) {
   }
   for (QLabel* felirat : FFeliratok)
     felirat->setEnabled(fut);
+  FFolyamatos->Engedelyez(fut);
 }
 
 void TFoAblak::FokuszVissza() { activateWindow(); }

@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "app/Nezetek.h"
+#include "series/VodrosSorozat.h"
 
 class IBeallitasok;
 class ISugo;
@@ -24,6 +25,10 @@ class TListaDoboz;
 class TMentes;
 class TNaploLista;
 class TSetupAblak;
+class TFelvevo;
+class TFolyamatos;
+class TGrafikonAblak;
+class THalasztas;
 class TSzimulacio;
 class TTippFigyelo;
 
@@ -51,6 +56,9 @@ public:
   void SetFajlValaszto(TFajlValaszto valaszto) { FFajlValaszto = std::move(valaszto); }
 
   const TSzimulacio& Szimulacio() const { return *FSzimulacio; }
+  // The current or last game's quantities over its steps, as the chart draws them.
+  const TVodrosSorozat& Sorozat() const { return FSorozat; }
+  TGrafikonAblak* Grafikon() const { return FGrafikon.get(); } // null until first opened
 
   void BtnStartClick();
   void BtnStepClick();
@@ -61,6 +69,7 @@ public:
   void BetoltesClick();
   void artalom1Click();
   void Program1Click();
+  void GrafikonClick();
   void lbTennivalokMouseDown(int sor);
   void lbBorokMouseDown(int sor);
   void lbKellekekMouseDown(int sor);
@@ -85,6 +94,7 @@ private:
   void Feliratok(QWidget& kliens);
   void Listak(QWidget& kliens);
   void Gombok(QWidget& kliens);
+  void Folyamatos();
   void Menu();
   void Allapotsor(QWidget& kliens);
   void FormCreate();
@@ -127,6 +137,13 @@ private:
   TSetupAblak* FSetup = nullptr;         // not owned
   std::array<QWidget*, 4> FInfoAblakok{}; // not owned; those that are windows
   std::unique_ptr<ISugo> FSugo;
+  // The game talks to the window and its log through the deferral, and
+  // tells the recorder of its steps; all of these outlive the game.
+  std::unique_ptr<THalasztas> FHalasztas;
+  TFolyamatos* FFolyamatos = nullptr; // owned as a child object
+  TVodrosSorozat FSorozat;
+  std::unique_ptr<TFelvevo> FFelvevo;
+  std::unique_ptr<TGrafikonAblak> FGrafikon;
   std::unique_ptr<TSzimulacio> FSzimulacio;
   std::unique_ptr<TMentes> FMentes;
   TFajlValaszto FFajlValaszto;

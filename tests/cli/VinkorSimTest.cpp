@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 #include <set>
@@ -156,6 +157,11 @@ TEST(VinkorSim, ExitCodesAndOutput) {
       {{"--save", Ut("x.vinkor"), "--rolls", dobasok}, 2, ""},
       {{"--save", Ut("x.vinkor"), "--stop"}, 2, ""},
       {{"--games", "1", "--load", Fajl("ures.vinkor")}, 2, ""},
+      {{"--series", Ut("nincs/ilyen/mappa.csv")}, 2, ""},
+      {{"--series", Ut("s.csv"), "--every", "0"}, 2, ""},
+      {{"--every", "2"}, 2, ""},
+      {{"--load", Fajl("ures.vinkor"), "--series", Ut("s.csv")}, 2, ""},
+      {{"--games", "1", "--series", Ut("s.csv")}, 2, ""},
   };
   for (const TEset& e : esetek) {
     std::string leiras;
@@ -425,4 +431,40 @@ TEST(VinkorSim, ExperimentWritesIntoAPipeWithoutReplacingIt) {
           " & " + cKiserlet + " --csv " + Idezet(cso) + " 2>/dev/null; wait; }");
   EXPECT_EQ(Tartalom(kimenet), Parancs(cKiserlet + " 2>/dev/null"));
   EXPECT_EQ(Parancs("test -p " + Idezet(cso) + " && echo cso"), "cso\n");
+}
+
+// One row at step 0, every K steps and at the last step; the rows of a
+// sparser file are rows of the full one, but for the inspections they gather.
+TEST(VinkorSim, SeriesFileHoldsEveryKthStep) {
+  const std::string minden = Ut("sorozat-1.csv");
+  const std::string ritka = Ut("sorozat-4.csv");
+  ASSERT_EQ(Futtat({"--seed", "5", "--steps", "300", "--series", minden}).kod, 0);
+  ASSERT_EQ(Futtat({"--seed", "5", "--steps", "300", "--series", ritka, "--every", "7"}).kod, 0);
+  const std::vector<std::string> m = Sorok(Tartalom(minden));
+  const std::vector<std::string> r = Sorok(Tartalom(ritka));
+  const std::string fejlec = "lépés,vinkor pénze,vendégek pénze,bor az üzletben (liter),"
+                             "bor a pincében (liter),ellenőrzés";
+  ASSERT_EQ(m.size(), 302u);
+  EXPECT_EQ(m[0], fejlec);
+  EXPECT_EQ(m[1], "0,40000,80000,0,59994,"); // four guests of 20000
+  ASSERT_EQ(r.size(), 1u + 43u + 1u); // header, 0, 7, ..., 294, then 300
+  EXPECT_EQ(r[0], fejlec);
+  int ellenorzesek = 0, ritkaEllenorzesek = 0;
+  for (std::size_t i = 1; i < m.size(); ++i)
+    ellenorzesek += m[i].back() != ',';
+  for (std::size_t i = 1; i < r.size(); ++i) {
+    const std::size_t lepes = i + 1 < r.size() ? (i - 1) * 7 : 300;
+    const std::string& sor = m[lepes + 1];
+    EXPECT_EQ(r[i].substr(0, r[i].rfind(',')), sor.substr(0, sor.rfind(','))) << lepes;
+    const std::string e = r[i].substr(r[i].rfind(',') + 1);
+    ritkaEllenorzesek += e.empty() ? 0 : 1 + static_cast<int>(std::count(e.begin(), e.end(), ' '));
+  }
+  EXPECT_GT(ellenorzesek, 0);
+  EXPECT_EQ(ritkaEllenorzesek, ellenorzesek);
+}
+
+TEST(VinkorSim, RollsRunningOutLeaveTheSeriesFileAsItWas) {
+  const std::string ut = Fajl("sorozat-regi.csv", "regi\n");
+  EXPECT_EQ(Futtat({"--rolls", Fajl("keves-s", Dobasok("39")), "--series", ut}).kod, 3);
+  EXPECT_EQ(Tartalom(ut), "regi\n");
 }

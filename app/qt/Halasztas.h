@@ -1,0 +1,185 @@
+#pragma once
+
+// The deferral of drawing while the game steps continuously: stands between
+// the game and the main window and its log view, passes everything straight
+// on while off, and while on keeps what the game tells the panes, the log
+// and the status panel, and hands it over on a timer at the screen's rate.
+// The open info windows and the chart are repainted by the same ticks.
+
+#include <QObject>
+#include <QTimer>
+#include <deque>
+#include <functional>
+#include <memory>
+#include <optional>
+
+#include "app/Nezetek.h"
+#include "app/Szimulacio.h"
+#include "dialogs/InfoAblakok.h"
+
+class TNaploLista;
+
+// An info window as the game sees it while deferring: it keeps whether the
+// window should show, and its kinds keep what it was last told; a tick
+// carries out only that, showing first. Between ticks Latszik() answers as
+// the game expects.
+template <class TAblak> class THalasztottInfo : public TAblak {
+public:
+  explicit THalasztottInfo(TAblak& ablak) : FAblak(ablak) {}
+
+  void Halaszt(bool be) {
+    if (!be)
+      Kirajzol();
+    FHalaszt = be;
+  }
+  virtual void Kirajzol() {
+    if (FLatszik && *FLatszik != FAblak.Latszik())
+      *FLatszik ? FAblak.Megjelenit() : FAblak.Bezar();
+    FLatszik.reset();
+  }
+
+  void Megjelenit() override {
+    if (FHalaszt)
+      FLatszik = true;
+    else
+      FAblak.Megjelenit();
+  }
+  void Bezar() override {
+    if (FHalaszt)
+      FLatszik = false;
+    else
+      FAblak.Bezar();
+  }
+  bool Latszik() const override { return FLatszik ? *FLatszik : FAblak.Latszik(); }
+
+protected:
+  TAblak& FAblak;
+  bool FHalaszt = false;
+  std::optional<bool> FLatszik; // asked for while deferring
+};
+
+// A window written by Kiir alone, and the task window, which can also be
+// emptied keeping its layout.
+template <class TAblak, class TKep> class THalasztottKiiro : public THalasztottInfo<TAblak> {
+public:
+  using THalasztottInfo<TAblak>::THalasztottInfo;
+
+  void Kirajzol() override {
+    THalasztottInfo<TAblak>::Kirajzol();
+    if (FKep)
+      this->FAblak.Kiir(*FKep);
+    if (FUrit)
+      Urit();
+    FKep.reset();
+    FUrit = false;
+  }
+  void Kiir(const TKep& kep) override {
+    if (!this->FHalaszt)
+      return this->FAblak.Kiir(kep);
+    FKep = kep;
+    FUrit = false;
+  }
+  void MezokUrit() {
+    if (!this->FHalaszt)
+      return Urit();
+    FUrit = true;
+  }
+
+private:
+  void Urit() {
+    if constexpr (requires(TAblak& a) { a.MezokUrit(); })
+      this->FAblak.MezokUrit();
+  }
+
+  std::optional<TKep> FKep;
+  bool FUrit = false;
+};
+
+class THalasztottTennivalo final : public THalasztottKiiro<ITennivaloAblak, TTennivaloKep> {
+public:
+  using THalasztottKiiro::THalasztottKiiro;
+  void MezokUrit() override { THalasztottKiiro::MezokUrit(); }
+};
+
+using THalasztottDolog = THalasztottKiiro<IDologAblak, TDologKep>;
+using THalasztottVendeg = THalasztottKiiro<IVendegAblak, TVendegKep>;
+
+// The inspector's window empties its findings when it appears.
+class THalasztottEllenor final : public THalasztottInfo<IEllenorAblak> {
+public:
+  using THalasztottInfo::THalasztottInfo;
+
+  void Kirajzol() override;
+  void Megjelenit() override;
+  void SetEllenor(const std::string& nev, const std::string& holvan,
+                  const std::string& hangulat) override;
+  void SetEredmeny(const std::string& talalt, const std::string& csinal) override;
+
+private:
+  struct TEllenorKep {
+    std::string nev, holvan, hangulat;
+  };
+  struct TEredmenyKep {
+    std::string talalt, csinal;
+  };
+  std::optional<TEllenorKep> FEllenor;
+  std::optional<TEredmenyKep> FEredmeny;
+};
+
+class THalasztas final : public QObject, public IFoNezet, public INaploNezet {
+public:
+  // `rajzolva` runs after the panes have been written to the window; its
+  // argument tells a tick while running from a drawing that must be exact.
+  THalasztas(IFoNezet& fo, TNaploLista& naplo, std::function<void(bool utemre)> rajzolva);
+
+  // On shows `statusz` in status panel 0 until off; off draws what is kept
+  // and the last status the game set.
+  void Be(const std::string& statusz);
+  void Ki();
+  bool Halaszt() const { return FBe; }
+  // The views the game talks to: this, and the info windows through
+  // their deferral. Called once.
+  TAblakok Ablakok(ITennivaloAblak& tennivalo, IDologAblak& dolog, IVendegAblak& vendeg,
+                   IEllenorAblak& ellenor);
+
+  void SetStatusz(const std::string& szoveg) override;
+  void Uzenet(const std::string& szoveg) override;
+  void PanelekValtoztak(const TPanelForras& forras) override;
+  void PanelekUrit() override;
+  void ParancsAllapot(bool fut) override;
+  void FokuszVissza() override;
+  void BeallitasokModalis() override;
+  void Bezar() override;
+
+  void SorHozzaad(const std::string& sor) override;
+  void ElsoTorol() override;
+  void Torol() override;
+  void SetFelsoSor(int sor) override;
+
+private:
+  enum class TPanelTeendo { Semmi, Kiir, Urit };
+
+  void Kirajzol(bool utemre);
+
+  IFoNezet& FFo;
+  TNaploLista& FNaplo;
+  std::function<void(bool)> FRajzolva;
+  QTimer FIdozito;
+  bool FBe = false;
+  std::string FStatusz;
+  TPanelTeendo FPanelTeendo = TPanelTeendo::Semmi;
+  const TPanelForras* FForras = nullptr; // the panes' values, read when drawn
+  // The log's changes: cleared first, then the oldest rows removed, then
+  // the new rows added, then the top row set.
+  bool FTorolve = false;
+  int FTorlendo = 0;
+  std::deque<std::string> FSorok;
+  std::optional<int> FFelsoSor;
+  bool FFokusz = false; // the focus asked back to the main window
+  std::unique_ptr<THalasztottTennivalo> FTennivalo;
+  std::unique_ptr<THalasztottDolog> FDolog;
+  std::unique_ptr<THalasztottVendeg> FVendeg;
+  std::unique_ptr<THalasztottEllenor> FEllenor;
+
+  void InfoHalaszt(bool be);
+};

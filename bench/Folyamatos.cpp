@@ -1,0 +1,103 @@
+// Continuous stepping at "Leggyorsabb" through the desktop program's window:
+// default settings, the log keeping one page. Runs for a few seconds and
+// prints the steps per second, the repaints of the log per second, and the
+// longest the event loop waited for its turn (what a press on "Leállít" may
+// wait). With --grafikon the chart window is open too.
+// Run it with QT_QPA_PLATFORM=offscreen, or on a real X server.
+
+#include <QAction>
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QRadioButton>
+#include <QTest>
+#include <QTimer>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <vector>
+
+#include "app/qt/Megjelenes.h"
+#include "app/qt/NaploLista.h"
+#include "app/qt/VinkorForm.h"
+#include "dialogs/qt/DologForm.h"
+#include "dialogs/qt/EllenForm.h"
+#include "dialogs/qt/SetupForm.h"
+#include "dialogs/qt/TennivaloForm.h"
+#include "dialogs/qt/VendegForm.h"
+#include "model/Random.h"
+#include "series/VodrosSorozat.h"
+
+namespace {
+
+constexpr int cMeresMs = 5000;
+constexpr int cFigyeloMs = 5;
+
+class TFestesSzamlalo : public QObject {
+public:
+  int festesek = 0;
+
+protected:
+  bool eventFilter(QObject*, QEvent* esemeny) override {
+    festesek += esemeny->type() == QEvent::Paint;
+    return false;
+  }
+};
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+  QApplication app(argc, argv);
+  QApplication::setFont(Betu(11));
+  const bool grafikon = argc > 1 && std::strcmp(argv[1], "--grafikon") == 0;
+  TGeneratorRandom random(1);
+  TFoAblak fo;
+  TSetupAblak setup;
+  TGuestForm guest;
+  TThingForm thing;
+  TDoitForm doit;
+  TAuditForm audit;
+  fo.Kapcsol(setup, random, {doit, thing, guest, audit});
+  setup.findChild<QRadioButton*>("rbOldal")->setChecked(true);
+  fo.show();
+  if (!QTest::qWaitForWindowExposed(&fo))
+    return 1;
+  if (grafikon)
+    fo.GrafikonClick();
+  fo.BtnStartClick();
+  TFestesSzamlalo szamlalo;
+  fo.findChild<TNaploLista*>("lbEvents")->viewport()->installEventFilter(&szamlalo);
+
+  // The event loop's turns: the widest gap between two ticks of a short timer.
+  QElapsedTimer ora;
+  qint64 elozo = 0;
+  std::vector<qint64> resek;
+  QTimer figyelo;
+  QObject::connect(&figyelo, &QTimer::timeout, [&] {
+    const qint64 most = ora.nsecsElapsed();
+    resek.push_back(most - elozo);
+    elozo = most;
+  });
+  fo.findChild<QAction*>("Leggyorsabb")->trigger();
+  ora.start();
+  figyelo.start(cFigyeloMs);
+  fo.findChild<QAction*>("Folyamatos")->trigger();
+  QTimer::singleShot(cMeresMs, [&] {
+    fo.BtnStopClick();
+    QCoreApplication::quit();
+  });
+  QApplication::exec();
+  const double mp = static_cast<double>(ora.nsecsElapsed()) / 1e9;
+  const auto lepesek = static_cast<double>(fo.Sorozat().Vodrok().back().ig);
+  std::printf("continuous stepping at the fastest speed%s, %.1f s:\n",
+              grafikon ? ", chart open" : "", mp);
+  std::printf("  steps per second:        %10.0f\n", lepesek / mp);
+  std::printf("  log repaints per second: %10.1f\n", szamlalo.festesek / mp);
+  std::sort(resek.begin(), resek.end());
+  const auto ms = [&](double hanyad) {
+    return static_cast<double>(resek[static_cast<std::size_t>(hanyad * (resek.size() - 1))]) / 1e6;
+  };
+  std::printf("  turns of the event loop: %zu, apart by median %.1f ms, 99%% %.1f ms, max %.1f ms\n",
+              resek.size(), ms(0.5), ms(0.99), ms(1.0));
+  return 0;
+}
