@@ -72,6 +72,7 @@ protected:
   void showEvent(QShowEvent* esemeny) override;
   void closeEvent(QCloseEvent* esemeny) override;
   void keyPressEvent(QKeyEvent* esemeny) override;
+  bool eventFilter(QObject* cel, QEvent* esemeny) override;
 
 private:
   void Feliratok(QWidget& kliens);
@@ -81,7 +82,7 @@ private:
   void Allapotsor(QWidget& kliens);
   void FormCreate();
   void FormShow();
-  void Elhelyez(int kepernyoSzelesseg);
+  void Elhelyez();
   void Urit();
 
   // Label1 and StaticText1 to StaticText14: greyed while no game runs.
