@@ -4,6 +4,7 @@ vinkor_packages=(
   cmake make g++ pkg-config
   libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev
   qt6-base-dev libgl1-mesa-dev xvfb xauth fonts-dejavu-core fonts-liberation2
+  openbox xdotool
 )
 
 vinkor_install_missing() {
