@@ -24,6 +24,19 @@ void Gepel(QWidget* mezo, const QString& kar) {
     QTest::sendKeyEvent(QTest::Click, mezo, Qt::Key_unknown, kar, Qt::NoModifier);
 }
 
+// A standard key as X11 reports it: Ctrl with a letter types its control
+// character, Delete types DEL.
+void Nyom(QWidget* mezo, QKeySequence::StandardKey kulcs) {
+  const QKeyCombination k = QKeySequence(kulcs)[0];
+  QString szoveg;
+  if (k.keyboardModifiers() == Qt::ControlModifier && k.key() >= Qt::Key_A &&
+      k.key() <= Qt::Key_Z)
+    szoveg = QChar(k.key() - Qt::Key_A + 1);
+  else if (k.key() == Qt::Key_Delete)
+    szoveg = QChar(0x7F);
+  QTest::sendKeyEvent(QTest::Click, mezo, k.key(), szoveg, k.keyboardModifiers());
+}
+
 } // namespace
 
 class SetupAblakTest : public QObject {
@@ -174,7 +187,7 @@ void SetupAblakTest::KeyboardPasteAndCutObeyTheFilters() {
     Mezo(mezo)->end(false);
   else
     Mezo(mezo)->selectAll();
-  QTest::keySequence(Fogado(mezo), QKeySequence(static_cast<QKeySequence::StandardKey>(kulcs)));
+  Nyom(Fogado(mezo), static_cast<QKeySequence::StandardKey>(kulcs));
   QCOMPARE(Mezo(mezo)->text(), utana);
 }
 
