@@ -20,8 +20,8 @@ if [ "${1:-}" != --kepernyon ]; then
 fi
 meret=$2
 
-# A seed whose inspector has come and inspected by step 18.
-build/app/qt/vinkor --seed 11 &
+# A seed whose inspector inspects at step 25, with tasks queued and guests in.
+build/app/qt/vinkor --seed 17 &
 pid=$!
 trap 'kill $pid 2>/dev/null || true' EXIT
 
@@ -52,15 +52,15 @@ fi
 kattint 84 282 # Elindít
 xdotool windowactivate --sync "$fo"
 lepesek=40
-[ "$meret" = 1024x768 ] || lepesek=18
+[ "$meret" = 1024x768 ] || lepesek=25
 for _ in $(seq "$lepesek"); do xdotool key Return; sleep 0.05; done # Léptet is the default button
 felette
 if [ "$meret" = 1024x768 ]; then
   import -frame -window "$fo" docs/main-running.png
   exit
 fi
-kattint 40 438  # the first task
 kattint 230 446 # the first wine
+kattint 40 438  # the first task, over the wine where the two share a place
 kattint 360 342 # the first guest
 felette
 import -window root "docs/screen-$meret.png"
