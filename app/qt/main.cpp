@@ -41,7 +41,8 @@ int main(int argc, char* argv[]) {
   QApplication::setWindowIcon(QIcon(QStringLiteral(":/ikonok/vinkor.png")));
   QApplication::setFont(Betu(11));
 
-  auto random = mag ? std::make_unique<TGeneratorRandom>(*mag) : std::make_unique<TGeneratorRandom>();
+  auto random =
+      mag ? std::make_unique<TGeneratorRandom>(*mag) : std::make_unique<TGeneratorRandom>();
   // The six windows, created once; the first is the program's main window.
   auto foAblak = std::make_unique<TFoAblak>();
   foAblak->SetSugo(std::make_unique<TSegitseg>());

@@ -1,11 +1,11 @@
 #include "help/qt/HtmlSugo.h"
 
 #include <QApplication>
-#include <QWindow>
 #include <QDir>
 #include <QFileInfo>
 #include <QTextBrowser>
 #include <QUrl>
+#include <QWindow>
 
 namespace {
 
