@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Saves pictures of the info windows, the help window and the About box into
-# docs/, as a virtual X server shows them; installs what a fresh Debian 12 lacks.
+# docs/, as a virtual X server under openbox shows them (title bars included);
+# installs what a fresh Debian 12 lacks.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/setup.sh
@@ -9,4 +10,4 @@ vinkor_install_missing
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build build -j2 --target vinkor-ablakkepek
 mkdir -p docs
-xvfb-run -a -s "-screen 0 1280x1024x24" build/help/qt/vinkor-ablakkepek docs
+tests/gui/ablakkezeloben.sh 1280x1024 build/help/qt/vinkor-ablakkepek docs

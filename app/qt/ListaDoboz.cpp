@@ -24,6 +24,7 @@ TListaDoboz::TListaDoboz(const char* nev, QWidget* parent) : QListWidget(parent)
   setItemDelegate(new TSorMagassag(this));
   setUniformItemSizes(true);
   setSelectionMode(QAbstractItemView::SingleSelection);
+  setTextElideMode(Qt::ElideNone); // every line the game writes fits in full
 }
 
 void TListaDoboz::mousePressEvent(QMouseEvent* esemeny) {

@@ -17,8 +17,15 @@ void Kitolt(QWidget& mezo, const QColor& szin) {
   mezo.setPalette(paletta);
 }
 
+QFont ListaBetu() {
+  QFont betu = Betu(11);
+  betu.setStretch(cListaSzukites);
+  return betu;
+}
+
 void ListaKinezet(QAbstractScrollArea& lista) {
   Kitolt(lista, cGorgetoSzin);
+  lista.setFont(ListaBetu());
   lista.setFrameShape(QFrame::NoFrame);
   lista.setFocusPolicy(Qt::ClickFocus);
   lista.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

@@ -13,6 +13,11 @@ class QWidget;
 // `magassag` is the designed height in pixels (11 or 13).
 QFont Betu(int magassag, bool felkover = false);
 
+// The lists' lines, the log's 95 characters among them, fit their boxes in
+// full only somewhat narrowed: per cent of the font's width.
+inline constexpr int cListaSzukites = 93;
+QFont ListaBetu();
+
 // Rows of every list box.
 inline constexpr int cSorMagassag = 13;
 
@@ -24,6 +29,6 @@ inline const QColor cGorgetoSzin{0xC8, 0xC8, 0xC8};
 
 void Kitolt(QWidget& mezo, const QColor& szin);
 
-// The list boxes' look: flat, scroll-bar coloured, no horizontal scrolling,
-// reached by the mouse only.
+// The list boxes' look: flat, scroll-bar coloured, the lists' font, no
+// horizontal scrolling, reached by the mouse only.
 void ListaKinezet(QAbstractScrollArea& lista);

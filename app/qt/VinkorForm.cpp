@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QStatusBar>
+#include <QWindow>
 
 #include "app/Elrendezes.h"
 #include "app/Szimulacio.h"
@@ -433,6 +434,10 @@ void TFoAblak::ParancsAllapot(bool fut) {
     kapcsol(*BtnStop, *Stop, true);
     BtnStep->setFocus();
   } else {
+    // No button keeps the focus, not even when the window is inactive and
+    // would hand it to the first button on its return: Enter does nothing
+    // until the user picks a command.
+    centralWidget()->setFocus(Qt::OtherFocusReason);
     kapcsol(*BtnStop, *Stop, false);
     kapcsol(*BtnStep, *Step, false);
     kapcsol(*BtnStart, *Start, true);
@@ -444,7 +449,10 @@ void TFoAblak::ParancsAllapot(bool fut) {
   FFolyamatos->Engedelyez(fut);
 }
 
-void TFoAblak::FokuszVissza() { activateWindow(); }
+void TFoAblak::FokuszVissza() {
+  activateWindow();
+  BtnStep->setFocus(Qt::ActiveWindowFocusReason);
+}
 
 void TFoAblak::BeallitasokModalis() { FSetup->exec(); }
 
@@ -461,24 +469,34 @@ void TFoAblak::showEvent(QShowEvent* esemeny) {
 void TFoAblak::FormShow() {
   FSzimulacio->SetStatusz("Leállítva...");
   const int szelesseg = screen()->geometry().width();
-  if (KicsiKepernyo(szelesseg))
+  if (KicsiKepernyo(szelesseg)) {
     Uzenet("FIGYELEM! Legalább 800*600 -as felbontás ajánlott!");
-  Elhelyez(szelesseg);
+    return;
+  }
+  // The frames are known once the window manager has framed the main window
+  // on the screen; until then it stands where its frame will go.
+  const std::optional<TElrendezes> e = Elrendez(szelesseg, {});
+  move(e->fo.left, e->fo.top);
+  windowHandle()->installEventFilter(this);
 }
 
-void TFoAblak::Elhelyez(int kepernyoSzelesseg) {
-  const auto meret = [](const QWidget* ablak) {
-    return ablak ? TMeret{ablak->frameGeometry().width(), ablak->frameGeometry().height()}
-                 : TMeret{};
+// The info windows are framed like the main window, so its frame, known once
+// it is on the screen, gives their outer sizes and client corners before
+// they ever appear.
+void TFoAblak::Elhelyez() {
+  const QMargins keret = windowHandle()->frameMargins();
+  const auto meret = [&](const QWidget* ablak) {
+    const QSize kulso = ablak ? ablak->size().grownBy(keret) : QSize();
+    return TMeret{kulso.width(), kulso.height()};
   };
   const auto [tennivalo, dolog, vendeg, ellenor] = FInfoAblakok;
-  const std::optional<TElrendezes> e = Elrendez(
-      kepernyoSzelesseg, {meret(this), meret(tennivalo), meret(dolog), meret(vendeg)});
-  if (!e)
-    return;
-  const auto tesz = [](QWidget* ablak, THelyzet hely) {
+  const std::optional<TElrendezes> e =
+      Elrendez(screen()->geometry().width(),
+               {meret(this), meret(tennivalo), meret(dolog), meret(vendeg)});
+  // The client area stands inside the frame's corner by the frame's margins.
+  const auto tesz = [&](QWidget* ablak, THelyzet hely) {
     if (ablak)
-      ablak->move(hely.left, hely.top);
+      ablak->setGeometry({{hely.left + keret.left(), hely.top + keret.top()}, ablak->size()});
   };
   tesz(this, e->fo);
   tesz(dolog, e->dolog);
@@ -486,6 +504,14 @@ void TFoAblak::Elhelyez(int kepernyoSzelesseg) {
   tesz(FSetup, e->setup);
   tesz(vendeg, e->vendeg);
   tesz(ellenor, e->ellenor);
+}
+
+bool TFoAblak::eventFilter(QObject* cel, QEvent* esemeny) {
+  if (cel == windowHandle() && esemeny->type() == QEvent::Expose && windowHandle()->isExposed()) {
+    windowHandle()->removeEventFilter(this);
+    Elhelyez();
+  }
+  return QMainWindow::eventFilter(cel, esemeny);
 }
 
 // Closing the main window ends the program, even with info windows open.

@@ -89,6 +89,7 @@ protected:
   void showEvent(QShowEvent* esemeny) override;
   void closeEvent(QCloseEvent* esemeny) override;
   void keyPressEvent(QKeyEvent* esemeny) override;
+  bool eventFilter(QObject* cel, QEvent* esemeny) override;
 
 private:
   void Feliratok(QWidget& kliens);
@@ -99,7 +100,7 @@ private:
   void Allapotsor(QWidget& kliens);
   void FormCreate();
   void FormShow();
-  void Elhelyez(int kepernyoSzelesseg);
+  void Elhelyez();
   void Urit();
   QString FajlDialogus(bool mentes);
 

@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "app/qt/Megjelenes.h"
+#include "app/qt/Parancssor.h"
 #include "app/qt/VinkorForm.h"
 #include "dialogs/qt/DologForm.h"
 #include "dialogs/qt/EllenForm.h"
@@ -19,9 +20,26 @@
 #include "help/qt/Segitseg.h"
 #include "model/Random.h"
 
+namespace {
+
+void Nevez() {
+  QCoreApplication::setApplicationName(QStringLiteral("Vinkor"));
+  QCoreApplication::setApplicationVersion(QStringLiteral(VINKOR_VERSION));
+}
+
+} // namespace
+
 int main(int argc, char* argv[]) {
+  TParancssor parancssor;
+  {
+    // --help and --version answer without a display.
+    QCoreApplication elozetes(argc, argv);
+    Nevez();
+    parancssor.Tajekoztat();
+  }
   QApplication app(argc, argv);
-  QApplication::setApplicationName(QStringLiteral("Vinkor"));
+  Nevez();
+  const std::optional<std::uint64_t> mag = parancssor.Mag();
   app.setProperty("HelpFile", QString::fromUtf8(cSugoFajl));
   QApplication::setWindowIcon(QIcon(QStringLiteral(":/ikonok/vinkor.png")));
   QApplication::setFont(Betu(11));
@@ -31,7 +49,8 @@ int main(int argc, char* argv[]) {
                       QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
     QApplication::installTranslator(&qtSzovegek);
 
-  TGeneratorRandom random;
+  auto random =
+      mag ? std::make_unique<TGeneratorRandom>(*mag) : std::make_unique<TGeneratorRandom>();
   // The six windows, created once; the first is the program's main window.
   auto foAblak = std::make_unique<TFoAblak>();
   foAblak->SetSugo(std::make_unique<TSegitseg>());
@@ -40,7 +59,7 @@ int main(int argc, char* argv[]) {
   TThingForm thingForm;
   TDoitForm doitForm;
   TAuditForm auditForm;
-  foAblak->Kapcsol(setupAblak, random, {doitForm, thingForm, guestForm, auditForm});
+  foAblak->Kapcsol(setupAblak, *random, {doitForm, thingForm, guestForm, auditForm});
 
   foAblak->show();
   const int kod = QApplication::exec();

@@ -20,6 +20,12 @@ TAuditForm::TAuditForm(QWidget* parent)
          "Ellenőr reakciói az észrevételei alapján");
   ebECsinal = Mezo("ebECsinal", {16, 168, 193, 21}, "Ellenőr reakciói az észrevételei alapján");
   Gomb({8, 208, 209, 25}, "Ellenőr információs ablak bezárása");
+  setAttribute(Qt::WA_ShowWithoutActivating);
+}
+
+void TAuditForm::Megjelenit() {
+  show();
+  raise();
 }
 
 void TAuditForm::SetEllenor(const std::string& nev, const std::string& holvan,

@@ -13,7 +13,9 @@ class TAuditForm final : public TInfoForm, public IEllenorAblak {
 public:
   explicit TAuditForm(QWidget* parent = nullptr);
 
-  void Megjelenit() override { Mutat(); }
+  // The step shows it while the user keeps stepping: it comes to the front
+  // but leaves the keyboard with the main window.
+  void Megjelenit() override;
   void Bezar() override { close(); }
   bool Latszik() const override { return isVisible(); }
   void SetEllenor(const std::string& nev, const std::string& holvan,

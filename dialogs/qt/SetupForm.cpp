@@ -1,6 +1,7 @@
 #include "dialogs/qt/SetupForm.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QFocusEvent>
 #include <QFrame>
@@ -108,6 +109,17 @@ char32_t Karakter(const QKeyEvent& billentyu) {
   return kodok.front();
 }
 
+// Keys that change a field's text without typing a character.
+bool Szerkeszto(const QKeyEvent& billentyu) {
+  for (const QKeySequence::StandardKey kulcs :
+       {QKeySequence::Delete, QKeySequence::DeleteEndOfWord, QKeySequence::DeleteStartOfWord,
+        QKeySequence::DeleteEndOfLine, QKeySequence::DeleteCompleteLine, QKeySequence::Undo,
+        QKeySequence::Redo})
+    if (billentyu.matches(kulcs))
+      return true;
+  return false;
+}
+
 } // namespace
 
 TSetupAblak::TSetupAblak(QWidget* parent)
@@ -166,7 +178,8 @@ void TSetupAblak::Gombok() {
   rbOsszes = Vezerlo<QRadioButton>(*this, cRadiok[2]);
   auto* btnCancel = Vezerlo<QPushButton>(*this, cBtnCancel);
   auto* btnOk = Vezerlo<QPushButton>(*this, cBtnOk);
-  btnCancel->setAutoDefault(false);
+  // A focused "Alapbeállítások" takes Enter; otherwise Enter presses "Rendben".
+  btnCancel->setAutoDefault(true);
   btnOk->setDefault(true);
   connect(btnCancel, &QPushButton::clicked, this, &TSetupAblak::BtnCancelClick);
   connect(btnOk, &QPushButton::clicked, this, &TSetupAblak::BtnOkClick);
@@ -295,14 +308,33 @@ void TSetupAblak::Kilepes(int index) {
   }
 }
 
-// Typed characters go through the fields' key filters; focus moving on to
-// another control, not a window switch or a context menu, leaves a field.
+// Pasting from the keyboard types the clipboard's characters one by one, so
+// each goes through the field's key filter.
+void TSetupAblak::Beilleszt(int index) {
+  QLineEdit& mezo = *FMezok[static_cast<std::size_t>(index)];
+  const QString vagolap = QApplication::clipboard()->text();
+  for (char32_t kar : vagolap.toUcs4())
+    if (kar >= 0x20 && kar != 0x7F && !Billentyu(index, kar))
+      mezo.insert(QString::fromUcs4(&kar, 1));
+}
+
+// Typed characters go through the fields' key filters, and so do the
+// keyboard's paste and cut, the latter as Backspace; the mood box takes no
+// editing key at all. Focus moving on to another control, not a window
+// switch or a context menu, leaves a field.
 bool TSetupAblak::eventFilter(QObject* cel, QEvent* esemeny) {
   const int index = MezoIndex(cel);
   if (index < 0)
     return false;
   if (esemeny->type() == QEvent::KeyPress) {
-    char32_t kar = Karakter(*static_cast<QKeyEvent*>(esemeny));
+    const auto& billentyu = *static_cast<QKeyEvent*>(esemeny);
+    if (billentyu.matches(QKeySequence::Paste)) {
+      Beilleszt(index);
+      return true;
+    }
+    char32_t kar = billentyu.matches(QKeySequence::Cut) ? cBackspace : Karakter(billentyu);
+    if (kar == 0 && cBeallitasok[static_cast<std::size_t>(index)].fajta == TMezoFajta::Hangulat)
+      return Szerkeszto(billentyu);
     return kar != 0 && Billentyu(index, kar);
   }
   if (esemeny->type() == QEvent::FocusOut) {

@@ -44,6 +44,7 @@ private:
   void Gombok();
   int MezoIndex(const QObject* cel) const;
   bool Billentyu(int index, char32_t& kar);
+  void Beilleszt(int index);
   void Kilepes(int index);
   void Alkalmaz(QLineEdit& mezo, const TBillentyuDontes& dontes, char32_t& kar);
 

@@ -33,6 +33,8 @@ void TDoitForm::FormCreate() {
   lbLista->setFocusPolicy(Qt::NoFocus);
   lbLista->setFrameStyle(QFrame::Box | QFrame::Plain);
   lbLista->setUniformItemSizes(true);
+  lbLista->setTextElideMode(Qt::ElideNone);
+  lbLista->setFont(ListaBetu());
   QPalette paletta = lbLista->palette();
   paletta.setBrush(QPalette::All, QPalette::Base, paletta.button());
   lbLista->setPalette(paletta);

@@ -37,15 +37,18 @@ void Var(int ms) {
     QApplication::processEvents(QEventLoop::AllEvents, 20);
 }
 
-// Saves what the screen shows where the window is; the windows are placed so
-// that none covers another.
+// Saves what the screen shows where the window is, its frame included when a
+// window manager gave it one; the windows are placed so that none covers
+// another.
 bool Ment(QWidget& ablak, const QDir& mappa, const char* nev) {
   ablak.show();
   ablak.raise();
   for (int i = 0; i < 100 && !(ablak.windowHandle() && ablak.windowHandle()->isExposed()); ++i)
     Var(20);
   Var(300);
-  const QPixmap kep = ablak.screen()->grabWindow(ablak.winId());
+  const QRect keret = ablak.frameGeometry();
+  const QPixmap kep =
+      ablak.screen()->grabWindow(0, keret.x(), keret.y(), keret.width(), keret.height());
   const QString fajl = mappa.filePath(nev);
   const bool jo = !kep.isNull() && kep.save(fajl);
   std::printf("%s %s\n", jo ? "saved" : "FAILED", qPrintable(fajl));

@@ -1,10 +1,11 @@
 #include "help/qt/HtmlSugo.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QTextBrowser>
 #include <QUrl>
+#include <QWindow>
 
 namespace {
 
@@ -26,6 +27,15 @@ std::unique_ptr<QTextBrowser> UjAblak() {
   return ablak;
 }
 
+// A modal window blocks every window but those that stand over it: help asked
+// for while one is up is put over it, so that it can be read, scrolled and
+// closed; without one it stands on its own again.
+void Elerheto(QWidget& ablak) {
+  const QWidget* modalis = QApplication::activeModalWidget();
+  ablak.winId();
+  ablak.windowHandle()->setTransientParent(modalis ? modalis->windowHandle() : nullptr);
+}
+
 } // namespace
 
 THtmlSugo::THtmlSugo() = default;
@@ -44,6 +54,7 @@ bool THtmlSugo::Megjelenit(const QString& fajl) {
   // The file is HTML whatever its name says.
   ablak->setSource(hely, QTextDocument::HtmlResource);
   ablak->setWindowTitle(ablak->documentTitle().isEmpty() ? fajl : ablak->documentTitle());
+  Elerheto(*ablak);
   ablak->show();
   ablak->raise();
   ablak->activateWindow();

@@ -2,6 +2,7 @@
 // the reset to defaults, the tab order, and the dialog as the settings store.
 
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -21,6 +22,19 @@ void Gepel(QWidget* mezo, const QString& kar) {
     QTest::keyClick(mezo, Qt::Key_Backspace);
   else
     QTest::sendKeyEvent(QTest::Click, mezo, Qt::Key_unknown, kar, Qt::NoModifier);
+}
+
+// A standard key as X11 reports it: Ctrl with a letter types its control
+// character, Delete types DEL.
+void Nyom(QWidget* mezo, QKeySequence::StandardKey kulcs) {
+  const QKeyCombination k = QKeySequence(kulcs)[0];
+  QString szoveg;
+  if (k.keyboardModifiers() == Qt::ControlModifier && k.key() >= Qt::Key_A &&
+      k.key() <= Qt::Key_Z)
+    szoveg = QChar(k.key() - Qt::Key_A + 1);
+  else if (k.key() == Qt::Key_Delete)
+    szoveg = QChar(0x7F);
+  QTest::sendKeyEvent(QTest::Click, mezo, k.key(), szoveg, k.keyboardModifiers());
 }
 
 } // namespace
@@ -50,6 +64,9 @@ private slots:
   void StartsAtTheDefaults();
   void KeyFilters_data();
   void KeyFilters();
+  void KeyboardPasteAndCutObeyTheFilters_data();
+  void KeyboardPasteAndCutObeyTheFilters();
+  void FocusedDefaultsButtonTakesEnter();
   void LeavingAFieldBoundsIt_data();
   void LeavingAFieldBoundsIt();
   void ClosingWithEnterKeepsAnUnboundedText();
@@ -127,6 +144,60 @@ void SetupAblakTest::KeyFilters() {
   Fogado(mezo)->setFocus();
   Gepel(Fogado(mezo), kar);
   QCOMPARE(Mezo(mezo)->text(), utana);
+}
+
+// Ctrl+V types the clipboard's characters one by one; Ctrl+X of the whole
+// text counts as Backspace; the mood box takes no editing key at all.
+void SetupAblakTest::KeyboardPasteAndCutObeyTheFilters_data() {
+  QTest::addColumn<QString>("mezo");
+  QTest::addColumn<QString>("elotte");
+  QTest::addColumn<int>("kulcs");
+  QTest::addColumn<QString>("vagolap");
+  QTest::addColumn<QString>("utana");
+  const int paste = QKeySequence::Paste;
+  const int cut = QKeySequence::Cut;
+  const int del = QKeySequence::Delete;
+  const QString hetkoznapi = Q("Hétköznapi");
+  QTest::newRow("money paste drops the letters") << "ebBPenz" << "" << paste << "12ab34"
+                                                 << "1234";
+  QTest::newRow("money paste of 8 digits") << "ebVPenz" << "" << paste << "12345678"
+                                           << "999999";
+  QTest::newRow("digit paste refuses 9") << "ebVSzam" << "" << paste << "9" << "";
+  QTest::newRow("digit paste of 3") << "ebIleltar" << "" << paste << "3" << "3";
+  QTest::newRow("name paste stops at 20") << "ebBNev" << QString(19, 'a') << paste << "bc"
+                                          << QString(19, 'a') + "b";
+  QTest::newRow("mood paste") << "cbEHangulat" << hetkoznapi << paste << "x" << hetkoznapi;
+  QTest::newRow("mood cut") << "cbEHangulat" << hetkoznapi << cut << "" << hetkoznapi;
+  QTest::newRow("mood delete") << "cbEHangulat" << hetkoznapi << del << "" << hetkoznapi;
+  QTest::newRow("money cut of 7") << "ebBPenz" << "1234567" << cut << "" << "999999";
+  QTest::newRow("money cut") << "ebBPenz" << "123" << cut << "" << "";
+  QTest::newRow("name cut") << "ebENev" << "Miska" << cut << "" << "";
+}
+
+void SetupAblakTest::KeyboardPasteAndCutObeyTheFilters() {
+  QFETCH(QString, mezo);
+  QFETCH(QString, elotte);
+  QFETCH(int, kulcs);
+  QFETCH(QString, vagolap);
+  QFETCH(QString, utana);
+  QApplication::clipboard()->setText(vagolap);
+  Mezo(mezo)->setText(elotte);
+  Fogado(mezo)->setFocus();
+  if (kulcs == QKeySequence::Paste)
+    Mezo(mezo)->end(false);
+  else
+    Mezo(mezo)->selectAll();
+  Nyom(Fogado(mezo), static_cast<QKeySequence::StandardKey>(kulcs));
+  QCOMPARE(Mezo(mezo)->text(), utana);
+}
+
+void SetupAblakTest::FocusedDefaultsButtonTakesEnter() {
+  Mezo("ebBNev")->setText("x");
+  auto* alap = ablak->findChild<QPushButton*>("BtnCancel");
+  alap->setFocus();
+  QTest::keyClick(alap, Qt::Key_Return);
+  QVERIFY(ablak->isVisible());
+  QCOMPARE(ablak->Szoveg("ebBNev"), std::string(cBeallitasok[0].alap));
 }
 
 void SetupAblakTest::LeavingAFieldBoundsIt_data() {
