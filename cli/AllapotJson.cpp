@@ -2,25 +2,11 @@
 
 #include "app/Szimulacio.h"
 #include "model/Vilag.h"
+#include "save/JsonReszek.h"
 
 using nlohmann::ordered_json;
 
 namespace {
-
-ordered_json Tetel(const TDolog& dolog) {
-  return {{"nev", dolog.GetNev()},
-          {"egyseg", dolog.GetEgyseg()},
-          {"menny", dolog.GetMenny()},
-          {"ar", dolog.GetAr()}};
-}
-
-template <typename TLista, typename TGet>
-ordered_json Tetelek(int szam, const TLista& lista, TGet get) {
-  ordered_json tetelek = ordered_json::array();
-  for (int i = 0; i < szam; ++i)
-    tetelek.push_back(Tetel((lista.*get)(i)));
-  return tetelek;
-}
 
 // A task's name tells its class.
 ordered_json Tennivalo(const TTennivalo& t) {
@@ -30,13 +16,13 @@ ordered_json Tennivalo(const TTennivalo& t) {
     const auto& rendeles = static_cast<const TKiszolgal&>(t);
     if (const TVendeg* vendeg = rendeles.GetVendeg())
       json["vendeg"] = vendeg->GetNev();
-    tetelek = Tetelek(rendeles.RendelesSzam(), rendeles, &TKiszolgal::GetRendeles);
+    tetelek = TetelekJson(rendeles.RendelesSzam(), rendeles, &TKiszolgal::GetRendeles);
   } else if (t.GetNev() == cBorhozasNev) {
     const auto& borhozas = static_cast<const TBorthoz&>(t);
-    tetelek = Tetelek(borhozas.BorSzam(), borhozas, &TBorthoz::GetBor);
+    tetelek = TetelekJson(borhozas.BorSzam(), borhozas, &TBorthoz::GetBor);
   } else if (t.GetNev() == cVasarlasNev) {
     const auto& vasarlas = static_cast<const TVasarol&>(t);
-    tetelek = Tetelek(vasarlas.KellekSzam(), vasarlas, &TVasarol::GetKellek);
+    tetelek = TetelekJson(vasarlas.KellekSzam(), vasarlas, &TVasarol::GetKellek);
   }
   json["tetelek"] = std::move(tetelek);
   return json;
@@ -55,16 +41,12 @@ ordered_json Vinkor(const TVinkor& v) {
 }
 
 ordered_json Uzlet(const TUzlet& u) {
-  ordered_json vendegek = ordered_json::array();
-  for (int i = 0; i < u.VendegSzam(); ++i)
-    if (const TVendeg* vendeg = u.GetVendeg(i))
-      vendegek.push_back(vendeg->GetNev());
   return {{"nev", u.GetNev()},
           {"nyitva", u.GetNyitva()},
           {"ellenorBent", u.GetEllenorBent()},
-          {"kellekek", Tetelek(u.KellekSzam(), u, &TUzlet::GetKellek)},
-          {"borok", Tetelek(u.BorSzam(), u, &TUzlet::GetBor)},
-          {"vendegek", std::move(vendegek)}};
+          {"kellekek", TetelekJson(u.KellekSzam(), u, &TUzlet::GetKellek)},
+          {"borok", TetelekJson(u.BorSzam(), u, &TUzlet::GetBor)},
+          {"vendegek", UzletVendegekJson(u)}};
 }
 
 ordered_json Vendeg(const TVendeg& v) {
@@ -89,11 +71,11 @@ ordered_json AllapotJson(const TSzimulacio& szimulacio) {
   json["vinkor"] = Vinkor(*vilag->gVinkor);
   json["uzlet"] = Uzlet(*vilag->gUzlet);
   json["pince"] = {{"nev", vilag->gPince->GetNev()},
-                   {"borok", Tetelek(vilag->gPince->BorSzam(), *vilag->gPince, &TPince::GetBor)}};
+                   {"borok", TetelekJson(vilag->gPince->BorSzam(), *vilag->gPince, &TPince::GetBor)}};
   json["szakbolt"] = {
       {"nev", vilag->gSzakbolt->GetNev()},
       {"kellekek",
-       Tetelek(vilag->gSzakbolt->KellekSzam(), *vilag->gSzakbolt, &TSzakbolt::GetKellek)}};
+       TetelekJson(vilag->gSzakbolt->KellekSzam(), *vilag->gSzakbolt, &TSzakbolt::GetKellek)}};
   ordered_json vendegek = ordered_json::array();
   for (const auto& vendeg : vilag->gVendegek)
     vendegek.push_back(Vendeg(*vendeg));

@@ -8,6 +8,7 @@
 #include "app/Szimulacio.h"
 #include "save/MentesFormatum.h"
 #include "save/MentesNevek.h"
+#include "save/JsonReszek.h"
 
 using nlohmann::ordered_json;
 
@@ -21,34 +22,19 @@ std::string Hexa(std::uint64_t szo) {
   return puffer;
 }
 
-ordered_json Tetel(const TDolog& dolog) {
-  return {{"nev", dolog.GetNev()},
-          {"egyseg", dolog.GetEgyseg()},
-          {"menny", dolog.GetMenny()},
-          {"ar", dolog.GetAr()}};
-}
-
-template <typename TLista, typename TGet>
-ordered_json Tetelek(int szam, const TLista& lista, TGet get) {
-  ordered_json tetelek = ordered_json::array();
-  for (int i = 0; i < szam; ++i)
-    tetelek.push_back(Tetel((lista.*get)(i)));
-  return tetelek;
-}
-
 // The name tells the class; only a serving task names a guest.
 ordered_json Tennivalo(const TTennivalo& t) {
   ordered_json json{{"nev", t.GetNev()}, {"ido", t.GetIdo()}};
   if (t.GetNev() == cKiszolgalasNev) {
     const auto& rendeles = static_cast<const TKiszolgal&>(t);
     json["vendeg"] = rendeles.GetVendeg() ? ordered_json(rendeles.GetVendeg()->GetNev()) : nullptr;
-    json["tetelek"] = Tetelek(rendeles.RendelesSzam(), rendeles, &TKiszolgal::GetRendeles);
+    json["tetelek"] = TetelekJson(rendeles.RendelesSzam(), rendeles, &TKiszolgal::GetRendeles);
   } else if (t.GetNev() == cBorhozasNev) {
     const auto& borhozas = static_cast<const TBorthoz&>(t);
-    json["tetelek"] = Tetelek(borhozas.BorSzam(), borhozas, &TBorthoz::GetBor);
+    json["tetelek"] = TetelekJson(borhozas.BorSzam(), borhozas, &TBorthoz::GetBor);
   } else {
     const auto& vasarlas = static_cast<const TVasarol&>(t);
-    json["tetelek"] = Tetelek(vasarlas.KellekSzam(), vasarlas, &TVasarol::GetKellek);
+    json["tetelek"] = TetelekJson(vasarlas.KellekSzam(), vasarlas, &TVasarol::GetKellek);
   }
   return json;
 }
@@ -66,14 +52,10 @@ ordered_json Vinkor(const TVilag& v) {
 }
 
 ordered_json Uzlet(const TUzlet& u) {
-  ordered_json vendegek = ordered_json::array();
-  for (int i = 0; i < u.VendegSzam(); ++i)
-    if (const TVendeg* vendeg = u.GetVendeg(i))
-      vendegek.push_back(vendeg->GetNev());
   return {{"nev", u.GetNev()},
-          {"kellekek", Tetelek(u.KellekSzam(), u, &TUzlet::GetKellek)},
-          {"borok", Tetelek(u.BorSzam(), u, &TUzlet::GetBor)},
-          {"vendegek", std::move(vendegek)}};
+          {"kellekek", TetelekJson(u.KellekSzam(), u, &TUzlet::GetKellek)},
+          {"borok", TetelekJson(u.BorSzam(), u, &TUzlet::GetBor)},
+          {"vendegek", UzletVendegekJson(u)}};
 }
 
 ordered_json Vilag(const TVilag& v) {
@@ -88,11 +70,11 @@ ordered_json Vilag(const TVilag& v) {
   return {{"vinkor", Vinkor(v)},
           {"uzlet", Uzlet(*v.gUzlet)},
           {"pince", {{"nev", v.gPince->GetNev()},
-                     {"borok", Tetelek(v.gPince->BorSzam(), *v.gPince, &TPince::GetBor)}}},
+                     {"borok", TetelekJson(v.gPince->BorSzam(), *v.gPince, &TPince::GetBor)}}},
           {"szakbolt",
            {{"nev", v.gSzakbolt->GetNev()},
             {"kellekek",
-             Tetelek(v.gSzakbolt->KellekSzam(), *v.gSzakbolt, &TSzakbolt::GetKellek)}}},
+             TetelekJson(v.gSzakbolt->KellekSzam(), *v.gSzakbolt, &TSzakbolt::GetKellek)}}},
           {"ellenor", {{"nev", e.GetNev()},
                        {"hely", HelyKulcs(v, e.GetHely())},
                        {"hangulat", e.GetHangulat()},

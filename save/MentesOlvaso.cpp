@@ -320,7 +320,8 @@ TStatisztika Statisztika(const TMezo& mezo) {
 
 // A game starts with as many guests as the guest count says.
 void VendegSzam(const TMentettJatek& jatek) {
-  const std::string& szoveg = jatek.beallitasok[static_cast<std::size_t>(BeallitasIndex("ebVSzam"))];
+  const auto index = static_cast<std::size_t>(BeallitasIndex("ebVSzam"));
+  const std::string& szoveg = jatek.beallitasok[index];
   int szam = 0;
   if (!StrToInt(szoveg, szam) || szam != static_cast<int>(jatek.vilag->gVendegek.size()))
     Serult("a vendégek száma (" + std::to_string(jatek.vilag->gVendegek.size()) +

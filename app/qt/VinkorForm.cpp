@@ -344,14 +344,18 @@ void TFoAblak::BetoltesClick() {
     Uzenet(hiba);
 }
 
+// The dialog adds the suffix itself, so it asks before replacing a file.
 QString TFoAblak::FajlDialogus(bool mentes) {
   const QString szuro = Q("Vinkor-mentések (*.vinkor)");
-  const QString fajl = mentes ? QFileDialog::getSaveFileName(this, Q("Játék mentése"), FMappa, szuro)
-                              : QFileDialog::getOpenFileName(this, Q("Játék betöltése"), FMappa,
-                                                             szuro + Q(";;Minden fájl (*)"));
-  if (!fajl.isEmpty())
-    FMappa = QFileInfo(fajl).absolutePath();
-  return fajl;
+  QFileDialog dialogus(this, Q(mentes ? "Játék mentése" : "Játék betöltése"), FMappa,
+                       mentes ? szuro : szuro + Q(";;Minden fájl (*)"));
+  dialogus.setAcceptMode(mentes ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+  dialogus.setFileMode(mentes ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+  dialogus.setDefaultSuffix(Q(cMentesKiterjesztes + 1));
+  if (dialogus.exec() != QDialog::Accepted || dialogus.selectedFiles().isEmpty())
+    return {};
+  FMappa = dialogus.directory().absolutePath();
+  return dialogus.selectedFiles().front();
 }
 
 void TFoAblak::artalom1Click() {

@@ -73,6 +73,7 @@ private slots:
   void DefaultsButtonRestoresEverythingAndStaysOpen();
   void TabOrderFollowsTheFields();
   void LogModeIsTheSelectedRadioButton();
+  void ALoadedGameFillsTheFieldsAsSaved();
 };
 
 void SetupAblakTest::init() {
@@ -276,6 +277,21 @@ void SetupAblakTest::LogModeIsTheSelectedRadioButton() {
   QVERIFY(!ablak->findChild<QRadioButton*>("rbOldal")->isChecked());
   ablak->findChild<QRadioButton*>("rbOsszes")->setChecked(true);
   QCOMPARE(ablak->NaploMod(), nmOsszes);
+}
+
+// A saved game's texts go in unchanged, also where typing could not put
+// them; a mood from the list selects its line.
+void SetupAblakTest::ALoadedGameFillsTheFieldsAsSaved() {
+  ablak->SetSzoveg("ebVPenz", "123456");
+  ablak->SetSzoveg("cbEHangulat", "Rosszkedvű");
+  QCOMPARE(Mezo("ebVPenz")->text(), Q("123456"));
+  QCOMPARE(ablak->findChild<QComboBox*>("cbEHangulat")->currentIndex(), 2);
+  ablak->SetSzoveg("cbEHangulat", "morcos");
+  QCOMPARE(ablak->Szoveg("cbEHangulat"), std::string("morcos"));
+  ablak->SetNaploMod(nmOsszes);
+  QCOMPARE(ablak->NaploMod(), nmOsszes);
+  ablak->SetNaploMod(nmOldal);
+  QVERIFY(ablak->findChild<QRadioButton*>("rbOldal")->isChecked());
 }
 
 QTEST_MAIN(SetupAblakTest)

@@ -78,7 +78,8 @@ json Tennivalo(const char* nev, json vendeg, const char* bor) {
 std::string Dump(const json& j) { return j.dump(); }
 
 const std::vector<TEset> cEsetek = {
-    {"not JSON", [](json) { return std::string("Kedves Naplóm!\n"); }, {"A fájl nem Vinkor-mentés: "}},
+    {"not JSON", [](json) { return std::string("Kedves Naplóm!\n"); },
+     {"A fájl nem Vinkor-mentés: "}},
     {"empty file", [](json) { return std::string(); }, {"A fájl nem Vinkor-mentés: "}},
     {"other JSON", [](json) { return std::string(R"({"nev": "valami"})"); },
      {"A fájl nem Vinkor-mentés: ", "formátumneve"}},
@@ -124,7 +125,10 @@ const std::vector<TEset> cEsetek = {
      [](json j) { j["beallitasok"]["ebVSzam"] = "5"; return Dump(j); },
      {"a vendégek száma (4) nem egyezik"}},
     {"two guests of one name",
-     [](json j) { j["vilag"]["vendegek"][1]["nev"] = j["vilag"]["vendegek"][0]["nev"]; return Dump(j); },
+     [](json j) {
+       j["vilag"]["vendegek"][1]["nev"] = j["vilag"]["vendegek"][0]["nev"];
+       return Dump(j);
+     },
      {"két vendég neve"}},
     {"guest in two places",
      [](json j) {
