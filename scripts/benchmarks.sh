@@ -11,7 +11,7 @@ vinkor_install_missing valgrind time libx11-dev
 
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build -j2 --target vinkor_bench vinkor-sim vinkor vinkor_ablak_lepes \
-  vinkor_ures_ablak vinkor-indulas >/dev/null
+  vinkor_ures_ablak vinkor-indulas vinkor_folyamatos >/dev/null
 
 echo "== One step in process: as the desktop program runs it, and as an experiment runs it"
 build/bench/vinkor_bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
@@ -71,3 +71,8 @@ keves=$(sed -n 's/^totals: //p' "$mappa"/ablak*.1)
 sok=$(sed -n 's/^totals: //p' "$mappa"/ablak*.2)
 echo "after 200 lines: $((keves / 1000)), after 200,000 lines: $((sok / 1000))"
 rm -rf "$mappa"
+
+echo "== Continuous stepping at the fastest speed through the window (offscreen, 5 s each)"
+QT_QPA_PLATFORM=offscreen build/bench/vinkor_folyamatos 2>&1 | grep -v "XDG_RUNTIME_DIR\|not support"
+QT_QPA_PLATFORM=offscreen build/bench/vinkor_folyamatos --grafikon 2>&1 |
+  grep -v "XDG_RUNTIME_DIR\|not support"

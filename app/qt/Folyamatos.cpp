@@ -30,7 +30,7 @@ constexpr qint64 cAdagNs = 10'000'000;
 } // namespace
 
 TFolyamatos::TFolyamatos(QWidget& foAblak, THalasztas& halasztas, std::function<void()> lepes)
-    : QObject(&foAblak), FHalasztas(halasztas), FLepes(std::move(lepes)) {
+    : FHalasztas(halasztas), FLepes(std::move(lepes)) {
   connect(&FLepteto, &QTimer::timeout, this, &TFolyamatos::Utem);
   foAblak.installEventFilter(this);
 }

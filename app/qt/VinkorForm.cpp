@@ -268,7 +268,8 @@ void TFoAblak::Folyamatos() {
     if (FGrafikon)
       FGrafikon->Frissit(utemre);
   });
-  FFolyamatos = new TFolyamatos(*this, *FHalasztas, [this] { FSzimulacio->Leptet(); });
+  FFolyamatos =
+      std::make_unique<TFolyamatos>(*this, *FHalasztas, [this] { FSzimulacio->Leptet(); });
   FFelvevo = std::make_unique<TFelvevo>([this](const TMinta& minta) { FSorozat.Hozzaad(minta); },
                                         [this] { FSorozat.Torol(); });
 }

@@ -141,7 +141,7 @@ private:
   // The game talks to the window and its log through the deferral, and
   // tells the recorder of its steps; all of these outlive the game.
   std::unique_ptr<THalasztas> FHalasztas;
-  TFolyamatos* FFolyamatos = nullptr; // owned as a child object
+  std::unique_ptr<TFolyamatos> FFolyamatos;
   TVodrosSorozat FSorozat;
   std::unique_ptr<TFelvevo> FFelvevo;
   std::unique_ptr<TGrafikonAblak> FGrafikon;

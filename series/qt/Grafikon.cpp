@@ -104,7 +104,7 @@ TGrafikonAblak::TGrafikonAblak(const TVodrosSorozat& sorozat, QWidget* parent)
   }
   for (std::size_t i = 0; i < FJelek.size(); ++i) {
     FJelek[i] = new QScatterSeries(grafikon);
-    FJelek[i]->setMarkerSize(7);
+    FJelek[i]->setMarkerSize(6);
     FJelek[i]->setBorderColor(cJelek[i].szin);
     tesz(FJelek[i], cJelek[i]);
     connect(FJelek[i], &QScatterSeries::hovered, this,
@@ -125,7 +125,7 @@ TGrafikonAblak::TGrafikonAblak(const TVodrosSorozat& sorozat, QWidget* parent)
   auto* elrendezes = new QVBoxLayout(this);
   elrendezes->addWidget(FNezet);
   elrendezes->addLayout(gombok);
-  resize(760, 480);
+  resize(900, 560);
   FRajzolt = FSorozat.Valtozat() - 1;
 }
 

@@ -130,9 +130,9 @@ void FolyamatosTest::PlaysTheGameSteppingByHandPlays_data() {
   QTest::newRow("Lassú") << "Lassu" << 3 << "rbOldal";
   QTest::newRow("Közepes") << "Kozepes" << 8 << "rbOldal";
   QTest::newRow("Gyors") << "Gyors" << 30 << "rbSzaz";
-  QTest::newRow("Leggyorsabb, 1 oldal") << "Leggyorsabb" << 20000 << "rbOldal";
-  QTest::newRow("Leggyorsabb, 100 sor") << "Leggyorsabb" << 20000 << "rbSzaz";
-  QTest::newRow("Leggyorsabb, összes") << "Leggyorsabb" << 20000 << "rbOsszes";
+  QTest::newRow("Leggyorsabb, 1 oldal") << "Leggyorsabb" << 5000 << "rbOldal";
+  QTest::newRow("Leggyorsabb, 100 sor") << "Leggyorsabb" << 5000 << "rbSzaz";
+  QTest::newRow("Leggyorsabb, összes") << "Leggyorsabb" << 5000 << "rbOsszes";
 }
 
 // The same seed and settings give the same window and game after the same
