@@ -28,7 +28,9 @@ struct TVonalLeiras {
 };
 
 constexpr int cPenz = 0;
-constexpr qint64 cKoltsegSzorzo = 5;
+// The painting that follows a redraw costs about as much again, in a turn
+// of the event loop of its own.
+constexpr qint64 cKoltsegSzorzo = 10;
 
 const TVonalLeiras cVonalak[cMennyisegSzam] = {
     {"Vinkor pénze", QColor(0x1f, 0x5f, 0xbf), false},
@@ -161,7 +163,6 @@ void TGrafikonAblak::Frissit(bool takarekos) {
     FVonalak[i]->replace(vonalak[i]);
   for (std::size_t i = 0; i < jelek.size(); ++i)
     FJelek[i]->replace(jelek[i]);
-  FNezet->viewport()->repaint(); // now, so that its cost is counted
   FKoltseg = FOra.nsecsElapsed();
 }
 

@@ -23,7 +23,7 @@ public:
 
   // Redraws when shown and the series has changed since the last drawing.
   // A sparing redraw is skipped while the last one's cost is recent, so that
-  // a long game's chart takes a fifth of the time at most.
+  // a long game's chart takes about a fifth of the time at most.
   void Frissit(bool takarekos = false);
 
   // False with the reason, and an existing file left as it was.
