@@ -7,7 +7,7 @@
 #include "app/EsemenyNaplo.h"
 #include "app/Nezetek.h"
 #include "app/Statisztika.h"
-#include "app/Szoveg.h"
+#include "text/Szoveg.h"
 #include "dialogs/Feliratok.h"
 #include "dialogs/InfoAblakok.h"
 #include "model/Arlista.h"

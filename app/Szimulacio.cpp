@@ -7,7 +7,7 @@
 #include "app/Lepes.h"
 #include "app/Nezetek.h"
 #include "app/Panelek.h"
-#include "app/Szoveg.h"
+#include "text/Szoveg.h"
 #include "model/Arlista.h"
 #include "model/Random.h"
 #include "model/Vilag.h"

@@ -5,7 +5,8 @@
 
 const char* const cHasznalat =
     "usage: vinkor-sim [--steps N] [--seed S | --rolls FILE] [--set NAME=VALUE]... [--stop] "
-    "[--state FILE]\n";
+    "[--state FILE]\n"
+    "       vinkor-sim --help | --version\n";
 
 namespace {
 
@@ -65,6 +66,8 @@ bool Ertelmez(const std::vector<std::string>& argumentumok, TOpciok& opciok, std
       opciok.leallit = true;
     } else if (opcio == "--help" || opcio == "-h") {
       opciok.sugo = true;
+    } else if (opcio == "--version") {
+      opciok.verzio = true;
     } else {
       hiba = "unknown option '" + opcio + "'";
       return false;

@@ -3,6 +3,7 @@
 // The runner's command line:
 //   vinkor-sim [--steps N] [--seed S | --rolls FILE] [--set NAME=VALUE]...
 //              [--stop] [--state FILE]
+//   vinkor-sim --help | --version
 
 #include <cstdint>
 #include <optional>
@@ -18,6 +19,7 @@ struct TOpciok {
   bool leallit = false;
   std::optional<std::string> allapotFajl;
   bool sugo = false;
+  bool verzio = false;
 };
 
 extern const char* const cHasznalat;

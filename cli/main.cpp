@@ -6,6 +6,7 @@
 // 3 the scripted rolls ran out.
 
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <memory>
@@ -53,6 +54,32 @@ std::optional<std::string> FajlTartalom(const std::string& nev) {
   return tartalom;
 }
 
+// The state file is written beside itself and renamed over the old one, so
+// it is never left half written.
+std::string IdeiglenesUt(const std::string& ut) {
+  return ut + ".uj";
+}
+
+bool Ir(const std::string& ut, const std::string& tartalom) {
+  {
+    std::ofstream fajl(IdeiglenesUt(ut), std::ios::binary | std::ios::trunc);
+    if (!(fajl << tartalom).flush())
+      return false;
+  }
+  std::error_code hiba;
+  std::filesystem::rename(IdeiglenesUt(ut), ut, hiba);
+  return !hiba;
+}
+
+// Whether the state file can be written, checked before the run and leaving
+// nothing behind.
+bool Irhato(const std::string& ut) {
+  const bool ok = static_cast<bool>(std::ofstream(IdeiglenesUt(ut), std::ios::binary));
+  std::error_code hiba;
+  std::filesystem::remove(IdeiglenesUt(ut), hiba);
+  return ok;
+}
+
 std::unique_ptr<TRandom> Veletlen(const TOpciok& opciok, std::string& hiba) {
   if (opciok.mag)
     return std::make_unique<TGeneratorRandom>(*opciok.mag);
@@ -82,6 +109,10 @@ int main(int argc, char** argv) {
     std::cout << cHasznalat;
     return cKeszKod;
   }
+  if (opciok.verzio) {
+    std::cout << "vinkor-sim " VINKOR_VERSION "\n";
+    return cKeszKod;
+  }
   TBeallitasTar beallitasok;
   for (const auto& [nev, ertek] : opciok.beallitasok)
     if (!beallitasok.Beallit(nev, ertek))
@@ -89,9 +120,7 @@ int main(int argc, char** argv) {
   std::unique_ptr<TRandom> random = Veletlen(opciok, hiba);
   if (!random)
     return HasznalatiHiba(hiba);
-  // Checked before the run without emptying it: a run cut short leaves the
-  // file as it was.
-  if (opciok.allapotFajl && !std::ofstream(*opciok.allapotFajl, std::ios::binary | std::ios::app))
+  if (opciok.allapotFajl && !Irhato(*opciok.allapotFajl))
     return HasznalatiHiba("cannot write '" + *opciok.allapotFajl + "'");
 
   THeadlessAblakok ablakok(Kiir, [](const std::string& szoveg) { Kiir("MSG: " + szoveg); });
@@ -113,10 +142,9 @@ int main(int argc, char** argv) {
     return cElfogyottKod;
   }
   if (opciok.allapotFajl) {
-    std::ofstream allapot(*opciok.allapotFajl, std::ios::binary | std::ios::trunc);
-    allapot << AllapotJson(szimulacio).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace)
-            << '\n';
-    if (!allapot.flush()) {
+    const std::string allapot =
+        AllapotJson(szimulacio).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+    if (!Ir(*opciok.allapotFajl, allapot + '\n')) {
       std::cerr << "vinkor-sim: cannot write '" << *opciok.allapotFajl << "'\n";
       return cHasznalatKod;
     }

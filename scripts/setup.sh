@@ -3,7 +3,8 @@
 vinkor_packages=(
   cmake make g++ pkg-config
   libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev
-  qt6-base-dev libgl1-mesa-dev xvfb xauth fonts-dejavu-core fonts-liberation2
+  qt6-base-dev libgl1-mesa-dev xvfb xauth xdotool fonts-dejavu-core fonts-liberation2
+  clang-format dpkg-dev desktop-file-utils appstream
 )
 
 vinkor_install_missing() {

@@ -10,8 +10,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-#include "app/Szoveg.h"
-#include "app/qt/Megjelenes.h"
+#include "text/Szoveg.h"
+#include "look/Megjelenes.h"
 #include "dialogs/SetupSzabalyok.h"
 #include "model/VinkorClasses.h"
 

@@ -14,7 +14,7 @@
 #include "app/Beallitasok.h"
 #include "app/HeadlessAblakok.h"
 #include "app/Szimulacio.h"
-#include "app/Szoveg.h"
+#include "text/Szoveg.h"
 #include "model/Random.h"
 
 namespace {
