@@ -7,15 +7,12 @@ cd "$(dirname "$0")/.."
 
 mapfile -t fajlok < <(git ls-files --cached --others --exclude-standard '*.h' '*.cpp')
 if [ "${1:-}" = --check ]; then
-  elteresek=0
-  for f in "${fajlok[@]}"; do
-    if ! clang-format --style=file "$f" | cmp -s - "$f"; then
-      echo "not formatted: $f"
-      elteresek=$((elteresek + 1))
-    fi
-  done
-  if ((elteresek)); then
-    echo "$elteresek file(s) differ from .clang-format: run scripts/format.sh"
+  # One clang-format for every file; each difference is reported as an error
+  # line that starts with the file's name.
+  if ! jelentes=$(clang-format --style=file --dry-run --Werror "${fajlok[@]}" 2>&1); then
+    elteresek=$(sed -n 's/^\([^:]*\):[0-9]*:[0-9]*: error: .*/\1/p' <<<"$jelentes" | sort -u)
+    sed 's/^/not formatted: /' <<<"$elteresek"
+    echo "$(wc -l <<<"$elteresek") file(s) differ from .clang-format: run scripts/format.sh"
     exit 1
   fi
   echo "Every file is formatted"
