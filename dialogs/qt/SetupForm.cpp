@@ -139,7 +139,7 @@ void TSetupAblak::Keretek() {
 
 void TSetupAblak::Mezok() {
   for (const TMezo& leiras : cMezok) {
-    const auto index = static_cast<std::size_t>(BeallitasIndex(leiras.nev));
+    const std::size_t index = Index(*BeallitasKulcs(leiras.nev));
     Cimke(*this, leiras.cimke, leiras.cimkeHely, font())->setToolTip(Q(leiras.tipp));
     QWidget* vezerlo = nullptr;
     if (cBeallitasok[index].fajta == TMezoFajta::Hangulat) {
@@ -172,10 +172,8 @@ void TSetupAblak::Gombok() {
   connect(btnOk, &QPushButton::clicked, this, &TSetupAblak::BtnOkClick);
 }
 
-std::string TSetupAblak::Szoveg(std::string_view nev) const {
-  const int index = BeallitasIndex(nev);
-  return index < 0 ? std::string()
-                   : FMezok[static_cast<std::size_t>(index)]->text().toStdString();
+std::string TSetupAblak::Szoveg(TBeallitasKulcs kulcs) const {
+  return FMezok[Index(kulcs)]->text().toStdString();
 }
 
 TNaploMod TSetupAblak::NaploMod() const {
@@ -237,7 +235,7 @@ void TSetupAblak::BtnCancelClick() {
 
 int TSetupAblak::MezoIndex(const QObject* cel) const {
   if (cel == cbEHangulat)
-    return BeallitasIndex("cbEHangulat");
+    return static_cast<int>(Index(TBeallitasKulcs::EHangulat));
   for (std::size_t i = 0; i < FMezok.size(); ++i)
     if (FMezok[i] == cel)
       return static_cast<int>(i);

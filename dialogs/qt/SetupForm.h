@@ -19,7 +19,7 @@ class TSetupAblak : public QDialog, public IBeallitasok {
 public:
   explicit TSetupAblak(QWidget* parent = nullptr);
 
-  std::string Szoveg(std::string_view nev) const override;
+  std::string Szoveg(TBeallitasKulcs kulcs) const override;
   TNaploMod NaploMod() const override;
 
   // The key filters get the typed character (Backspace is 8); a character

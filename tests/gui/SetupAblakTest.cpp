@@ -80,9 +80,8 @@ void SetupAblakTest::IsTheDesignedFixedSizeWithItsOwnIcon() {
 
 void SetupAblakTest::StartsAtTheDefaults() {
   const IBeallitasok& beallitasok = *ablak;
-  for (const TBeallitas& b : cBeallitasok)
-    QCOMPARE(beallitasok.Szoveg(b.nev), std::string(b.alap));
-  QCOMPARE(beallitasok.Szoveg("nincsIlyen"), std::string());
+  for (std::size_t i = 0; i < cBeallitasok.size(); ++i)
+    QCOMPARE(beallitasok.Szoveg(static_cast<TBeallitasKulcs>(i)), std::string(cBeallitasok[i].alap));
   QCOMPARE(beallitasok.NaploMod(), nmOldal);
 }
 
@@ -162,7 +161,7 @@ void SetupAblakTest::ClosingWithEnterKeepsAnUnboundedText() {
   vendegek->setText("12");
   QTest::keyClick(vendegek, Qt::Key_Return);
   QVERIFY(!ablak->isVisible());
-  QCOMPARE(ablak->Szoveg("ebVSzam"), std::string("12"));
+  QCOMPARE(ablak->Szoveg(TBeallitasKulcs::VSzam), std::string("12"));
 }
 
 void SetupAblakTest::DefaultsButtonRestoresEverythingAndStaysOpen() {
@@ -174,7 +173,7 @@ void SetupAblakTest::DefaultsButtonRestoresEverythingAndStaysOpen() {
   ablak->findChild<QPushButton*>("BtnCancel")->click();
   QVERIFY(ablak->isVisible());
   for (const TBeallitas& b : cBeallitasok)
-    QCOMPARE(ablak->Szoveg(b.nev), std::string(b.alap));
+    QCOMPARE(ablak->Szoveg(*BeallitasKulcs(b.nev)), std::string(b.alap));
   QCOMPARE(hangulat->count(), 3);
   QCOMPARE(hangulat->itemText(0), Q("Jókedvű"));
   QCOMPARE(hangulat->itemText(1), Q("Hétköznapi"));
