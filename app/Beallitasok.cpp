@@ -2,11 +2,11 @@
 
 #include "dialogs/SetupSzabalyok.h"
 
-int BeallitasIndex(std::string_view nev) {
+std::optional<TBeallitasKulcs> BeallitasKulcs(std::string_view nev) {
   for (std::size_t i = 0; i < cBeallitasok.size(); ++i)
     if (cBeallitasok[i].nev == nev)
-      return static_cast<int>(i);
-  return -1;
+      return static_cast<TBeallitasKulcs>(i);
+  return std::nullopt;
 }
 
 std::string KilepesUtan(TMezoFajta fajta, std::string_view szoveg) {
@@ -25,14 +25,12 @@ TBeallitasTar::TBeallitasTar() {
     FSzovegek[i] = cBeallitasok[i].alap;
 }
 
-std::string TBeallitasTar::Szoveg(std::string_view nev) const {
-  const int index = BeallitasIndex(nev);
-  return index < 0 ? std::string() : FSzovegek[static_cast<std::size_t>(index)];
+std::string TBeallitasTar::Szoveg(TBeallitasKulcs kulcs) const {
+  return FSzovegek[Index(kulcs)];
 }
 
-void TBeallitasTar::SetSzoveg(std::string_view nev, const std::string& szoveg) {
-  if (const int index = BeallitasIndex(nev); index >= 0)
-    FSzovegek[static_cast<std::size_t>(index)] = szoveg;
+void TBeallitasTar::SetSzoveg(TBeallitasKulcs kulcs, const std::string& szoveg) {
+  FSzovegek[Index(kulcs)] = szoveg;
 }
 
 bool TBeallitasTar::Beallit(std::string_view nev, std::string_view ertek) {
@@ -46,10 +44,9 @@ bool TBeallitasTar::Beallit(std::string_view nev, std::string_view ertek) {
       return true;
     }
   }
-  const int index = BeallitasIndex(nev);
-  if (index < 0)
+  const std::optional<TBeallitasKulcs> kulcs = BeallitasKulcs(nev);
+  if (!kulcs)
     return false;
-  const auto i = static_cast<std::size_t>(index);
-  FSzovegek[i] = KilepesUtan(cBeallitasok[i].fajta, ertek);
+  FSzovegek[Index(*kulcs)] = KilepesUtan(Beallitas(*kulcs).fajta, ertek);
   return true;
 }

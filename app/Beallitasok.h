@@ -4,6 +4,8 @@
 // as text at the moment they are needed. During a game they do not change.
 
 #include <array>
+#include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -11,6 +13,23 @@
 enum TNaploMod { nmOldal, nmSzaz, nmOsszes };
 
 enum class TMezoFajta { Nev, Penz, Jegy, Hangulat };
+
+// The text settings, one key each, in the order of cBeallitasok.
+enum class TBeallitasKulcs {
+  BNev,
+  BPenz,
+  VSzam,
+  VPenz,
+  ENev,
+  EHangulat,
+  UNev,
+  PNev,
+  SzNev,
+  Ileltar,
+  Ikiszolg,
+  Iborthoz,
+  Ivasarol
+};
 
 struct TBeallitas {
   std::string_view nev;
@@ -36,8 +55,13 @@ inline constexpr std::array<TBeallitas, 13> cBeallitasok{{
     {"ebIvasarol", "4", TMezoFajta::Jegy},
 }};
 
-// The index of a text setting in cBeallitasok, or -1.
-int BeallitasIndex(std::string_view nev);
+constexpr std::size_t Index(TBeallitasKulcs kulcs) { return static_cast<std::size_t>(kulcs); }
+constexpr const TBeallitas& Beallitas(TBeallitasKulcs kulcs) { return cBeallitasok[Index(kulcs)]; }
+static_assert(Beallitas(TBeallitasKulcs::Ivasarol).nev == "ebIvasarol");
+
+// The key of a text setting by its control name, as the runner's --set and
+// the settings dialog name it.
+std::optional<TBeallitasKulcs> BeallitasKulcs(std::string_view nev);
 
 // The text a field keeps once it is left, by the field's kind.
 std::string KilepesUtan(TMezoFajta fajta, std::string_view szoveg);
@@ -46,15 +70,15 @@ std::string KilepesUtan(TMezoFajta fajta, std::string_view szoveg);
 class IBeallitasok {
 public:
   virtual ~IBeallitasok() = default;
-  virtual std::string Szoveg(std::string_view nev) const = 0; // "" for an unknown name
+  virtual std::string Szoveg(TBeallitasKulcs kulcs) const = 0;
   virtual TNaploMod NaploMod() const = 0;
 };
 
 // A store a saved game's settings can be put back into, every text exactly
-// as given; an unknown name is ignored.
+// as given.
 class IIrhatoBeallitasok : public IBeallitasok {
 public:
-  virtual void SetSzoveg(std::string_view nev, const std::string& szoveg) = 0;
+  virtual void SetSzoveg(TBeallitasKulcs kulcs, const std::string& szoveg) = 0;
   virtual void SetNaploMod(TNaploMod mod) = 0;
 };
 
@@ -63,14 +87,14 @@ class TBeallitasTar final : public IIrhatoBeallitasok {
 public:
   TBeallitasTar();
 
-  std::string Szoveg(std::string_view nev) const override;
+  std::string Szoveg(TBeallitasKulcs kulcs) const override;
   TNaploMod NaploMod() const override { return FMod; }
 
   // Sets one setting by control name, kept as the dialog keeps a field after
   // it is left; a radio button name takes only "1", which selects it. False
   // for an unknown name or a radio button value other than "1".
   bool Beallit(std::string_view nev, std::string_view ertek);
-  void SetSzoveg(std::string_view nev, const std::string& szoveg) override;
+  void SetSzoveg(TBeallitasKulcs kulcs, const std::string& szoveg) override;
   void SetNaploMod(TNaploMod mod) override { FMod = mod; }
 
 private:

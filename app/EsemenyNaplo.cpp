@@ -1,7 +1,7 @@
 #include "app/EsemenyNaplo.h"
 
 #include "app/Nezetek.h"
-#include "app/Szoveg.h"
+#include "text/Szoveg.h"
 
 namespace {
 

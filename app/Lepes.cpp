@@ -7,7 +7,7 @@
 #include "app/EsemenyNaplo.h"
 #include "app/Nezetek.h"
 #include "app/Statisztika.h"
-#include "app/Szoveg.h"
+#include "text/Szoveg.h"
 #include "dialogs/Feliratok.h"
 #include "dialogs/InfoAblakok.h"
 #include "model/Arlista.h"
@@ -212,25 +212,25 @@ void TLepes::KovetkezoTevekenyseg() {
 }
 
 void TLepes::KezdLeltar(TVinkor& vinkor) {
-  Kezd(vinkor, "-B- >> Körülnézek mibôl vagyok fogytán. Úgysincs itt senki...", "ebIleltar",
+  Kezd(vinkor, "-B- >> Körülnézek mibôl vagyok fogytán. Úgysincs itt senki...", TBeallitasKulcs::Ileltar,
        tvLeltar, nullptr);
 }
 
 void TLepes::KezdKiszolgal(TVinkor& vinkor) {
-  Kezd(vinkor, "-B- >> Kiszolgálok...", "ebIkiszolg", tvKiszolgal, nullptr);
+  Kezd(vinkor, "-B- >> Kiszolgálok...", TBeallitasKulcs::Ikiszolg, tvKiszolgal, nullptr);
 }
 
 void TLepes::KezdBorthoz(TVinkor& vinkor) {
-  Kezd(vinkor, "-B- >> Elmegyek borért, aki itt van elküldöm...", "ebIborthoz", tvBorthoz,
+  Kezd(vinkor, "-B- >> Elmegyek borért, aki itt van elküldöm...", TBeallitasKulcs::Iborthoz, tvBorthoz,
        FVilag.gPince.get());
 }
 
 void TLepes::KezdVasarol(TVinkor& vinkor) {
-  Kezd(vinkor, "-B- >> Elmegyek vásárolni, aki itt van elküldöm...", "ebIvasarol", tvVasarol,
+  Kezd(vinkor, "-B- >> Elmegyek vásárolni, aki itt van elküldöm...", TBeallitasKulcs::Ivasarol, tvVasarol,
        FVilag.gSzakbolt.get());
 }
 
-void TLepes::Kezd(TVinkor& vinkor, const char* sor, std::string_view mezo, int tevekenyseg,
+void TLepes::Kezd(TVinkor& vinkor, const char* sor, TBeallitasKulcs mezo, int tevekenyseg,
                   THely* cel) {
   if (vinkor.GetHatra() != 0)
     return;
@@ -242,7 +242,7 @@ void TLepes::Kezd(TVinkor& vinkor, const char* sor, std::string_view mezo, int t
 }
 
 // A duration field that holds no whole number counts as 0.
-int TLepes::Idotartam(std::string_view mezo) const {
+int TLepes::Idotartam(TBeallitasKulcs mezo) const {
   int ido = 0;
   return StrToInt(FBeallitasok.Szoveg(mezo), ido) ? ido : 0;
 }
@@ -250,8 +250,8 @@ int TLepes::Idotartam(std::string_view mezo) const {
 void TLepes::IdokFrissit(TVinkor* vinkor) {
   if (!vinkor)
     return;
-  constexpr std::array<std::pair<const char*, const char*>, 3> cMezok{{
-      {cKiszolgalasNev, "ebIkiszolg"}, {cBorhozasNev, "ebIborthoz"}, {cVasarlasNev, "ebIvasarol"}}};
+  constexpr std::array<std::pair<const char*, TBeallitasKulcs>, 3> cMezok{{
+      {cKiszolgalasNev, TBeallitasKulcs::Ikiszolg}, {cBorhozasNev, TBeallitasKulcs::Iborthoz}, {cVasarlasNev, TBeallitasKulcs::Ivasarol}}};
   for (const auto& [nev, mezo] : cMezok) {
     const int ido = Idotartam(mezo);
     for (int i = 0; i < vinkor->TennivaloSzam(); ++i)

@@ -9,6 +9,7 @@
 #include <string_view>
 
 class IBeallitasok;
+enum class TBeallitasKulcs;
 class IFoNezet;
 class TEllenorInfo;
 class TEsemenyNaplo;
@@ -50,9 +51,9 @@ public:
 private:
   void Befejez(TVinkor& vinkor);
   int Kiszolgal(TVinkor& vinkor);
-  void Kezd(TVinkor& vinkor, const char* sor, std::string_view mezo, int tevekenyseg,
+  void Kezd(TVinkor& vinkor, const char* sor, TBeallitasKulcs mezo, int tevekenyseg,
             THely* cel);
-  int Idotartam(std::string_view mezo) const;
+  int Idotartam(TBeallitasKulcs mezo) const;
   void VendegKor(TVendeg& vendeg);
   void Rendel(TVendeg& vendeg);
   void RendelesSorok(const TVendeg& vendeg, const TKiszolgal& rendeles);

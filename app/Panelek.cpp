@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "app/Beallitasok.h"
-#include "app/Szoveg.h"
+#include "text/Szoveg.h"
 #include "dialogs/Feliratok.h"
 #include "model/Vilag.h"
 
@@ -133,7 +133,7 @@ void TPanelForras::SetVilag(const TVilag* vilag) {
 const TPanelek& TPanelForras::Panelek() const {
   if (FElavult) {
     if (FVilag)
-      PanelekKiszamol(*FVilag, FBeallitasok.Szoveg("ebVSzam"), FPanelek);
+      PanelekKiszamol(*FVilag, FBeallitasok.Szoveg(TBeallitasKulcs::VSzam), FPanelek);
     else
       FPanelek = {};
     FElavult = false;

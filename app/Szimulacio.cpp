@@ -8,7 +8,7 @@
 #include "app/LepesFigyelo.h"
 #include "app/Nezetek.h"
 #include "app/Panelek.h"
-#include "app/Szoveg.h"
+#include "text/Szoveg.h"
 #include "model/Arlista.h"
 #include "model/Random.h"
 #include "model/Vilag.h"
@@ -31,8 +31,8 @@ TIndithiba IndexHiba(long long index) {
   return TIndithiba("List index out of bounds (" + std::to_string(index) + ")");
 }
 
-int Szam(const IBeallitasok& beallitasok, const char* nev) {
-  const std::string szoveg = beallitasok.Szoveg(nev);
+int Szam(const IBeallitasok& beallitasok, TBeallitasKulcs kulcs) {
+  const std::string szoveg = beallitasok.Szoveg(kulcs);
   int ertek = 0;
   if (!StrToInt(szoveg, ertek))
     throw TIndithiba(NemEgeszSzam(szoveg));
@@ -114,18 +114,18 @@ std::unique_ptr<TVilag> TSzimulacio::Epit() const {
   vilag->gSeholsem = std::make_unique<THely>("Seholsem", true);
   THely& seholsem = *vilag->gSeholsem;
   vilag->gVendegek.reserve(cVendegMax);
-  vilag->gVinkor = std::make_unique<TVinkor>(FBeallitasok.Szoveg("ebBNev"), seholsem);
-  vilag->gUzlet = std::make_unique<TUzlet>(FBeallitasok.Szoveg("ebUNev"), false);
-  vilag->gSzakbolt = std::make_unique<TSzakbolt>(FBeallitasok.Szoveg("ebSzNev"), true);
-  vilag->gPince = std::make_unique<TPince>(FBeallitasok.Szoveg("ebPNev"), true);
-  vilag->gEllenor = std::make_unique<TEllenor>(FBeallitasok.Szoveg("ebENev"), seholsem);
+  vilag->gVinkor = std::make_unique<TVinkor>(FBeallitasok.Szoveg(TBeallitasKulcs::BNev), seholsem);
+  vilag->gUzlet = std::make_unique<TUzlet>(FBeallitasok.Szoveg(TBeallitasKulcs::UNev), false);
+  vilag->gSzakbolt = std::make_unique<TSzakbolt>(FBeallitasok.Szoveg(TBeallitasKulcs::SzNev), true);
+  vilag->gPince = std::make_unique<TPince>(FBeallitasok.Szoveg(TBeallitasKulcs::PNev), true);
+  vilag->gEllenor = std::make_unique<TEllenor>(FBeallitasok.Szoveg(TBeallitasKulcs::ENev), seholsem);
   for (const char* nev : cVendegNevek)
     vilag->gVendegek.push_back(std::make_unique<TVendeg>(nev, seholsem));
   Kever(vilag->gVendegek);
-  const int vendegSzam = Szam(FBeallitasok, "ebVSzam");
+  const int vendegSzam = Szam(FBeallitasok, TBeallitasKulcs::VSzam);
   Vag(vilag->gVendegek, vendegSzam);
   for (int i = 0; i < vendegSzam; ++i) {
-    const int penz = Szam(FBeallitasok, "ebVPenz");
+    const int penz = Szam(FBeallitasok, TBeallitasKulcs::VPenz);
     if (i >= static_cast<int>(vilag->gVendegek.size()))
       throw IndexHiba(i);
     vilag->gVendegek[static_cast<std::size_t>(i)]->SetPenz(penz);
@@ -135,8 +135,8 @@ std::unique_ptr<TVilag> TSzimulacio::Epit() const {
   vinkor.SetSzakbolt(*vilag->gSzakbolt);
   vinkor.SetPince(*vilag->gPince);
   vinkor.Megy(*vilag->gUzlet);
-  vinkor.SetPenz(Szam(FBeallitasok, "ebBPenz"));
-  vilag->gEllenor->SetHangulat(FBeallitasok.Szoveg("cbEHangulat"));
+  vinkor.SetPenz(Szam(FBeallitasok, TBeallitasKulcs::BPenz));
+  vilag->gEllenor->SetHangulat(FBeallitasok.Szoveg(TBeallitasKulcs::EHangulat));
   Feltolt(*vilag);
   return vilag;
 }

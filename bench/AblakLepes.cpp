@@ -24,7 +24,7 @@
 #endif
 
 #include "app/Szimulacio.h"
-#include "app/qt/Megjelenes.h"
+#include "look/Megjelenes.h"
 #include "app/qt/VinkorForm.h"
 #include "dialogs/qt/DologForm.h"
 #include "dialogs/qt/EllenForm.h"

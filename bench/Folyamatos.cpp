@@ -17,7 +17,7 @@
 #include <cstring>
 #include <vector>
 
-#include "app/qt/Megjelenes.h"
+#include "look/Megjelenes.h"
 #include "app/qt/NaploLista.h"
 #include "app/qt/VinkorForm.h"
 #include "dialogs/qt/DologForm.h"
@@ -95,7 +95,8 @@ int main(int argc, char* argv[]) {
   std::printf("  log repaints per second: %10.1f\n", szamlalo.festesek / mp);
   std::sort(resek.begin(), resek.end());
   const auto ms = [&](double hanyad) {
-    return static_cast<double>(resek[static_cast<std::size_t>(hanyad * (resek.size() - 1))]) / 1e6;
+    const auto hely = static_cast<std::size_t>(hanyad * static_cast<double>(resek.size() - 1));
+    return static_cast<double>(resek[hely]) / 1e6;
   };
   std::printf("  turns of the event loop: %zu, apart by median %.1f ms, 99%% %.1f ms, max %.1f ms\n",
               resek.size(), ms(0.5), ms(0.99), ms(1.0));

@@ -14,7 +14,8 @@ const char* const cHasznalat =
     "       vinkor-sim --load FILE [--steps N] [--stop] [--state FILE] [--save FILE]\n"
     "       vinkor-sim --games N [--first-seed S] [--vary NAME=V1,V2,...]... "
     "[--set NAME=VALUE]...\n"
-    "                  [--max-steps M] [--jobs J] [--csv FILE] [--shard I/K]\n";
+    "                  [--max-steps M] [--jobs J] [--csv FILE] [--shard I/K]\n"
+    "       vinkor-sim --help | --version\n";
 
 namespace {
 
@@ -180,6 +181,8 @@ bool Ertelmez(const std::vector<std::string>& argumentumok, TOpciok& opciok, std
       opciok.leallit = true;
     } else if (opcio == "--help" || opcio == "-h") {
       opciok.sugo = true;
+    } else if (opcio == "--version") {
+      opciok.verzio = true;
     } else {
       hiba = "unknown option '" + opcio + "'";
       return false;

@@ -2,12 +2,13 @@
 
 // The runner's command line:
 //   vinkor-sim [--steps N] [--seed S | --rolls FILE] [--set NAME=VALUE]...
-//              [--stop] [--state FILE] [--series FILE [--every K]]
+//              [--stop] [--state FILE] [--save FILE] [--series FILE [--every K]]
+//   vinkor-sim --load FILE [--steps N] [--stop] [--state FILE] [--save FILE]
 // or, for an experiment:
 //   vinkor-sim --games N [--first-seed S] [--vary NAME=V1,V2,...]...
 //              [--set NAME=VALUE]... [--max-steps M] [--jobs J] [--csv FILE]
 //              [--shard I/K]
-//   vinkor-sim --load FILE [--steps N] [--stop] [--state FILE] [--save FILE]
+//   vinkor-sim --help | --version
 
 #include <cstdint>
 #include <optional>
@@ -37,6 +38,7 @@ struct TOpciok {
   std::optional<std::string> csvFajl;
   std::uint64_t szelet = 0;
   std::uint64_t szeletSzam = 1;
+  bool verzio = false;
 };
 
 extern const char* const cHasznalat;

@@ -8,12 +8,15 @@
 // cannot run or write.
 
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <iostream>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
+
+#include <unistd.h>
 
 #include "app/Beallitasok.h"
 #include "app/HeadlessAblakok.h"
@@ -43,6 +46,18 @@ void Kiir(const std::string& sor) {
   putc_unlocked('\n', stdout);
 }
 
+// Whether a file can be made beside the state file, checked before the run
+// and leaving nothing behind: the file is written whole after the run.
+bool Irhato(const std::string& ut) {
+  std::string proba = ut + ".XXXXXX";
+  const int leiro = mkstemp(proba.data());
+  if (leiro < 0)
+    return false;
+  close(leiro);
+  std::remove(proba.c_str());
+  return true;
+}
+
 // The scripted rolls of --rolls, or null with the reason in `hiba`.
 std::unique_ptr<TScriptedRandom> Dobasok(const std::string& fajl, std::string& hiba) {
   const std::optional<std::string> tartalom = FajlTartalom(fajl);
@@ -69,6 +84,10 @@ int main(int argc, char** argv) {
     std::cout << cHasznalat;
     return cKeszKod;
   }
+  if (opciok.verzio) {
+    std::cout << "vinkor-sim " VINKOR_VERSION "\n";
+    return cKeszKod;
+  }
   if (opciok.jatekok)
     return Kiserletez(opciok, hiba) ? cKeszKod : HasznalatiHiba(hiba);
   TBeallitasTar beallitasok;
@@ -80,9 +99,7 @@ int main(int argc, char** argv) {
   if (opciok.dobasFajl && !(dobasok = Dobasok(*opciok.dobasFajl, hiba)))
     return HasznalatiHiba(hiba);
   TRandom& random = dobasok ? static_cast<TRandom&>(*dobasok) : generator;
-  // Checked before the run without emptying it: a run cut short leaves the
-  // file as it was.
-  if (opciok.allapotFajl && !std::ofstream(*opciok.allapotFajl, std::ios::binary | std::ios::app))
+  if (opciok.allapotFajl && !Irhato(*opciok.allapotFajl))
     return HasznalatiHiba("cannot write '" + *opciok.allapotFajl + "'");
 
   std::optional<TSorozatFajl> sorozat;
@@ -130,11 +147,10 @@ int main(int argc, char** argv) {
     return cHasznalatKod;
   }
   if (opciok.allapotFajl) {
-    std::ofstream allapot(*opciok.allapotFajl, std::ios::binary | std::ios::trunc);
-    allapot << AllapotJson(szimulacio).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace)
-            << '\n';
-    if (!allapot.flush()) {
-      std::cerr << "vinkor-sim: cannot write '" << *opciok.allapotFajl << "'\n";
+    const std::string allapot =
+        AllapotJson(szimulacio).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+    if (!AtomiIras(*opciok.allapotFajl, allapot + '\n', hiba)) {
+      std::cerr << "vinkor-sim: cannot write '" << *opciok.allapotFajl << "': " << hiba << "\n";
       return cHasznalatKod;
     }
   }

@@ -1,6 +1,6 @@
 #include "dialogs/SetupSzabalyok.h"
 
-#include "app/Szoveg.h"
+#include "text/Szoveg.h"
 
 namespace {
 

@@ -8,10 +8,10 @@ namespace {
 
 // A text setting's value as its field keeps it; a radio button's as given.
 std::string Megtartott(const std::string& nev, const std::string& ertek) {
-  const int index = BeallitasIndex(nev);
-  if (index < 0)
+  const std::optional<TBeallitasKulcs> kulcs = BeallitasKulcs(nev);
+  if (!kulcs)
     return ertek;
-  return KilepesUtan(cBeallitasok[static_cast<std::size_t>(index)].fajta, ertek);
+  return KilepesUtan(Beallitas(*kulcs).fajta, ertek);
 }
 
 } // namespace

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <cstdio>
 
-#include "app/Szoveg.h"
+#include "text/Szoveg.h"
 
 std::optional<double> Percentilis(std::vector<std::uint64_t>& ertekek, double p) {
   if (ertekek.empty())

@@ -59,10 +59,7 @@ public:
     }
   }
 
-  std::string Szoveg(std::string_view nev) const override {
-    const int index = BeallitasIndex(nev);
-    return index < 0 ? std::string() : FSzovegek[static_cast<std::size_t>(index)];
-  }
+  std::string Szoveg(TBeallitasKulcs kulcs) const override { return FSzovegek[Index(kulcs)]; }
   TNaploMod NaploMod() const override { return FMod; }
 
 private:

@@ -11,7 +11,7 @@
 #include "app/Beallitasok.h"
 #include "app/EsemenyNaplo.h"
 #include "app/Nezetek.h"
-#include "app/Szoveg.h"
+#include "text/Szoveg.h"
 #include "fuzz/Kovetel.h"
 
 namespace {

@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-#include "app/Szoveg.h"
+#include "text/Szoveg.h"
 #include "fuzz/Kovetel.h"
 
 namespace {

@@ -6,7 +6,7 @@
 
 #include "app/EsemenyNaplo.h"
 #include "app/Szimulacio.h"
-#include "app/Szoveg.h"
+#include "text/Szoveg.h"
 #include "model/Vilag.h"
 
 namespace {

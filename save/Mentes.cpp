@@ -142,7 +142,7 @@ bool TMentes::Betolt(const std::filesystem::path& fajl, std::string& hiba) {
 
 void TMentes::Folytat(TMentettJatek jatek) {
   for (std::size_t i = 0; i < cBeallitasok.size(); ++i)
-    FBeallitasok.SetSzoveg(cBeallitasok[i].nev, jatek.beallitasok[i]);
+    FBeallitasok.SetSzoveg(static_cast<TBeallitasKulcs>(i), jatek.beallitasok[i]);
   FBeallitasok.SetNaploMod(jatek.naploMod);
   FRandom.SetAllapot(jatek.veletlen);
   FSzimulacio.Folytat(std::move(jatek.vilag), std::move(jatek.naplo), jatek.statisztika,

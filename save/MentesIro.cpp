@@ -84,8 +84,8 @@ ordered_json Vilag(const TVilag& v) {
 
 ordered_json Beallitasok(const IBeallitasok& beallitasok) {
   ordered_json json = ordered_json::object();
-  for (const TBeallitas& b : cBeallitasok)
-    json[std::string(b.nev)] = beallitasok.Szoveg(b.nev);
+  for (std::size_t i = 0; i < cBeallitasok.size(); ++i)
+    json[std::string(cBeallitasok[i].nev)] = beallitasok.Szoveg(static_cast<TBeallitasKulcs>(i));
   json[std::string(cNaploModKulcs)] = std::string(NaploModNev(beallitasok.NaploMod()));
   return json;
 }

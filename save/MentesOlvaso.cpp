@@ -11,7 +11,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "app/Szoveg.h"
+#include "text/Szoveg.h"
 #include "invariants/Invariansok.h"
 #include "model/Arlista.h"
 #include "save/MentesFormatum.h"
@@ -320,7 +320,7 @@ TStatisztika Statisztika(const TMezo& mezo) {
 
 // A game starts with as many guests as the guest count says.
 void VendegSzam(const TMentettJatek& jatek) {
-  const auto index = static_cast<std::size_t>(BeallitasIndex("ebVSzam"));
+  const auto index = Index(TBeallitasKulcs::VSzam);
   const std::string& szoveg = jatek.beallitasok[index];
   int szam = 0;
   if (!StrToInt(szoveg, szam) || szam != static_cast<int>(jatek.vilag->gVendegek.size()))

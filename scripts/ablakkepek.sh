@@ -7,7 +7,7 @@ cd "$(dirname "$0")/.."
 source scripts/setup.sh
 vinkor_install_missing
 
-cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo
-cmake --build build -j2 --target vinkor-ablakkepek
+cmake --preset default
+cmake --build --preset default --target vinkor-ablakkepek
 mkdir -p docs
-tests/gui/ablakkezeloben.sh 1280x1024 build/help/qt/vinkor-ablakkepek docs
+tests/gui/ablakkezeloben.sh 1280x1024 build/tools/vinkor-ablakkepek docs

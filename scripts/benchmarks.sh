@@ -9,8 +9,8 @@ cd "$(dirname "$0")/.."
 source scripts/setup.sh
 vinkor_install_missing valgrind time libx11-dev
 
-cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build build -j2 --target vinkor_bench vinkor-sim vinkor vinkor_ablak_lepes \
+cmake --preset default >/dev/null
+cmake --build --preset default --target vinkor_bench vinkor-sim vinkor vinkor_ablak_lepes \
   vinkor_ures_ablak vinkor-indulas vinkor_folyamatos >/dev/null
 
 echo "== One step in process: as the desktop program runs it, and as an experiment runs it"

@@ -10,9 +10,8 @@ source scripts/setup.sh
 vinkor_install_missing clang libclang-rt-14-dev
 
 ido=${1:-20}
-CXX=clang++ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVINKOR_FUZZ=ON \
-  -DVINKOR_GUI=OFF -DBUILD_TESTING=OFF -DVINKOR_BENCH=OFF
-cmake --build build-fuzz -j2 --target naplo_fuzz szam_fuzz jatek_fuzz betoltes_fuzz
+cmake --preset fuzz >/dev/null
+cmake --build --preset fuzz --target naplo_fuzz szam_fuzz jatek_fuzz betoltes_fuzz
 mkdir -p build-fuzz/lelet
 for cel in naplo_fuzz szam_fuzz jatek_fuzz betoltes_fuzz; do
   mkdir -p "build-fuzz/korpusz/$cel"

@@ -9,8 +9,8 @@ cd "$(dirname "$0")/.."
 if [ "${1:-}" != --xvfb ]; then
   source scripts/setup.sh
   vinkor_install_missing imagemagick xdotool openbox
-  cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo
-  cmake --build build -j2 --target vinkor
+  cmake --preset default
+  cmake --build --preset default --target vinkor
   exec xvfb-run -a -s "-screen 0 1280x800x24" "$0" --xvfb
 fi
 

@@ -7,11 +7,11 @@ cd "$(dirname "$0")/.."
 source scripts/setup.sh
 vinkor_install_missing
 
-cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo
+cmake --preset default
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
   echo "No display (DISPLAY and WAYLAND_DISPLAY are unset): playing a headless game with vinkor-sim instead."
-  cmake --build build -j2 --target vinkor-sim
+  cmake --build --preset default --target vinkor-sim
   exec build/cli/vinkor-sim --steps 200 "$@"
 fi
-cmake --build build -j2 --target vinkor
+cmake --build --preset default --target vinkor
 exec build/app/qt/vinkor

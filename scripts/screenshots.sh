@@ -10,8 +10,8 @@ cd "$(dirname "$0")/.."
 if [ "${1:-}" != --kepernyon ]; then
   source scripts/setup.sh
   vinkor_install_missing imagemagick
-  cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo
-  cmake --build build -j2 --target vinkor
+  cmake --preset default
+  cmake --build --preset default --target vinkor
   for meret in 1024x768 800x600 1280x1024; do
     tests/gui/ablakkezeloben.sh "$meret" "$0" --kepernyon "$meret"
   done

@@ -5,6 +5,7 @@ vinkor_packages=(
   libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev
   qt6-base-dev qt6-charts-dev qt6-translations-l10n libqt6opengl6-dev libgl1-mesa-dev xvfb xauth
   fonts-dejavu-core fonts-liberation2 parallel openbox xdotool
+  clang-format dpkg-dev desktop-file-utils appstream
 )
 
 vinkor_install_missing() {

@@ -1,26 +1,34 @@
 #!/usr/bin/env bash
-# Builds Vinkor and runs every test; installs what a fresh Debian 12 lacks.
+# Builds Vinkor and runs every check; installs what a fresh Debian 12 lacks.
+# Each tree is configured from its preset in CMakePresets.json, with warnings
+# as errors, and built once.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/setup.sh
-vinkor_install_missing
+vinkor_install_missing clang libclang-rt-14-dev
 
-cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo
-cmake --build build -j2
-ctest --test-dir build --output-on-failure -j2
+# The house rules take seconds, so they go first.
+scripts/iranyok.sh
+scripts/format.sh --check
 
-# The core alone, where CMake may not find Qt: it must build and pass without it.
-cmake -S . -B build-core -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVINKOR_GUI=OFF \
-  -DCMAKE_DISABLE_FIND_PACKAGE_Qt6=ON -DVINKOR_BENCH=OFF
-cmake --build build-core -j2
-ctest --test-dir build-core --output-on-failure -j2
+# Configures, builds and tests one preset's tree.
+fa() {
+  cmake --preset "$1" -DVINKOR_WERROR=ON >/dev/null
+  cmake --build --preset "$1"
+  ctest --preset "$1"
+}
+
+# The normal build, then its Debian package installed into a scratch root.
+fa default
+scripts/csomag.sh
+
+# The core alone, where CMake cannot find Qt: it must build and pass without it.
+fa core
 
 # The same suite under AddressSanitizer and UndefinedBehaviorSanitizer: any
 # report, a leak included, fails it (the build runs the tests to list them).
 export ASAN_OPTIONS=detect_leaks=1:halt_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
-cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVINKOR_SANITIZE=ON
-cmake --build build-asan -j2
-ctest --test-dir build-asan --output-on-failure -j2
+fa asan
 
 scripts/fuzz.sh 20

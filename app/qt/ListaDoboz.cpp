@@ -3,7 +3,7 @@
 #include <QMouseEvent>
 #include <QStyledItemDelegate>
 
-#include "app/qt/Megjelenes.h"
+#include "look/Megjelenes.h"
 
 namespace {
 

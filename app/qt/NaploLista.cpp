@@ -4,7 +4,7 @@
 #include <QPainter>
 #include <QScrollBar>
 
-#include "app/qt/Megjelenes.h"
+#include "look/Megjelenes.h"
 
 namespace {
 constexpr int cBalMargo = 2;

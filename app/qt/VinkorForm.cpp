@@ -20,9 +20,9 @@
 #include "app/qt/Folyamatos.h"
 #include "app/qt/Halasztas.h"
 #include "app/qt/ListaDoboz.h"
-#include "app/qt/Megjelenes.h"
+#include "look/Megjelenes.h"
 #include "app/qt/NaploLista.h"
-#include "app/qt/Sugo.h"
+#include "help/qt/Sugo.h"
 #include "app/qt/TippFigyelo.h"
 #include "dialogs/qt/SetupForm.h"
 #include "help/Szovegek.h"
@@ -65,7 +65,7 @@ constexpr TFelirat cFeliratok[] = {
     {"StaticText14", {192, 368, 42, 17}, "Ellenőr: ", "Van-e ellenőr az üzletben", 11, false},
 };
 
-// The values Frissit writes, in the order of the members they fill.
+// The value labels PanelekKiir fills, in the order of the members they are.
 constexpr TFelirat cErtekek[] = {
     {"stBNev", {64, 320, 105, 17}, "", "Vinkor elnevezése", 11, false},
     {"stBHolvan", {84, 344, 85, 17}, "", "Vinkor tartózkodási helye", 11, false},

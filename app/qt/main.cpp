@@ -8,8 +8,8 @@
 
 #include <memory>
 
-#include "app/qt/Megjelenes.h"
 #include "app/qt/Parancssor.h"
+#include "look/Megjelenes.h"
 #include "app/qt/VinkorForm.h"
 #include "dialogs/qt/DologForm.h"
 #include "dialogs/qt/EllenForm.h"

@@ -3,7 +3,7 @@
 #include <QLabel>
 #include <QLineEdit>
 
-#include "app/qt/Megjelenes.h"
+#include "look/Megjelenes.h"
 
 TThingForm::TThingForm(QWidget* parent)
     : TInfoForm("ThingForm", "Bor/Kellék Infó", {677, 195}, {225, 196}, false, parent) {

@@ -5,7 +5,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "app/qt/Megjelenes.h"
+#include "look/Megjelenes.h"
 
 namespace {
 

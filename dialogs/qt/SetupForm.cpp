@@ -11,8 +11,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-#include "app/Szoveg.h"
-#include "app/qt/Megjelenes.h"
+#include "text/Szoveg.h"
+#include "look/Megjelenes.h"
 #include "dialogs/SetupSzabalyok.h"
 #include "model/VinkorClasses.h"
 
@@ -151,7 +151,7 @@ void TSetupAblak::Keretek() {
 
 void TSetupAblak::Mezok() {
   for (const TMezo& leiras : cMezok) {
-    const auto index = static_cast<std::size_t>(BeallitasIndex(leiras.nev));
+    const std::size_t index = Index(*BeallitasKulcs(leiras.nev));
     Cimke(*this, leiras.cimke, leiras.cimkeHely, font())->setToolTip(Q(leiras.tipp));
     QWidget* vezerlo = nullptr;
     if (cBeallitasok[index].fajta == TMezoFajta::Hangulat) {
@@ -185,10 +185,8 @@ void TSetupAblak::Gombok() {
   connect(btnOk, &QPushButton::clicked, this, &TSetupAblak::BtnOkClick);
 }
 
-std::string TSetupAblak::Szoveg(std::string_view nev) const {
-  const int index = BeallitasIndex(nev);
-  return index < 0 ? std::string()
-                   : FMezok[static_cast<std::size_t>(index)]->text().toStdString();
+std::string TSetupAblak::Szoveg(TBeallitasKulcs kulcs) const {
+  return FMezok[Index(kulcs)]->text().toStdString();
 }
 
 TNaploMod TSetupAblak::NaploMod() const {
@@ -197,13 +195,10 @@ TNaploMod TSetupAblak::NaploMod() const {
   return rbOsszes->isChecked() ? nmOsszes : nmOldal;
 }
 
-void TSetupAblak::SetSzoveg(std::string_view nev, const std::string& szoveg) {
-  const int index = BeallitasIndex(nev);
-  if (index < 0)
-    return;
+void TSetupAblak::SetSzoveg(TBeallitasKulcs kulcs, const std::string& szoveg) {
   const QString uj = QString::fromStdString(szoveg);
-  if (FMezok[static_cast<std::size_t>(index)] != cbEHangulat->lineEdit()) {
-    FMezok[static_cast<std::size_t>(index)]->setText(uj);
+  if (FMezok[Index(kulcs)] != cbEHangulat->lineEdit()) {
+    FMezok[Index(kulcs)]->setText(uj);
   } else if (const int sor = cbEHangulat->findText(uj); sor >= 0) {
     cbEHangulat->setCurrentIndex(sor);
   } else {
@@ -268,7 +263,7 @@ void TSetupAblak::BtnCancelClick() {
 
 int TSetupAblak::MezoIndex(const QObject* cel) const {
   if (cel == cbEHangulat)
-    return BeallitasIndex("cbEHangulat");
+    return static_cast<int>(Index(TBeallitasKulcs::EHangulat));
   for (std::size_t i = 0; i < FMezok.size(); ++i)
     if (FMezok[i] == cel)
       return static_cast<int>(i);

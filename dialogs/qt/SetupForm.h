@@ -19,9 +19,9 @@ class TSetupAblak : public QDialog, public IIrhatoBeallitasok {
 public:
   explicit TSetupAblak(QWidget* parent = nullptr);
 
-  std::string Szoveg(std::string_view nev) const override;
+  std::string Szoveg(TBeallitasKulcs kulcs) const override;
   TNaploMod NaploMod() const override;
-  void SetSzoveg(std::string_view nev, const std::string& szoveg) override;
+  void SetSzoveg(TBeallitasKulcs kulcs, const std::string& szoveg) override;
   void SetNaploMod(TNaploMod mod) override;
 
   // The key filters get the typed character (Backspace is 8); a character

@@ -4,7 +4,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 
-#include "app/qt/Megjelenes.h"
+#include "look/Megjelenes.h"
 
 TDoitForm::TDoitForm(QWidget* parent)
     : TInfoForm("DoitForm", "Tennivaló Infó", {917, 500}, {225, 271}, false, parent) {

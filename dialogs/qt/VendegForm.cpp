@@ -3,7 +3,7 @@
 #include <QLabel>
 #include <QLineEdit>
 
-#include "app/qt/Megjelenes.h"
+#include "look/Megjelenes.h"
 
 TGuestForm::TGuestForm(QWidget* parent)
     : TInfoForm("GuestForm", "Vendég Infó", {798, 512}, {225, 229}, false, parent) {

@@ -9,10 +9,15 @@
 
 namespace {
 
+// Beside the program first, then in the installed data folder, else the copy
+// built into the program.
 QUrl Keres(const QString& fajl) {
-  const QString mellette = QDir(QCoreApplication::applicationDirPath()).filePath(fajl);
-  if (QFileInfo(mellette).isFile())
-    return QUrl::fromLocalFile(mellette);
+  const QDir programMappa(QCoreApplication::applicationDirPath());
+  for (const QString& mappa : {QStringLiteral("."), QStringLiteral(VINKOR_ADATMAPPA)}) {
+    const QString ut = QDir(programMappa.filePath(mappa)).filePath(fajl);
+    if (QFileInfo(ut).isFile())
+      return QUrl::fromLocalFile(QDir::cleanPath(ut));
+  }
   const QString beepitett = ":/sugo/" + fajl;
   if (QFileInfo(beepitett).isFile())
     return QUrl("qrc" + beepitett);

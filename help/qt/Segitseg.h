@@ -6,7 +6,7 @@
 
 #include <memory>
 
-#include "app/qt/Sugo.h"
+#include "help/qt/Sugo.h"
 #include "help/qt/HtmlSugo.h"
 
 class THookHelpSystem;

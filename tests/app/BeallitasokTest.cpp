@@ -14,10 +14,15 @@ TEST(BeallitasTar, StartsAtTheDefaults) {
       {"ebUNev", "Zelmár Borozója"}, {"ebPNev", "Zelmár Pincéje"}, {"ebSzNev", "Vinkorbolt"},
       {"ebIleltar", "5"},          {"ebIkiszolg", "1"},          {"ebIborthoz", "3"},
       {"ebIvasarol", "4"}};
-  for (const auto& [nev, szoveg] : alap)
-    EXPECT_EQ(tar.Szoveg(nev), szoveg) << nev;
+  for (const auto& [nev, szoveg] : alap) {
+    const std::optional<TBeallitasKulcs> kulcs = BeallitasKulcs(nev);
+    ASSERT_TRUE(kulcs) << nev;
+    EXPECT_EQ(Beallitas(*kulcs).nev, nev);
+    EXPECT_EQ(tar.Szoveg(*kulcs), szoveg) << nev;
+  }
   EXPECT_EQ(tar.NaploMod(), nmOldal);
-  EXPECT_EQ(tar.Szoveg("ebNincsIlyen"), "");
+  EXPECT_FALSE(BeallitasKulcs("ebNincsIlyen"));
+  EXPECT_FALSE(BeallitasKulcs("rbSzaz")); // a radio button is no text setting
 }
 
 // A value is kept as the dialog keeps a field once it is left.
@@ -47,7 +52,9 @@ TEST(BeallitasTar, KeepsAValueAsALeftField) {
   for (const TEset& e : esetek) {
     TBeallitasTar tar;
     EXPECT_EQ(tar.Beallit(e.nev, e.ertek), e.elfogad) << e.nev << "=" << e.ertek;
-    EXPECT_EQ(tar.Szoveg(e.nev), e.marad) << e.nev << "=" << e.ertek;
+    if (const std::optional<TBeallitasKulcs> kulcs = BeallitasKulcs(e.nev)) {
+      EXPECT_EQ(tar.Szoveg(*kulcs), e.marad) << e.nev << "=" << e.ertek;
+    }
   }
 }
 

@@ -76,6 +76,71 @@ TEST(Leptet, TripBandsAndQueuedTasks) {
   }
 }
 
+// The end roll K starts an inventory below 10 when no one is in the bar, and
+// a serving below 75 when an order waits.
+TEST(Leptet, EndRollBoundaries) {
+  struct TEset {
+    std::uint64_t k;
+    bool rendeles; // a guest in the bar with an order
+    const char* sor;
+  };
+  for (const TEset& e : {TEset{9, false, cLeltar}, TEset{10, false, nullptr},
+                         TEset{74, true, cKiszolgalok}, TEset{75, true, nullptr}}) {
+    // G = 99: no trip; the guest's roll 99 does nothing; no inspector.
+    TJatek j(e.rendeles ? Inditas({99, 99, 99, e.k}) : Inditas({99, 99, e.k}));
+    Indit(j, e.rendeles ? "1" : "0");
+    if (e.rendeles) {
+      TVendeg& vendeg = j.Vendeg(0);
+      vendeg.Megy(*j.Vilag().gUzlet);
+      vendeg.SetAllapot(1);
+      Rendeles(*j.Vilag().gVinkor, vendeg, "Merlot", 1, 330);
+    }
+    const TSorok sorok = j.Lep();
+    EXPECT_EQ(j.random.Remaining(), 0u) << "K=" << e.k;
+    EXPECT_EQ(sorok, (e.sor ? TSorok{" ", e.sor} : TSorok{" "})) << "K=" << e.k;
+  }
+}
+
+// Scripted rolls that note every reseed, with the status shown at that
+// moment, and every draw.
+class TNaplozoRandom final : public TRandom {
+public:
+  TNaplozoRandom(std::vector<std::uint64_t> dobasok, const THeadlessFo& fo)
+      : FDobasok(std::move(dobasok)), FFo(fo) {}
+  int Random(int n) override {
+    esemenyek.push_back("dobás");
+    return FDobasok.Random(n);
+  }
+  void Randomize() override { esemenyek.push_back("újravetés " + FFo.statusz); }
+
+  std::vector<std::string> esemenyek;
+
+private:
+  TScriptedRandom FDobasok;
+  const THeadlessFo& FFo;
+};
+
+// Start reseeds before its shuffle, and every step before its first roll,
+// with "Léptetés..." already in the status panel.
+TEST(Leptet, ReseedsAtTheShuffleAndAtTheStartOfEveryStep) {
+  TNyersBeallitasok beallitasok;
+  beallitasok.Set("ebVSzam", "0");
+  THeadlessAblakok a;
+  TNaplozoRandom random(Inditas({99, 99, 99}), a.fo);
+  TSzimulacio sim(beallitasok, random,
+                  {a.fo, a.naplo, a.tennivalo, a.dolog, a.vendeg, a.ellenor});
+  sim.Elindit();
+  ASSERT_EQ(random.esemenyek.size(), 21u);
+  EXPECT_EQ(random.esemenyek.front().rfind("újravetés", 0), 0u);
+  EXPECT_EQ(random.esemenyek.back(), "dobás");
+
+  random.esemenyek.clear();
+  sim.Leptet();
+  EXPECT_EQ(random.esemenyek,
+            (std::vector<std::string>{"újravetés Léptetés...", "dobás", "dobás", "dobás"}));
+  EXPECT_EQ(a.fo.statusz, "Folyamatban...");
+}
+
 // Leaving closes the bar, which sends its guests home.
 TEST(Leptet, TwoGuestsInTheBarKeepTheWinemakerIn) {
   for (int bent : {1, 2}) {

@@ -23,9 +23,9 @@ using TSorok = std::vector<std::string>;
 // as text pasted into a field reaches Start.
 class TNyersBeallitasok final : public IBeallitasok {
 public:
-  std::string Szoveg(std::string_view nev) const override {
-    const auto it = FFelulirt.find(std::string(nev));
-    return it != FFelulirt.end() ? it->second : FAlap.Szoveg(nev);
+  std::string Szoveg(TBeallitasKulcs kulcs) const override {
+    const auto it = FFelulirt.find(std::string(Beallitas(kulcs).nev));
+    return it != FFelulirt.end() ? it->second : FAlap.Szoveg(kulcs);
   }
   TNaploMod NaploMod() const override { return mod; }
   void Set(const std::string& nev, const std::string& szoveg) { FFelulirt[nev] = szoveg; }

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -114,6 +115,26 @@ TEST(VendegFazis, AnOrderQueuesItsTaskAndSetsEveryTaskDuration) {
   ASSERT_EQ(rendeles.RendelesSzam(), 2);
   EXPECT_EQ(rendeles.GetRendeles(1).GetNev(), "Bikavér");
   EXPECT_EQ(rendeles.GetRendeles(1).GetAr(), 210);
+}
+
+// A guest who leaves angry leaves his orders queued: the winemaker skips
+// them when he serves, but they stay on his list.
+TEST(VendegFazis, OrdersOfADepartingGuestStayQueued) {
+  TJatek j(Lepes({50}));
+  Egyvendeges(j);
+  TVendeg& vendeg = j.Vendeg(0);
+  vendeg.Megy(*j.Vilag().gUzlet);
+  vendeg.SetAllapot(6);
+  TVinkor& vinkor = *j.Vilag().gVinkor;
+  for (int i = 0; i < 6; ++i) {
+    auto rendeles = std::make_unique<TKiszolgal>(1);
+    rendeles->AddRendeles("Merlot", "liter", 1, 330);
+    rendeles->SetVendeg(&vendeg);
+    vinkor.AddTennivalo(std::move(rendeles));
+  }
+  EXPECT_EQ(j.Lep(), (TSorok{" ", cTavozik}));
+  EXPECT_EQ(vinkor.KiszolgalasSzam(), 6);
+  EXPECT_EQ(vinkor.TennivaloSzam(), 8);
 }
 
 TEST(VendegFazis, GuestsTakeTheirTurnsInRosterOrder) {

@@ -9,6 +9,7 @@
 
 #include <cstdio>
 #include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <set>
@@ -117,6 +118,8 @@ TEST(VinkorSim, ExitCodesAndOutput) {
   const TEset esetek[] = {
       {{"--steps", "3", "--seed", "7"}, 0, nullptr},
       {{"--steps=0", "--stop"}, 0, nullptr},
+      {{"--help"}, 0, nullptr},
+      {{"--version"}, 0, "vinkor-sim " VINKOR_VERSION "\n"},
       {{"--set", "ebVPenz=x"}, 1, "MSG: 'x' is not a valid integer value\n"},
       {{"--set", "ebVSzam=7", "--steps", "5"}, 1, "MSG: List index out of bounds (6)\n"},
       {{"--set", "ebBPenz=", "--stop"}, 1, "MSG: '' is not a valid integer value\n"},
@@ -190,13 +193,18 @@ TEST(VinkorSim, ReplaysScriptedRolls) {
   EXPECT_EQ(elfogy.kimenet, cUdvozles + " \n-B- >> Elmegyek borért, aki itt van elküldöm...\n");
 }
 
-// A run cut short by its rolls writes no state, and must not empty a state
-// file that was there before it.
+// A run cut short by its rolls writes no state: a state file that was there
+// before stays as it was, and none is left where there was none.
 TEST(VinkorSim, RollsRunningOutLeaveTheStateFileAsItWas) {
   const std::string ut = Fajl("allapot-regi.json", "{\"regi\": true}\n");
   const TFutas f = Futtat({"--rolls", Fajl("keves", Dobasok("39")), "--state", ut});
   EXPECT_EQ(f.kod, 3);
   EXPECT_EQ(Tartalom(ut), "{\"regi\": true}\n");
+
+  const std::string uj = Ut("allapot-nincs.json");
+  EXPECT_EQ(Futtat({"--rolls", Fajl("keves", Dobasok("39")), "--state", uj}).kod, 3);
+  EXPECT_FALSE(std::filesystem::exists(uj));
+  EXPECT_FALSE(std::filesystem::exists(uj + ".uj"));
 }
 
 TEST(VinkorSim, TheSameSeedGivesTheSameOutput) {

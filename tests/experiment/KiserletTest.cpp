@@ -46,8 +46,8 @@ TEST(Kiserlet, CombinationSettingsApplyFixedThenVaried) {
   TBeallitasTar b;
   std::string hiba;
   ASSERT_TRUE(KombinacioBeallitasok(k, {"5"}, b, hiba));
-  EXPECT_EQ(b.Szoveg("ebVSzam"), "5");
-  EXPECT_EQ(b.Szoveg("ebENev"), "Kiss");
+  EXPECT_EQ(b.Szoveg(TBeallitasKulcs::VSzam), "5");
+  EXPECT_EQ(b.Szoveg(TBeallitasKulcs::ENev), "Kiss");
 
   k.valtozok = {{"ebNincs", {"1"}}};
   EXPECT_FALSE(KombinacioBeallitasok(k, {"1"}, b, hiba));

@@ -449,7 +449,7 @@ QString MentesFajl(const char* nev) {
 void FoAblakTest::SaveAndLoadThroughTheMenuKeys() {
   const QString fajl = MentesFajl("jatek"); // the suffix comes with the save
   fo->SetFajlValaszto([&](bool) { return fajl; });
-  setup->SetSzoveg("ebBNev", "Mentett Márton");
+  setup->SetSzoveg(TBeallitasKulcs::BNev, "Mentett Márton");
   setup->SetNaploMod(nmSzaz);
   Gomb("BtnStart")->click();
   for (int i = 0; i < 60; ++i)
@@ -474,7 +474,7 @@ void FoAblakTest::SaveAndLoadThroughTheMenuKeys() {
   QCOMPARE(Naplo().SorSzam(), sorok);
   QCOMPARE(Naplo().Sor(sorok - 1), utolso);
   QCOMPARE(Panel(0)->text(), Q("Folyamatban..."));
-  QCOMPARE(setup->Szoveg("ebBNev"), std::string("Mentett Márton"));
+  QCOMPARE(setup->Szoveg(TBeallitasKulcs::BNev), std::string("Mentett Márton"));
   QCOMPARE(setup->NaploMod(), nmSzaz);
   QFile::remove(fajl + ".vinkor");
 }

@@ -98,9 +98,8 @@ void SetupAblakTest::IsTheDesignedFixedSizeWithItsOwnIcon() {
 
 void SetupAblakTest::StartsAtTheDefaults() {
   const IBeallitasok& beallitasok = *ablak;
-  for (const TBeallitas& b : cBeallitasok)
-    QCOMPARE(beallitasok.Szoveg(b.nev), std::string(b.alap));
-  QCOMPARE(beallitasok.Szoveg("nincsIlyen"), std::string());
+  for (std::size_t i = 0; i < cBeallitasok.size(); ++i)
+    QCOMPARE(beallitasok.Szoveg(static_cast<TBeallitasKulcs>(i)), std::string(cBeallitasok[i].alap));
   QCOMPARE(beallitasok.NaploMod(), nmOldal);
 }
 
@@ -198,7 +197,7 @@ void SetupAblakTest::FocusedDefaultsButtonTakesEnter() {
   alap->setFocus();
   QTest::keyClick(alap, Qt::Key_Return);
   QVERIFY(ablak->isVisible());
-  QCOMPARE(ablak->Szoveg("ebBNev"), std::string(cBeallitasok[0].alap));
+  QCOMPARE(ablak->Szoveg(TBeallitasKulcs::BNev), std::string(cBeallitasok[0].alap));
 }
 
 void SetupAblakTest::LeavingAFieldBoundsIt_data() {
@@ -234,7 +233,7 @@ void SetupAblakTest::ClosingWithEnterKeepsAnUnboundedText() {
   vendegek->setText("12");
   QTest::keyClick(vendegek, Qt::Key_Return);
   QVERIFY(!ablak->isVisible());
-  QCOMPARE(ablak->Szoveg("ebVSzam"), std::string("12"));
+  QCOMPARE(ablak->Szoveg(TBeallitasKulcs::VSzam), std::string("12"));
 }
 
 void SetupAblakTest::DefaultsButtonRestoresEverythingAndStaysOpen() {
@@ -246,7 +245,7 @@ void SetupAblakTest::DefaultsButtonRestoresEverythingAndStaysOpen() {
   ablak->findChild<QPushButton*>("BtnCancel")->click();
   QVERIFY(ablak->isVisible());
   for (const TBeallitas& b : cBeallitasok)
-    QCOMPARE(ablak->Szoveg(b.nev), std::string(b.alap));
+    QCOMPARE(ablak->Szoveg(*BeallitasKulcs(b.nev)), std::string(b.alap));
   QCOMPARE(hangulat->count(), 3);
   QCOMPARE(hangulat->itemText(0), Q("Jókedvű"));
   QCOMPARE(hangulat->itemText(1), Q("Hétköznapi"));
@@ -282,12 +281,12 @@ void SetupAblakTest::LogModeIsTheSelectedRadioButton() {
 // A saved game's texts go in unchanged, also where typing could not put
 // them; a mood from the list selects its line.
 void SetupAblakTest::ALoadedGameFillsTheFieldsAsSaved() {
-  ablak->SetSzoveg("ebVPenz", "123456");
-  ablak->SetSzoveg("cbEHangulat", "Rosszkedvű");
+  ablak->SetSzoveg(TBeallitasKulcs::VPenz, "123456");
+  ablak->SetSzoveg(TBeallitasKulcs::EHangulat, "Rosszkedvű");
   QCOMPARE(Mezo("ebVPenz")->text(), Q("123456"));
   QCOMPARE(ablak->findChild<QComboBox*>("cbEHangulat")->currentIndex(), 2);
-  ablak->SetSzoveg("cbEHangulat", "morcos");
-  QCOMPARE(ablak->Szoveg("cbEHangulat"), std::string("morcos"));
+  ablak->SetSzoveg(TBeallitasKulcs::EHangulat, "morcos");
+  QCOMPARE(ablak->Szoveg(TBeallitasKulcs::EHangulat), std::string("morcos"));
   ablak->SetNaploMod(nmOsszes);
   QCOMPARE(ablak->NaploMod(), nmOsszes);
   ablak->SetNaploMod(nmOldal);

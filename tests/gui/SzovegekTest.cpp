@@ -111,11 +111,11 @@ void SzovegekTest::LongestTextsFitTheirBoxes() {
   for (const TLista& l : listak) {
     QCOMPARE(l.lista->textElideMode(), Qt::ElideNone);
     QVERIFY(!l.sorok.isEmpty());
-    const auto [sor, szelesseg] = Legszelesebb(l.lista->font(), l.sorok);
+    const auto [leghosszabb, szeles] = Legszelesebb(l.lista->font(), l.sorok);
     const int hely = l.lista->viewport()->width() - 6;
-    qInfo("%s: %d of %d pixels: %s", qPrintable(l.lista->objectName()), szelesseg, hely,
-          qPrintable(sor));
-    QVERIFY2(szelesseg <= hely, qPrintable(l.lista->objectName() + ": " + sor));
+    qInfo("%s: %d of %d pixels: %s", qPrintable(l.lista->objectName()), szeles, hely,
+          qPrintable(leghosszabb));
+    QVERIFY2(szeles <= hely, qPrintable(l.lista->objectName() + ": " + leghosszabb));
   }
 }
 

@@ -132,17 +132,17 @@ TEST_F(Ellenorzes, ShortageIsBelowThreeAndDrunkIsAboveSeven) {
   };
   for (const TEset& e : {TEset{"all at 3, alcohol 7", 3, 3, 7, 8}, {"a supply at 2", 2, 3, 7, 7},
                          TEset{"a wine at 2", 3, 2, 7, 7}, {"alcohol 8", 3, 3, 8, 6}}) {
-    auto vilag = UjVilag();
-    TUzlet& bar = *vilag->gUzlet;
+    auto sajat = UjVilag();
+    TUzlet& bar = *sajat->gUzlet;
     for (int i = 0; i < bar.KellekSzam(); ++i)
       bar.GetKellek(i).SetMenny(i + 1 == bar.KellekSzam() ? e.kellek : 3);
     for (int i = 0; i < bar.BorSzam(); ++i)
       bar.GetBor(i).SetMenny(i + 1 == bar.BorSzam() ? e.bor : 3);
-    auto& vendeg = vilag->gVendegek.emplace_back(std::make_unique<TVendeg>("v", *vilag->gSeholsem));
+    auto& vendeg = sajat->gVendegek.emplace_back(std::make_unique<TVendeg>("v", *sajat->gSeholsem));
     ASSERT_EQ(vendeg->Megy(bar), 1);
     vendeg->SetAlkohol(e.alkohol);
-    ASSERT_EQ(vilag->gEllenor->Megy(bar), 1);
-    EXPECT_EQ(vilag->gEllenor->Ellenoriz(*vilag->gVinkor), e.kod) << e.mit;
+    ASSERT_EQ(sajat->gEllenor->Megy(bar), 1);
+    EXPECT_EQ(sajat->gEllenor->Ellenoriz(*sajat->gVinkor), e.kod) << e.mit;
   }
 }
 
@@ -158,16 +158,16 @@ TEST_F(Ellenorzes, AnEmptyWellStockedBarIsRewardedByMood) {
     int jutalom;
   };
   for (const TEset& e : {TEset{"Jókedvű", 1500}, {"Hétköznapi", 1000}, {"Rosszkedvű", 500}}) {
-    auto vilag = UjVilag(0);
-    TUzlet& bar = *vilag->gUzlet;
+    auto sajat = UjVilag(0);
+    TUzlet& bar = *sajat->gUzlet;
     for (int i = 0; i < bar.KellekSzam(); ++i)
       bar.GetKellek(i).SetMenny(3);
     for (int i = 0; i < bar.BorSzam(); ++i)
       bar.GetBor(i).SetMenny(3);
-    vilag->gEllenor->SetHangulat(e.hangulat);
-    ASSERT_EQ(vilag->gEllenor->Megy(bar), 1);
-    vilag->gEllenor->Ellenoriz(*vilag->gVinkor);
-    EXPECT_EQ(vilag->gVinkor->GetPenz(), e.jutalom) << e.hangulat;
+    sajat->gEllenor->SetHangulat(e.hangulat);
+    ASSERT_EQ(sajat->gEllenor->Megy(bar), 1);
+    sajat->gEllenor->Ellenoriz(*sajat->gVinkor);
+    EXPECT_EQ(sajat->gVinkor->GetPenz(), e.jutalom) << e.hangulat;
   }
 }
 

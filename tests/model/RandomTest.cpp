@@ -30,6 +30,15 @@ TEST(GeneratorRandom, SameSeedRepeatsAndReseedsDiffer) {
   a.Randomize();
   b.Randomize();
   EXPECT_EQ(a.Random(1 << 30), b.Random(1 << 30));
+
+  // A fixed seed keeps the base, as two clock reseeds in one tick do: only
+  // the reseed counter makes the sequence after a reseed a new one.
+  TGeneratorRandom c(42);
+  c.Randomize();
+  std::vector<int> ujra;
+  for (int i = 0; i < 20; ++i)
+    ujra.push_back(c.Random(1000));
+  EXPECT_NE(ujra, first);
 }
 
 // Reseeding from the clock many times in a row, as a step does, must not hand

@@ -6,8 +6,12 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <string_view>
+#include <tuple>
 #include <utility>
 #include <vector>
+
+#include "model/Arlista.h"
 
 namespace {
 
@@ -272,3 +276,22 @@ TEST(Uzlet, GuestListHasNoLimit) {
 }
 
 } // namespace
+
+// The price list against the prices as printed, not against itself.
+TEST(Arlista, PricesAndUnitsOfEveryWineAndSupply) {
+  using TSor = std::tuple<std::string_view, std::string_view, int>;
+  const std::vector<TSor> borok{{"Merlot", "liter", 330},       {"Bikavér", "liter", 210},
+                                {"Kékfrankos", "liter", 110},   {"Aszú", "liter", 370},
+                                {"Olaszrizling", "liter", 150}, {"Szamorodni", "liter", 270}};
+  const std::vector<TSor> kellekek{{"Kanna", "darab", 220},
+                                   {"Sajt", "kiló", 430},
+                                   {"Pohár", "darab", 510},
+                                   {"Terítô", "darab", 670}};
+  std::vector<TSor> vanBor, vanKellek;
+  for (const TArtetel& t : cBorLista)
+    vanBor.emplace_back(t.nev, t.egyseg, t.ar);
+  for (const TArtetel& t : cKellekLista)
+    vanKellek.emplace_back(t.nev, t.egyseg, t.ar);
+  EXPECT_EQ(vanBor, borok);
+  EXPECT_EQ(vanKellek, kellekek);
+}

@@ -102,7 +102,7 @@ TEST(Folytatas, LoadShowsTheGameAsItWasSaved) {
   EXPECT_EQ(utana.ablakok.fo.panelek.uvSzam, "6");
   EXPECT_EQ(utana.ablakok.naplo.sorSzam, static_cast<int>(elotte.sz.Naplo().Sorok().size()));
   EXPECT_EQ(utana.ablakok.naplo.felsoSor, elotte.ablakok.naplo.felsoSor);
-  EXPECT_EQ(utana.beallitasok.Szoveg("ebBNev"), "Mentő Mátyás");
+  EXPECT_EQ(utana.beallitasok.Szoveg(TBeallitasKulcs::BNev), "Mentő Mátyás");
   EXPECT_EQ(utana.beallitasok.NaploMod(), nmSzaz);
   EXPECT_EQ(utana.sz.Statisztika().ellenorLatogatas, elotte.sz.Statisztika().ellenorLatogatas);
   EXPECT_FALSE(utana.ablakok.tennivalo.latszik);

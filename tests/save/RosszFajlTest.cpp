@@ -53,8 +53,8 @@ std::string Pillanatkep(const TFelvettJatek& j) {
   kep += j.sz.Statusz() + "\n" + j.ablakok.fo.statusz + "\n";
   for (const std::string& sor : j.sz.Naplo().Sorok())
     kep += sor + "\n";
-  for (const TBeallitas& b : cBeallitasok)
-    kep += j.beallitasok.Szoveg(b.nev) + "\n";
+  for (std::size_t i = 0; i < cBeallitasok.size(); ++i)
+    kep += j.beallitasok.Szoveg(static_cast<TBeallitasKulcs>(i)) + "\n";
   const auto r = j.random.GetAllapot();
   kep += std::to_string(j.beallitasok.NaploMod()) + std::to_string(r.szamlalo) +
          std::to_string(r.szavak[0]) + std::to_string(j.ablakok.naplo.sorSzam);

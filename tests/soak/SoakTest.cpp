@@ -13,8 +13,8 @@
 #include "app/Beallitasok.h"
 #include "app/HeadlessAblakok.h"
 #include "app/Szimulacio.h"
-#include "app/Szoveg.h"
 #include "invariants/Invariansok.h"
+#include "text/Szoveg.h"
 #include "model/Random.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "app/qt/Megjelenes.h"
+#include "look/Megjelenes.h"
 
 #include <QAbstractScrollArea>
 #include <QPalette>

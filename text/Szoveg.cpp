@@ -1,4 +1,4 @@
-#include "app/Szoveg.h"
+#include "text/Szoveg.h"
 
 #include <charconv>
 #include <climits>

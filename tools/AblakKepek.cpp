@@ -13,7 +13,7 @@
 
 #include "app/Beallitasok.h"
 #include "app/HeadlessAblakok.h"
-#include "app/qt/Megjelenes.h"
+#include "look/Megjelenes.h"
 #include "app/Szimulacio.h"
 #include "dialogs/qt/DologForm.h"
 #include "dialogs/qt/EllenForm.h"

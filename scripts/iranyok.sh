@@ -1,0 +1,70 @@
+#!/usr/bin/env bash
+# Checks that every #include "folder/File.h" runs along the layers: a file may
+# include its own folder and the folders its row below lists, nothing else.
+# A new folder gets a row here (and the same libraries in its CMakeLists.txt).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+core="model text dialogs app help"
+qt="look dialogs/qt help/qt series/qt"
+declare -A szabad=(
+  [model]=""
+  [text]=""
+  [help]=""
+  [dialogs]="model text"
+  [app]="model text dialogs"
+  [invariants]="model text dialogs app"
+  [series]="model text dialogs app"
+  [save]="model text dialogs app invariants"
+  [experiment]="model text dialogs app"
+  [cli]="$core series save experiment"
+  [look]=""
+  [dialogs/qt]="model text dialogs app look"
+  [help/qt]="help look"
+  [series/qt]="model text dialogs app series look"
+  [app/qt]="$core series save experiment $qt"
+  # Tests, benchmarks, fuzz targets and tools may use anything; nothing uses them.
+  [tests]="*"
+  [bench]="*"
+  [fuzz]="*"
+  [tools]="*"
+)
+
+# Sets `reteg` to the deepest folder of the table that holds folder `$1`.
+retege() {
+  local mappa=$1
+  while :; do
+    [ -n "${szabad[$mappa]+x}" ] && { reteg=$mappa; return; }
+    [[ $mappa == */* ]] || { reteg=""; return; }
+    mappa=${mappa%/*}
+  done
+}
+
+hibak=0
+while IFS= read -r fajl; do
+  retege "${fajl%/*}"
+  sajat=$reteg
+  if [ -z "$sajat" ]; then
+    echo "$fajl: its folder has no row in scripts/iranyok.sh"
+    hibak=$((hibak + 1))
+    continue
+  fi
+  [ "${szabad[$sajat]}" = "*" ] && continue
+  while IFS= read -r sor; do
+    beirt=${sor#*\"}
+    beirt=${beirt%%\"*}
+    [[ $beirt == */* ]] || continue
+    retege "${beirt%/*}"
+    cel=$reteg
+    if [ "$cel" != "$sajat" ] && [[ " ${szabad[$sajat]} " != *" $cel "* ]]; then
+      echo "$fajl: includes \"$beirt\" against the layers ($sajat may use: ${szabad[$sajat]:-nothing})"
+      hibak=$((hibak + 1))
+    fi
+  done < <(grep -E '^[[:space:]]*#[[:space:]]*include[[:space:]]*"' "$fajl" || true)
+done < <(git ls-files --cached --others --exclude-standard '*.h' '*.cpp')
+
+if ((hibak)); then
+  echo "$hibak include(s) against the layers"
+  exit 1
+fi
+echo "Includes follow the layers"
