@@ -25,17 +25,15 @@ TBeallitasTar::TBeallitasTar() {
     FSzovegek[i] = cBeallitasok[i].alap;
 }
 
-std::string TBeallitasTar::Szoveg(TBeallitasKulcs kulcs) const {
-  return FSzovegek[Index(kulcs)];
-}
+std::string TBeallitasTar::Szoveg(TBeallitasKulcs kulcs) const { return FSzovegek[Index(kulcs)]; }
 
 void TBeallitasTar::SetSzoveg(TBeallitasKulcs kulcs, const std::string& szoveg) {
   FSzovegek[Index(kulcs)] = szoveg;
 }
 
 bool TBeallitasTar::Beallit(std::string_view nev, std::string_view ertek) {
-  constexpr std::array<std::pair<std::string_view, TNaploMod>, 3> cRadiok{{
-      {"rbOldal", nmOldal}, {"rbSzaz", nmSzaz}, {"rbOsszes", nmOsszes}}};
+  constexpr std::array<std::pair<std::string_view, TNaploMod>, 3> cRadiok{
+      {{"rbOldal", nmOldal}, {"rbSzaz", nmSzaz}, {"rbOsszes", nmOsszes}}};
   for (const auto& [radio, mod] : cRadiok) {
     if (nev == radio) {
       if (ertek != "1")

@@ -13,7 +13,7 @@ constexpr std::size_t cLegkorabbiTores = 45;
 // (1-based), or the first 95 characters when there is none.
 std::size_t FejVege(std::string_view sor, std::size_t vege) {
   std::size_t pozicio = TEsemenyNaplo::cMaxHossz; // of the character starting at byte i
-  std::size_t kovetkezo = vege; // where the character after it starts
+  std::size_t kovetkezo = vege;                   // where the character after it starts
   for (std::size_t i = vege; i-- > 0;) {
     if ((static_cast<unsigned char>(sor[i]) & 0xC0) == 0x80)
       continue;

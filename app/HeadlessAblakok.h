@@ -43,7 +43,10 @@ public:
 
   void SorHozzaad(const std::string& sor) override;
   void ElsoTorol() override { --sorSzam; }
-  void Torol() override { sorSzam = 0; felsoSor = 0; }
+  void Torol() override {
+    sorSzam = 0;
+    felsoSor = 0;
+  }
   void SetFelsoSor(int sor) override { felsoSor = sor; }
 
   int sorSzam = 0;

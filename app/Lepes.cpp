@@ -7,12 +7,12 @@
 #include "app/EsemenyNaplo.h"
 #include "app/Nezetek.h"
 #include "app/Statisztika.h"
-#include "text/Szoveg.h"
 #include "dialogs/Feliratok.h"
 #include "dialogs/InfoAblakok.h"
 #include "model/Arlista.h"
 #include "model/Random.h"
 #include "model/Vilag.h"
+#include "text/Szoveg.h"
 
 namespace {
 
@@ -78,7 +78,9 @@ constexpr std::array<std::pair<const char*, const char*>, 12> cEllenorzesSzovege
     {"semmit szerencsére", "JUTALMAZ 500 pénzt"},
 }};
 
-std::size_t KostolasIndex(int eredmeny) { return eredmeny == -1 ? 0 : static_cast<std::size_t>(eredmeny); }
+std::size_t KostolasIndex(int eredmeny) {
+  return eredmeny == -1 ? 0 : static_cast<std::size_t>(eredmeny);
+}
 
 std::int64_t BorLiter(const TUzlet& uzlet) {
   std::int64_t liter = 0;
@@ -157,8 +159,7 @@ void TLepes::Befejez(TVinkor& vinkor) {
   case tvBorthoz:
     switch (vinkor.Borthoz()) {
     case 1:
-      FNaplo.AddEsemeny(
-          "-B- >> Hoztam egy nagy adag bort a pincémből! Ez elég lesz egy ideig.");
+      FNaplo.AddEsemeny("-B- >> Hoztam egy nagy adag bort a pincémből! Ez elég lesz egy ideig.");
       break;
     case -1:
       break;
@@ -212,8 +213,8 @@ void TLepes::KovetkezoTevekenyseg() {
 }
 
 void TLepes::KezdLeltar(TVinkor& vinkor) {
-  Kezd(vinkor, "-B- >> Körülnézek mibôl vagyok fogytán. Úgysincs itt senki...", TBeallitasKulcs::Ileltar,
-       tvLeltar, nullptr);
+  Kezd(vinkor, "-B- >> Körülnézek mibôl vagyok fogytán. Úgysincs itt senki...",
+       TBeallitasKulcs::Ileltar, tvLeltar, nullptr);
 }
 
 void TLepes::KezdKiszolgal(TVinkor& vinkor) {
@@ -221,13 +222,13 @@ void TLepes::KezdKiszolgal(TVinkor& vinkor) {
 }
 
 void TLepes::KezdBorthoz(TVinkor& vinkor) {
-  Kezd(vinkor, "-B- >> Elmegyek borért, aki itt van elküldöm...", TBeallitasKulcs::Iborthoz, tvBorthoz,
-       FVilag.gPince.get());
+  Kezd(vinkor, "-B- >> Elmegyek borért, aki itt van elküldöm...", TBeallitasKulcs::Iborthoz,
+       tvBorthoz, FVilag.gPince.get());
 }
 
 void TLepes::KezdVasarol(TVinkor& vinkor) {
-  Kezd(vinkor, "-B- >> Elmegyek vásárolni, aki itt van elküldöm...", TBeallitasKulcs::Ivasarol, tvVasarol,
-       FVilag.gSzakbolt.get());
+  Kezd(vinkor, "-B- >> Elmegyek vásárolni, aki itt van elküldöm...", TBeallitasKulcs::Ivasarol,
+       tvVasarol, FVilag.gSzakbolt.get());
 }
 
 void TLepes::Kezd(TVinkor& vinkor, const char* sor, TBeallitasKulcs mezo, int tevekenyseg,
@@ -250,8 +251,10 @@ int TLepes::Idotartam(TBeallitasKulcs mezo) const {
 void TLepes::IdokFrissit(TVinkor* vinkor) {
   if (!vinkor)
     return;
-  constexpr std::array<std::pair<const char*, TBeallitasKulcs>, 3> cMezok{{
-      {cKiszolgalasNev, TBeallitasKulcs::Ikiszolg}, {cBorhozasNev, TBeallitasKulcs::Iborthoz}, {cVasarlasNev, TBeallitasKulcs::Ivasarol}}};
+  constexpr std::array<std::pair<const char*, TBeallitasKulcs>, 3> cMezok{
+      {{cKiszolgalasNev, TBeallitasKulcs::Ikiszolg},
+       {cBorhozasNev, TBeallitasKulcs::Iborthoz},
+       {cVasarlasNev, TBeallitasKulcs::Ivasarol}}};
   for (const auto& [nev, mezo] : cMezok) {
     const int ido = Idotartam(mezo);
     for (int i = 0; i < vinkor->TennivaloSzam(); ++i)
@@ -307,8 +310,7 @@ void TLepes::Rendel(TVendeg& vendeg) {
 }
 
 void TLepes::RendelesSorok(const TVendeg& vendeg, const TKiszolgal& rendeles) {
-  FNaplo.AddEsemeny(
-      VendegSzol(vendeg, "] >> Nagyon finomak a borai! A következôkbôl rendelnék: "));
+  FNaplo.AddEsemeny(VendegSzol(vendeg, "] >> Nagyon finomak a borai! A következôkbôl rendelnék: "));
   std::string sor;
   for (int k = 0; k < rendeles.RendelesSzam(); ++k) {
     const TDolog& tetel = rendeles.GetRendeles(k);
@@ -392,5 +394,5 @@ void TLepes::EllenorErkezik() {
   FFoNezet.FokuszVissza();
   if (FNaplo.Olvassak())
     FNaplo.AddEsemeny("-E- >> Jónapot! Ugye maga a tulajdonos? " + ellenor.GetNev() +
-                    " vagyok. A borozót jöttem ellenôrizni...");
+                      " vagyok. A borozót jöttem ellenôrizni...");
 }

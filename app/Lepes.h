@@ -51,8 +51,7 @@ public:
 private:
   void Befejez(TVinkor& vinkor);
   int Kiszolgal(TVinkor& vinkor);
-  void Kezd(TVinkor& vinkor, const char* sor, TBeallitasKulcs mezo, int tevekenyseg,
-            THely* cel);
+  void Kezd(TVinkor& vinkor, const char* sor, TBeallitasKulcs mezo, int tevekenyseg, THely* cel);
   int Idotartam(TBeallitasKulcs mezo) const;
   void VendegKor(TVendeg& vendeg);
   void Rendel(TVendeg& vendeg);

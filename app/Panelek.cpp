@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "app/Beallitasok.h"
-#include "text/Szoveg.h"
 #include "dialogs/Feliratok.h"
 #include "model/Vilag.h"
+#include "text/Szoveg.h"
 
 namespace {
 

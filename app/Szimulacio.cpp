@@ -8,17 +8,17 @@
 #include "app/LepesFigyelo.h"
 #include "app/Nezetek.h"
 #include "app/Panelek.h"
-#include "text/Szoveg.h"
 #include "model/Arlista.h"
 #include "model/Random.h"
 #include "model/Vilag.h"
+#include "text/Szoveg.h"
 
 namespace {
 
 constexpr int cVendegMax = 6;
 
 constexpr std::array<const char*, cVendegMax> cVendegNevek{
-    "borszakértô",      "vendégmunkás",     "szegedi tanár",
+    "borszakértô",          "vendégmunkás",     "szegedi tanár",
     "tokaji vinkorkolléga", "külföldi turista", "környékbeli bácsi"};
 
 // A setting Start cannot use; its text is what the error box shows.
@@ -118,7 +118,8 @@ std::unique_ptr<TVilag> TSzimulacio::Epit() const {
   vilag->gUzlet = std::make_unique<TUzlet>(FBeallitasok.Szoveg(TBeallitasKulcs::UNev), false);
   vilag->gSzakbolt = std::make_unique<TSzakbolt>(FBeallitasok.Szoveg(TBeallitasKulcs::SzNev), true);
   vilag->gPince = std::make_unique<TPince>(FBeallitasok.Szoveg(TBeallitasKulcs::PNev), true);
-  vilag->gEllenor = std::make_unique<TEllenor>(FBeallitasok.Szoveg(TBeallitasKulcs::ENev), seholsem);
+  vilag->gEllenor =
+      std::make_unique<TEllenor>(FBeallitasok.Szoveg(TBeallitasKulcs::ENev), seholsem);
   for (const char* nev : cVendegNevek)
     vilag->gVendegek.push_back(std::make_unique<TVendeg>(nev, seholsem));
   Kever(vilag->gVendegek);

@@ -24,13 +24,13 @@
 #endif
 
 #include "app/Szimulacio.h"
-#include "look/Megjelenes.h"
 #include "app/qt/VinkorForm.h"
 #include "dialogs/qt/DologForm.h"
 #include "dialogs/qt/EllenForm.h"
 #include "dialogs/qt/SetupForm.h"
 #include "dialogs/qt/TennivaloForm.h"
 #include "dialogs/qt/VendegForm.h"
+#include "look/Megjelenes.h"
 #include "model/Random.h"
 
 namespace {

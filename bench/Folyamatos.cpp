@@ -17,7 +17,6 @@
 #include <cstring>
 #include <vector>
 
-#include "look/Megjelenes.h"
 #include "app/qt/NaploLista.h"
 #include "app/qt/VinkorForm.h"
 #include "dialogs/qt/DologForm.h"
@@ -25,6 +24,7 @@
 #include "dialogs/qt/SetupForm.h"
 #include "dialogs/qt/TennivaloForm.h"
 #include "dialogs/qt/VendegForm.h"
+#include "look/Megjelenes.h"
 #include "model/Random.h"
 #include "series/VodrosSorozat.h"
 
@@ -98,7 +98,8 @@ int main(int argc, char* argv[]) {
     const auto hely = static_cast<std::size_t>(hanyad * static_cast<double>(resek.size() - 1));
     return static_cast<double>(resek[hely]) / 1e6;
   };
-  std::printf("  turns of the event loop: %zu, apart by median %.1f ms, 99%% %.1f ms, max %.1f ms\n",
-              resek.size(), ms(0.5), ms(0.99), ms(1.0));
+  std::printf(
+      "  turns of the event loop: %zu, apart by median %.1f ms, 99%% %.1f ms, max %.1f ms\n",
+      resek.size(), ms(0.5), ms(0.99), ms(1.0));
   return 0;
 }

@@ -32,12 +32,9 @@ ordered_json Vinkor(const TVinkor& v) {
   ordered_json tennivalok = ordered_json::array();
   for (int i = 0; i < v.TennivaloSzam(); ++i)
     tennivalok.push_back(Tennivalo(v.GetTennivalo(i)));
-  return {{"nev", v.GetNev()},
-          {"hely", v.GetHely().GetNev()},
-          {"penz", v.GetPenz()},
-          {"tevekenyseg", v.GetTevekenyseg()},
-          {"hatra", v.GetHatra()},
-          {"tennivalok", std::move(tennivalok)}};
+  return {{"nev", v.GetNev()},     {"hely", v.GetHely().GetNev()},
+          {"penz", v.GetPenz()},   {"tevekenyseg", v.GetTevekenyseg()},
+          {"hatra", v.GetHatra()}, {"tennivalok", std::move(tennivalok)}};
 }
 
 ordered_json Uzlet(const TUzlet& u) {
@@ -63,19 +60,19 @@ ordered_json AllapotJson(const TSzimulacio& szimulacio) {
   ordered_json naplo = ordered_json::array();
   for (const std::string& sor : szimulacio.Naplo().Sorok())
     naplo.push_back(sor);
-  ordered_json json{{"fut", szimulacio.Fut()}, {"statusz", szimulacio.Statusz()},
-                    {"naplo", std::move(naplo)}};
+  ordered_json json{
+      {"fut", szimulacio.Fut()}, {"statusz", szimulacio.Statusz()}, {"naplo", std::move(naplo)}};
   const TVilag* vilag = szimulacio.Vilag();
   if (!vilag)
     return json;
   json["vinkor"] = Vinkor(*vilag->gVinkor);
   json["uzlet"] = Uzlet(*vilag->gUzlet);
-  json["pince"] = {{"nev", vilag->gPince->GetNev()},
-                   {"borok", TetelekJson(vilag->gPince->BorSzam(), *vilag->gPince, &TPince::GetBor)}};
-  json["szakbolt"] = {
-      {"nev", vilag->gSzakbolt->GetNev()},
-      {"kellekek",
-       TetelekJson(vilag->gSzakbolt->KellekSzam(), *vilag->gSzakbolt, &TSzakbolt::GetKellek)}};
+  json["pince"] = {
+      {"nev", vilag->gPince->GetNev()},
+      {"borok", TetelekJson(vilag->gPince->BorSzam(), *vilag->gPince, &TPince::GetBor)}};
+  json["szakbolt"] = {{"nev", vilag->gSzakbolt->GetNev()},
+                      {"kellekek", TetelekJson(vilag->gSzakbolt->KellekSzam(), *vilag->gSzakbolt,
+                                               &TSzakbolt::GetKellek)}};
   ordered_json vendegek = ordered_json::array();
   for (const auto& vendeg : vilag->gVendegek)
     vendegek.push_back(Vendeg(*vendeg));

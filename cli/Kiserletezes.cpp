@@ -87,8 +87,7 @@ private:
 // The progress line, rewritten in place a few times a second; only on a terminal.
 class THaladas {
 public:
-  explicit THaladas(std::uint64_t osszes)
-      : FOsszes(osszes), FLatszik(isatty(STDERR_FILENO) == 1) {}
+  explicit THaladas(std::uint64_t osszes) : FOsszes(osszes), FLatszik(isatty(STDERR_FILENO) == 1) {}
 
   void Mutat(std::uint64_t kesz) {
     if (!FLatszik)
@@ -158,9 +157,8 @@ bool Kiserletez(const TOpciok& opciok, std::string& hiba) {
     return false;
 
   const std::uint64_t osszes = kiserlet.jatekSzam * kombinaciok.size();
-  const std::uint64_t db = osszes > opciok.szelet
-                               ? (osszes - opciok.szelet - 1) / opciok.szeletSzam + 1
-                               : 0;
+  const std::uint64_t db =
+      osszes > opciok.szelet ? (osszes - opciok.szelet - 1) / opciok.szeletSzam + 1 : 0;
   std::vector<TOsszegzo> osszegzok(kombinaciok.size());
   THaladas haladas(db);
   csv.Ir(CsvFejlec(kiserlet.valtozok));

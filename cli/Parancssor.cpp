@@ -32,8 +32,7 @@ constexpr std::array<std::string_view, 7> cKiserletOpciok{
     "--games", "--first-seed", "--vary", "--max-steps", "--jobs", "--csv", "--shard"};
 
 bool Kiserleti(const std::string& opcio) {
-  return std::find(cKiserletOpciok.begin(), cKiserletOpciok.end(), opcio) !=
-         cKiserletOpciok.end();
+  return std::find(cKiserletOpciok.begin(), cKiserletOpciok.end(), opcio) != cKiserletOpciok.end();
 }
 
 std::vector<std::string> Darabol(const std::string& szoveg, char jel) {
@@ -107,7 +106,8 @@ bool Osszefer(const std::set<std::string>& adott, const TOpciok& opciok, std::st
       return false;
     }
   }
-  if (opciok.jatekok && *opciok.jatekok - 1 > std::numeric_limits<std::uint64_t>::max() - opciok.elsoMag) {
+  if (opciok.jatekok &&
+      *opciok.jatekok - 1 > std::numeric_limits<std::uint64_t>::max() - opciok.elsoMag) {
     hiba = "the seeds of --first-seed and --games exceed 64 bits";
     return false;
   }
@@ -121,7 +121,8 @@ bool Ertelmez(const std::vector<std::string>& argumentumok, TOpciok& opciok, std
   for (std::size_t i = 0; i < argumentumok.size(); ++i) {
     std::string opcio = argumentumok[i];
     std::optional<std::string> ertek;
-    if (const auto egyenlo = opcio.find('='); opcio.starts_with("--") && egyenlo != std::string::npos) {
+    if (const auto egyenlo = opcio.find('=');
+        opcio.starts_with("--") && egyenlo != std::string::npos) {
       ertek = opcio.substr(egyenlo + 1);
       opcio.resize(egyenlo);
     }

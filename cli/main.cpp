@@ -111,8 +111,12 @@ int main(int argc, char** argv) {
 
   // The lines a loaded game brings along were printed by the run that saved it.
   bool betoltes = false;
-  THeadlessAblakok ablakok([&](const std::string& sor) { if (!betoltes) Kiir(sor); },
-                           [](const std::string& szoveg) { Kiir("MSG: " + szoveg); });
+  THeadlessAblakok ablakok(
+      [&](const std::string& sor) {
+        if (!betoltes)
+          Kiir(sor);
+      },
+      [](const std::string& szoveg) { Kiir("MSG: " + szoveg); });
   ablakok.fo.panelekLatszanak = false;
   TSzimulacio szimulacio(beallitasok, random,
                          {ablakok.fo, ablakok.naplo, ablakok.tennivalo, ablakok.dolog,

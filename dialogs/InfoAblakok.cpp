@@ -52,11 +52,13 @@ TTennivaloKep SemmilyenKep() {
 }
 
 std::string AllapotSzoveg(const TVendeg& vendeg, const THely& seholsem) {
-  constexpr std::array<const char*, 7> cSzovegek{
-      "Nemrég érkezett és még kóstolgat...", "Már fizetett. Épp távozóban...",
-      "Kiszolgálásra vár...",                "Már két rendelést is feladott...",
-      "Hármat is rendelt, vár türelmesen...", "Sokszor rendelt már, idegeskedik...",
-      "Tele a hócipôje a várakozással..."};
+  constexpr std::array<const char*, 7> cSzovegek{"Nemrég érkezett és még kóstolgat...",
+                                                 "Már fizetett. Épp távozóban...",
+                                                 "Kiszolgálásra vár...",
+                                                 "Már két rendelést is feladott...",
+                                                 "Hármat is rendelt, vár türelmesen...",
+                                                 "Sokszor rendelt már, idegeskedik...",
+                                                 "Tele a hócipôje a várakozással..."};
   const int allapot = vendeg.GetAllapot();
   if (allapot == -1 && &vendeg.GetHely() == &seholsem)
     return "Dolgát intézi vhol a nagyvilágban...";

@@ -13,9 +13,9 @@ inline constexpr char32_t cBackspace = 8;
 
 // The decision of a key filter about one typed character.
 struct TBillentyuDontes {
-  bool elfogad = true;                   // the character is applied to the field
-  bool sipol = false;                    // the system beep sounds
-  std::optional<std::string> ujSzoveg;   // replaces the field's text first
+  bool elfogad = true;                 // the character is applied to the field
+  bool sipol = false;                  // the system beep sounds
+  std::optional<std::string> ujSzoveg; // replaces the field's text first
 };
 
 // `hossz` is the field's length in characters before the key is applied.

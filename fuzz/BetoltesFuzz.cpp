@@ -38,7 +38,8 @@ struct TProgram {
   TGeneratorRandom random{0};
   TInvariansok invariansok;
   THeadlessAblakok ablakok{[this](const std::string& sor) { invariansok.SorJott(sor); }};
-  TSzimulacio sz{beallitasok, random,
+  TSzimulacio sz{beallitasok,
+                 random,
                  {ablakok.fo, ablakok.naplo, ablakok.tennivalo, ablakok.dolog, ablakok.vendeg,
                   ablakok.ellenor}};
   TMentes mentes{sz, beallitasok, random};

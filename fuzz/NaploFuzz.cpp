@@ -11,8 +11,8 @@
 #include "app/Beallitasok.h"
 #include "app/EsemenyNaplo.h"
 #include "app/Nezetek.h"
-#include "text/Szoveg.h"
 #include "fuzz/Kovetel.h"
+#include "text/Szoveg.h"
 
 namespace {
 
@@ -47,7 +47,8 @@ void DarabokEllenoriz(const std::vector<std::string>& darabok, std::string_view 
     const std::size_t hossz = KarakterHossz(darabok[i]);
     Kovetel(hossz <= TEsemenyNaplo::cMaxHossz, "a piece is longer than 95 characters");
     if (i + 1 < darabok.size())
-      Kovetel(hossz == TEsemenyNaplo::cMaxHossz || (hossz >= 45 && BlankkalVegzodik(darabok[i], hossz)),
+      Kovetel(hossz == TEsemenyNaplo::cMaxHossz ||
+                  (hossz >= 45 && BlankkalVegzodik(darabok[i], hossz)),
               "a head is neither 95 characters nor broken at a blank from position 45 on");
     osszefuzve += darabok[i];
   }

@@ -6,8 +6,8 @@
 
 #include "app/EsemenyNaplo.h"
 #include "app/Szimulacio.h"
-#include "text/Szoveg.h"
 #include "model/Vilag.h"
+#include "text/Szoveg.h"
 
 namespace {
 

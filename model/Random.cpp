@@ -23,9 +23,7 @@ std::uint64_t ClockNow() {
 
 TGeneratorRandom::TGeneratorRandom() : FFixed(false), FBase(ClockNow()) { Randomize(); }
 
-TGeneratorRandom::TGeneratorRandom(std::uint64_t seed) : FFixed(true), FBase(seed) {
-  Randomize();
-}
+TGeneratorRandom::TGeneratorRandom(std::uint64_t seed) : FFixed(true), FBase(seed) { Randomize(); }
 
 void TGeneratorRandom::Randomize() {
   if (!FFixed)
@@ -75,8 +73,7 @@ int TGeneratorRandom::Random(int n) {
   return static_cast<int>(v % range);
 }
 
-TScriptedRandom::TScriptedRandom(std::vector<std::uint64_t> values)
-    : FValues(std::move(values)) {}
+TScriptedRandom::TScriptedRandom(std::vector<std::uint64_t> values) : FValues(std::move(values)) {}
 
 int TScriptedRandom::Random(int n) {
   if (FNext >= FValues.size())

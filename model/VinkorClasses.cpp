@@ -20,8 +20,8 @@ constexpr int cReszegHatar = 8;        // above this a guest is not served
 constexpr int cUtantoltesHatar = 5000; // below this the cellar or shop refills
 constexpr int cVendegPenzMax = 99999;
 constexpr int cAlkoholMax = 10;
-constexpr int cEllenorReszeg = 7;      // above this the inspector sees a drunk
-constexpr int cEllenorHiany = 3;       // below this the inspector sees a shortage
+constexpr int cEllenorReszeg = 7; // above this the inspector sees a drunk
+constexpr int cEllenorHiany = 3;  // below this the inspector sees a shortage
 
 void Csokkent(TDolog* dolog, int menny) {
   if (dolog)
@@ -56,9 +56,7 @@ void TDolog::SetMenny(int menny) { FMenny = std::max(menny, 0); }
 
 TDologLista::TDologLista(int hely) { FElemek.reserve(static_cast<std::size_t>(hely)); }
 
-TDolog& TDologLista::Get(int index) const {
-  return *FElemek.at(static_cast<std::size_t>(index));
-}
+TDolog& TDologLista::Get(int index) const { return *FElemek.at(static_cast<std::size_t>(index)); }
 
 TDolog* TDologLista::Keres(std::string_view nev) const {
   for (const auto& elem : FElemek)
@@ -228,13 +226,9 @@ int TVinkor::BorhozasSzam() const { return NevSzam(cBorhozasNev); }
 int TVinkor::KiszolgalasSzam() const { return NevSzam(cKiszolgalasNev); }
 
 // A task's name is fixed by its class's constructor, so the name tells the class.
-TVasarol* TVinkor::ElsoVasarlas() const {
-  return static_cast<TVasarol*>(ElsoNevu(cVasarlasNev));
-}
+TVasarol* TVinkor::ElsoVasarlas() const { return static_cast<TVasarol*>(ElsoNevu(cVasarlasNev)); }
 
-TBorthoz* TVinkor::ElsoBorhozas() const {
-  return static_cast<TBorthoz*>(ElsoNevu(cBorhozasNev));
-}
+TBorthoz* TVinkor::ElsoBorhozas() const { return static_cast<TBorthoz*>(ElsoNevu(cBorhozasNev)); }
 
 void TVinkor::Leltaroz() {
   if (!FUzlet || &GetHely() != FUzlet)

@@ -24,7 +24,13 @@ inline constexpr int cKellekKapacitas = 4;
 inline constexpr int cVendegKapacitas = 6;
 
 // The winemaker's activity codes; an activity lasts while FHatra is above 0.
-enum TTevekenyseg : int { tvPihen = 0, tvLeltar = 1, tvKiszolgal = 2, tvBorthoz = 3, tvVasarol = 4 };
+enum TTevekenyseg : int {
+  tvPihen = 0,
+  tvLeltar = 1,
+  tvKiszolgal = 2,
+  tvBorthoz = 3,
+  tvVasarol = 4
+};
 
 // a + b clamped to the signed 32-bit range.
 int TelitettOsszeg(int a, long long b);
@@ -54,7 +60,7 @@ public:
   explicit TDologLista(int hely);
 
   int Szam() const { return static_cast<int>(FElemek.size()); }
-  TDolog& Get(int index) const; // throws std::out_of_range outside 0..Szam()-1
+  TDolog& Get(int index) const;              // throws std::out_of_range outside 0..Szam()-1
   TDolog* Keres(std::string_view nev) const; // first item of that name, or null
   int NevSzam(std::string_view nev) const;   // entries of that name
   void Add(std::string nev, std::string egyseg, int menny, int ar);
@@ -105,7 +111,7 @@ public:
   void AddBor(std::string nev, std::string egyseg, int menny, int ar);
 
   int VendegSzam() const { return static_cast<int>(FVendegek.size()); } // empty entries too
-  TVendeg* GetVendeg(int index) const; // throws std::out_of_range
+  TVendeg* GetVendeg(int index) const;                                  // throws std::out_of_range
   bool VanVendeg(const TVendeg& vendeg) const;
   int VendegIndex(std::string_view nev) const; // -1 when absent
   void AddVendeg(TVendeg& vendeg);

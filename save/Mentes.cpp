@@ -1,9 +1,9 @@
 #include "save/Mentes.h"
 
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <fcntl.h>
-#include <cstdio>
 #include <memory>
 #include <unistd.h>
 
@@ -77,8 +77,7 @@ std::optional<std::string> FajlTartalom(const std::filesystem::path& fajl) {
   return tartalom;
 }
 
-bool AtomiIras(const std::filesystem::path& fajl, const std::string& tartalom,
-               std::string& hiba) {
+bool AtomiIras(const std::filesystem::path& fajl, const std::string& tartalom, std::string& hiba) {
   std::filesystem::path ideiglenes;
   const int fd = IdeiglenesNyit(fajl, ideiglenes);
   if (fd < 0) {
@@ -99,8 +98,7 @@ bool AtomiIras(const std::filesystem::path& fajl, const std::string& tartalom,
   return true;
 }
 
-TMentes::TMentes(TSzimulacio& szimulacio, IIrhatoBeallitasok& beallitasok,
-                 TGeneratorRandom& random)
+TMentes::TMentes(TSzimulacio& szimulacio, IIrhatoBeallitasok& beallitasok, TGeneratorRandom& random)
     : FSzimulacio(szimulacio), FBeallitasok(beallitasok), FRandom(random) {}
 
 bool TMentes::Ment(const std::filesystem::path& fajl, std::string& hiba) const {

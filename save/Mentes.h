@@ -42,5 +42,4 @@ private:
 std::optional<std::string> FajlTartalom(const std::filesystem::path& fajl);
 
 // Writes `tartalom` to `fajl` atomically; false with the system's reason.
-bool AtomiIras(const std::filesystem::path& fajl, const std::string& tartalom,
-               std::string& hiba);
+bool AtomiIras(const std::filesystem::path& fajl, const std::string& tartalom, std::string& hiba);

@@ -6,9 +6,9 @@
 #include <nlohmann/json.hpp>
 
 #include "app/Szimulacio.h"
+#include "save/JsonReszek.h"
 #include "save/MentesFormatum.h"
 #include "save/MentesNevek.h"
-#include "save/JsonReszek.h"
 
 using nlohmann::ordered_json;
 
@@ -43,12 +43,9 @@ ordered_json Vinkor(const TVilag& v) {
   ordered_json tennivalok = ordered_json::array();
   for (int i = 0; i < v.gVinkor->TennivaloSzam(); ++i)
     tennivalok.push_back(Tennivalo(v.gVinkor->GetTennivalo(i)));
-  return {{"nev", v.gVinkor->GetNev()},
-          {"hely", HelyKulcs(v, v.gVinkor->GetHely())},
-          {"penz", v.gVinkor->GetPenz()},
-          {"tevekenyseg", v.gVinkor->GetTevekenyseg()},
-          {"hatra", v.gVinkor->GetHatra()},
-          {"tennivalok", std::move(tennivalok)}};
+  return {{"nev", v.gVinkor->GetNev()},     {"hely", HelyKulcs(v, v.gVinkor->GetHely())},
+          {"penz", v.gVinkor->GetPenz()},   {"tevekenyseg", v.gVinkor->GetTevekenyseg()},
+          {"hatra", v.gVinkor->GetHatra()}, {"tennivalok", std::move(tennivalok)}};
 }
 
 ordered_json Uzlet(const TUzlet& u) {
@@ -67,19 +64,21 @@ ordered_json Vilag(const TVilag& v) {
                         {"alkohol", vendeg->GetAlkohol()},
                         {"allapot", vendeg->GetAllapot()}});
   const TEllenor& e = *v.gEllenor;
-  return {{"vinkor", Vinkor(v)},
-          {"uzlet", Uzlet(*v.gUzlet)},
-          {"pince", {{"nev", v.gPince->GetNev()},
-                     {"borok", TetelekJson(v.gPince->BorSzam(), *v.gPince, &TPince::GetBor)}}},
-          {"szakbolt",
-           {{"nev", v.gSzakbolt->GetNev()},
-            {"kellekek",
-             TetelekJson(v.gSzakbolt->KellekSzam(), *v.gSzakbolt, &TSzakbolt::GetKellek)}}},
-          {"ellenor", {{"nev", e.GetNev()},
-                       {"hely", HelyKulcs(v, e.GetHely())},
-                       {"hangulat", e.GetHangulat()},
-                       {"vegzett", e.GetVegzett()}}},
-          {"vendegek", std::move(vendegek)}};
+  return {
+      {"vinkor", Vinkor(v)},
+      {"uzlet", Uzlet(*v.gUzlet)},
+      {"pince",
+       {{"nev", v.gPince->GetNev()},
+        {"borok", TetelekJson(v.gPince->BorSzam(), *v.gPince, &TPince::GetBor)}}},
+      {"szakbolt",
+       {{"nev", v.gSzakbolt->GetNev()},
+        {"kellekek", TetelekJson(v.gSzakbolt->KellekSzam(), *v.gSzakbolt, &TSzakbolt::GetKellek)}}},
+      {"ellenor",
+       {{"nev", e.GetNev()},
+        {"hely", HelyKulcs(v, e.GetHely())},
+        {"hangulat", e.GetHangulat()},
+        {"vegzett", e.GetVegzett()}}},
+      {"vendegek", std::move(vendegek)}};
 }
 
 ordered_json Beallitasok(const IBeallitasok& beallitasok) {

@@ -15,8 +15,8 @@
 // The settings' key for the selected log mode radio button.
 inline constexpr const char* cNaploModKulcs = "naploMod";
 
-inline constexpr std::array<std::pair<std::string_view, TNaploMod>, 3> cNaploModok{{
-    {"rbOldal", nmOldal}, {"rbSzaz", nmSzaz}, {"rbOsszes", nmOsszes}}};
+inline constexpr std::array<std::pair<std::string_view, TNaploMod>, 3> cNaploModok{
+    {{"rbOldal", nmOldal}, {"rbSzaz", nmSzaz}, {"rbOsszes", nmOsszes}}};
 
 inline std::string_view NaploModNev(TNaploMod mod) {
   for (const auto& [nev, m] : cNaploModok)

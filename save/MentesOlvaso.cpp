@@ -11,19 +11,17 @@
 
 #include <nlohmann/json.hpp>
 
-#include "text/Szoveg.h"
 #include "invariants/Invariansok.h"
 #include "model/Arlista.h"
 #include "save/MentesFormatum.h"
 #include "save/MentesNevek.h"
+#include "text/Szoveg.h"
 
 using nlohmann::json;
 
 namespace {
 
-[[noreturn]] void Serult(const std::string& ok) {
-  throw TMentesHiba(TMentesHibaFajta::Serult, ok);
-}
+[[noreturn]] void Serult(const std::string& ok) { throw TMentesHiba(TMentesHibaFajta::Serult, ok); }
 
 // A value of the document with its path, for messages that point at it.
 class TMezo {
@@ -131,11 +129,10 @@ void Fejlec(const json& gyoker) {
 template <std::size_t N>
 const TArtetel& Artetel(const TMezo& tetel, const std::array<TArtetel, N>& lista) {
   const std::string nev = tetel["nev"].Szoveg();
-  const auto it = std::find_if(lista.begin(), lista.end(),
-                               [&](const TArtetel& a) { return a.nev == nev; });
+  const auto it =
+      std::find_if(lista.begin(), lista.end(), [&](const TArtetel& a) { return a.nev == nev; });
   if (it == lista.end())
-    tetel.Hiba("ismeretlen " + std::string(N == cBorLista.size() ? "bor" : "kellék") + ": " +
-               nev);
+    tetel.Hiba("ismeretlen " + std::string(N == cBorLista.size() ? "bor" : "kellék") + ": " + nev);
   if (tetel["egyseg"].Szoveg() != it->egyseg || tetel["ar"].Int(0, INT_MAX) != it->ar)
     tetel.Hiba(nev + " egysége vagy ára nem az árlistáé");
   return *it;
@@ -178,8 +175,7 @@ std::unique_ptr<TTennivalo> Tennivalo(const TMezo& mezo, const TVilag& v) {
     rendeles->SetVendeg(Vendeg(v, vendeg));
     if (!rendeles->GetVendeg())
       mezo.Hiba("a rendelő " + vendeg + " nem vendége a játéknak");
-    Tetelek(mezo["tetelek"], cBorLista,
-            [&](auto... t) { rendeles->AddRendeles(std::move(t)...); });
+    Tetelek(mezo["tetelek"], cBorLista, [&](auto... t) { rendeles->AddRendeles(std::move(t)...); });
     tennivalo = std::move(rendeles);
   } else if (nev == cBorhozasNev) {
     auto borhozas = std::make_unique<TBorthoz>(1);
@@ -216,8 +212,8 @@ void Helyek(TVilag& v, const TMezo& vilag) {
   const std::vector<TMezo> vendegek = vilag["vendegek"].Lista();
   for (std::size_t i = 0; i < vendegek.size(); ++i) {
     const TMezo vendegHely = vendegek[i]["hely"];
-    const bool bent = vendegHely.Egyike(std::array<std::string_view, 2>{"seholsem", "uzlet"}) ==
-                      "uzlet";
+    const bool bent =
+        vendegHely.Egyike(std::array<std::string_view, 2>{"seholsem", "uzlet"}) == "uzlet";
     if (bent != (&v.gVendegek[i]->GetHely() == v.gUzlet.get()))
       vendegHely.Hiba(v.gVendegek[i]->GetNev() +
                       " helye nem egyezik az üzlet vendéglistájával: két helyen volna");

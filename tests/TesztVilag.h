@@ -64,7 +64,8 @@ protected:
 
   // A new guest of the roster, standing at "Seholsem".
   TVendeg& Vendeg(std::string nev = "borszakértô", int penz = 20000) {
-    auto& vendeg = vilag->gVendegek.emplace_back(std::make_unique<TVendeg>(std::move(nev), seholsem));
+    auto& vendeg =
+        vilag->gVendegek.emplace_back(std::make_unique<TVendeg>(std::move(nev), seholsem));
     vendeg->SetPenz(penz);
     return *vendeg;
   }

@@ -13,7 +13,6 @@
 
 #include "app/Beallitasok.h"
 #include "app/HeadlessAblakok.h"
-#include "look/Megjelenes.h"
 #include "app/Szimulacio.h"
 #include "dialogs/qt/DologForm.h"
 #include "dialogs/qt/EllenForm.h"
@@ -22,6 +21,7 @@
 #include "help/Szovegek.h"
 #include "help/qt/HtmlSugo.h"
 #include "help/qt/Nevjegy.h"
+#include "look/Megjelenes.h"
 #include "model/Random.h"
 #include "model/Vilag.h"
 #include "model/VinkorClasses.h"

@@ -18,8 +18,7 @@ int Utemido() {
 
 } // namespace
 
-THalasztas::THalasztas(IFoNezet& fo, TNaploLista& naplo,
-                       std::function<void(bool)> rajzolva)
+THalasztas::THalasztas(IFoNezet& fo, TNaploLista& naplo, std::function<void(bool)> rajzolva)
     : FFo(fo), FNaplo(naplo), FRajzolva(std::move(rajzolva)) {
   FIdozito.setInterval(Utemido());
   connect(&FIdozito, &QTimer::timeout, this, [this] { Kirajzol(true); });
@@ -56,8 +55,8 @@ void THalasztottEllenor::SetEredmeny(const std::string& talalt, const std::strin
     FAblak.SetEredmeny(talalt, csinal);
 }
 
-TAblakok THalasztas::Ablakok(ITennivaloAblak& tennivalo, IDologAblak& dolog,
-                             IVendegAblak& vendeg, IEllenorAblak& ellenor) {
+TAblakok THalasztas::Ablakok(ITennivaloAblak& tennivalo, IDologAblak& dolog, IVendegAblak& vendeg,
+                             IEllenorAblak& ellenor) {
   FTennivalo = std::make_unique<THalasztottTennivalo>(tennivalo);
   FDolog = std::make_unique<THalasztottDolog>(dolog);
   FVendeg = std::make_unique<THalasztottVendeg>(vendeg);

@@ -87,7 +87,7 @@ public:
 
 private:
   void Urit() {
-    if constexpr (requires(TAblak& a) { a.MezokUrit(); })
+    if constexpr (requires(TAblak & a) { a.MezokUrit(); })
       this->FAblak.MezokUrit();
   }
 

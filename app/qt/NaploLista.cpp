@@ -62,8 +62,7 @@ void TNaploLista::paintEvent(QPaintEvent*) {
     if (kijelolt)
       festo.fillRect(sor, palette().highlight());
     festo.setPen(palette().color(kijelolt ? QPalette::HighlightedText : QPalette::Text));
-    festo.drawText(sor.adjusted(cBalMargo, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter,
-                   Sor(i));
+    festo.drawText(sor.adjusted(cBalMargo, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter, Sor(i));
   }
 }
 

@@ -42,8 +42,9 @@ public:
 TParancssor::TParancssor()
     : FSugo({"h", "help"}, QString::fromUtf8("Kiírja ezt a súgót, és kilép.")),
       FVerzio({"v", "version"}, QString::fromUtf8("Kiírja a program változatát, és kilép.")),
-      FMag("seed", QString::fromUtf8("Megismételhető játék: a véletlen számok S magból "
-                                     "indulnak, mint a vinkor-sim --seed S futásában."),
+      FMag("seed",
+           QString::fromUtf8("Megismételhető játék: a véletlen számok S magból "
+                             "indulnak, mint a vinkor-sim --seed S futásában."),
            "S") {
   FElemzo.setApplicationDescription(
       QString::fromUtf8("Vinkor: egy kis borozó szimulációja, lépésről lépésre."));
@@ -68,14 +69,14 @@ std::optional<std::uint64_t> TParancssor::Mag() {
   if (!FElemzo.parse(QCoreApplication::arguments()))
     Hiba(FElemzo.errorText());
   if (!FElemzo.positionalArguments().isEmpty())
-    Hiba(QString::fromUtf8("Váratlan argumentum: '%1'.")
-             .arg(FElemzo.positionalArguments().front()));
+    Hiba(
+        QString::fromUtf8("Váratlan argumentum: '%1'.").arg(FElemzo.positionalArguments().front()));
   if (!FElemzo.isSet(FMag))
     return std::nullopt;
   // Digits only, as vinkor-sim takes it: no sign, no blanks.
   const QString szoveg = FElemzo.value(FMag);
-  bool jo = !szoveg.isEmpty() &&
-            std::all_of(szoveg.begin(), szoveg.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+  bool jo = !szoveg.isEmpty() && std::all_of(szoveg.begin(), szoveg.end(),
+                                             [](QChar c) { return c >= u'0' && c <= u'9'; });
   const std::uint64_t mag = szoveg.toULongLong(jo ? &jo : nullptr, 10);
   if (!jo)
     Hiba(QString::fromUtf8("A --seed nemnegatív egész számot vár (legfeljebb 64 bites), "

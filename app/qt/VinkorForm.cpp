@@ -20,12 +20,12 @@
 #include "app/qt/Folyamatos.h"
 #include "app/qt/Halasztas.h"
 #include "app/qt/ListaDoboz.h"
-#include "look/Megjelenes.h"
 #include "app/qt/NaploLista.h"
-#include "help/qt/Sugo.h"
 #include "app/qt/TippFigyelo.h"
 #include "dialogs/qt/SetupForm.h"
 #include "help/Szovegek.h"
+#include "help/qt/Sugo.h"
+#include "look/Megjelenes.h"
 #include "model/Random.h"
 #include "save/Mentes.h"
 #include "series/Felvevo.h"
@@ -52,15 +52,31 @@ constexpr TFelirat cFeliratok[] = {
     {"StaticText5", {16, 344, 44, 17}, "Hol van:", "Vinkor tartózkodási helye", 11, false},
     {"StaticText6", {192, 344, 45, 17}, "Állapota:", "Üzlet nyitvatartása", 11, false},
     {"StaticText7", {16, 368, 37, 17}, "Pénze:", "Vinkor vagyona", 11, false},
-    {"StaticText8", {16, 392, 58, 17}, "Amit művel:", "Amivel a vinkor éppen foglalkozik", 11,
+    {"StaticText8",
+     {16, 392, 58, 17},
+     "Amit művel:",
+     "Amivel a vinkor éppen foglalkozik",
+     11,
      false},
     {"StaticText9", {192, 392, 47, 17}, "Férôhely:", "Üzlet ferőhelyeinek száma", 11, false},
-    {"StaticText10", {336, 320, 56, 17}, "Vendégek:", "Üzletben tartózkodó vendégek listája",
-     11, false},
-    {"StaticText11", {192, 424, 35, 17}, "Borok:", "Üzletben található borok mennyisége", 11,
+    {"StaticText10",
+     {336, 320, 56, 17},
+     "Vendégek:",
+     "Üzletben tartózkodó vendégek listája",
+     11,
      false},
-    {"StaticText12", {336, 424, 48, 17}, "Kellékek:", "Üzletben található kellékek mennyisége",
-     11, false},
+    {"StaticText11",
+     {192, 424, 35, 17},
+     "Borok:",
+     "Üzletben található borok mennyisége",
+     11,
+     false},
+    {"StaticText12",
+     {336, 424, 48, 17},
+     "Kellékek:",
+     "Üzletben található kellékek mennyisége",
+     11,
+     false},
     {"StaticText13", {16, 416, 60, 17}, "Tennivalók:", "Vinkor tennivalóinak listája", 11, false},
     {"StaticText14", {192, 368, 42, 17}, "Ellenőr: ", "Van-e ellenőr az üzletben", 11, false},
 };
@@ -200,10 +216,16 @@ void TFoAblak::Listak(QWidget& kliens) {
 }
 
 void TFoAblak::Gombok(QWidget& kliens) {
-  BtnStart = Gomb(kliens, {"BtnStart", {8, 270, 153, 25}, "Elindít",
-                           "Szimuláció indítása az aktuális tulajdonságokkal", cZold});
-  BtnSetup = Gomb(kliens, {"BtnSetup", {168, 270, 153, 25}, "Beállítások",
-                           "Szimuláció tulajdonságainak beállítása", cSotetkek});
+  BtnStart = Gomb(kliens, {"BtnStart",
+                           {8, 270, 153, 25},
+                           "Elindít",
+                           "Szimuláció indítása az aktuális tulajdonságokkal",
+                           cZold});
+  BtnSetup = Gomb(kliens, {"BtnSetup",
+                           {168, 270, 153, 25},
+                           "Beállítások",
+                           "Szimuláció tulajdonságainak beállítása",
+                           cSotetkek});
   BtnStep = Gomb(kliens, {"BtnStep", {8, 270, 313, 25}, "Léptet", "Szimuláció léptetése", cZold});
   BtnExit = Gomb(kliens, {"BtnExit", {328, 270, 153, 25}, "Kilép", "Kilépés a programból", cPiros});
   BtnStop =
@@ -257,8 +279,7 @@ void TFoAblak::Menu() {
   info->setObjectName("Info");
   info->addAction(Q("Dokumentáció"), this, &TFoAblak::artalom1Click)->setObjectName("artalom1");
   info->addSeparator()->setObjectName("N1");
-  info->addAction(Q("About Vinkor..."), this, &TFoAblak::Program1Click)
-      ->setObjectName("Program1");
+  info->addAction(Q("About Vinkor..."), this, &TFoAblak::Program1Click)->setObjectName("Program1");
 }
 
 // The deferral stands between the game and the window; the recorder fills
@@ -396,8 +417,8 @@ void TFoAblak::Uzenet(const std::string& szoveg) {
 }
 
 void TFoAblak::Urit() {
-  for (QLabel* ertek : {stBNev, stBHolvan, stBPenz, stBCsinal, stUNev, stUNyitva, stEllenor,
-                        stUvszam, stBLepes})
+  for (QLabel* ertek :
+       {stBNev, stBHolvan, stBPenz, stBCsinal, stUNev, stUNyitva, stEllenor, stUvszam, stBLepes})
     ertek->clear();
   for (QListWidget* lista : {lbTennivalok, lbVendegek, lbBorok, lbKellekek})
     lista->clear();
@@ -495,9 +516,8 @@ void TFoAblak::Elhelyez() {
     return TMeret{kulso.width(), kulso.height()};
   };
   const auto [tennivalo, dolog, vendeg, ellenor] = FInfoAblakok;
-  const std::optional<TElrendezes> e =
-      Elrendez(screen()->geometry().width(),
-               {meret(this), meret(tennivalo), meret(dolog), meret(vendeg)});
+  const std::optional<TElrendezes> e = Elrendez(
+      screen()->geometry().width(), {meret(this), meret(tennivalo), meret(dolog), meret(vendeg)});
   // The client area stands inside the frame's corner by the frame's margins.
   const auto tesz = [&](QWidget* ablak, THelyzet hely) {
     if (ablak)

@@ -135,7 +135,7 @@ private:
   QLabel* FPanel0 = nullptr;
   QLabel* FPanel1 = nullptr;
 
-  TSetupAblak* FSetup = nullptr;         // not owned
+  TSetupAblak* FSetup = nullptr;          // not owned
   std::array<QWidget*, 4> FInfoAblakok{}; // not owned; those that are windows
   std::unique_ptr<ISugo> FSugo;
   // The game talks to the window and its log through the deferral, and

@@ -9,7 +9,6 @@
 #include <memory>
 
 #include "app/qt/Parancssor.h"
-#include "look/Megjelenes.h"
 #include "app/qt/VinkorForm.h"
 #include "dialogs/qt/DologForm.h"
 #include "dialogs/qt/EllenForm.h"
@@ -18,6 +17,7 @@
 #include "dialogs/qt/VendegForm.h"
 #include "help/Szovegek.h"
 #include "help/qt/Segitseg.h"
+#include "look/Megjelenes.h"
 #include "model/Random.h"
 
 namespace {

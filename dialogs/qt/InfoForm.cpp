@@ -37,9 +37,7 @@ TInfoForm::TInfoForm(const char* nev, const QString& felirat, QPoint hely, QSize
     setFixedSize(kliens);
 }
 
-void TInfoForm::Button1Click() {
-  close();
-}
+void TInfoForm::Button1Click() { close(); }
 
 void TInfoForm::Mutat() {
   show();
@@ -63,8 +61,7 @@ QFrame* TInfoForm::Keret(QRect hely) {
   return keret;
 }
 
-QLabel* TInfoForm::Szoveg(const char* nev, const QString& szoveg, QRect hely,
-                          const QString& tipp) {
+QLabel* TInfoForm::Szoveg(const char* nev, const QString& szoveg, QRect hely, const QString& tipp) {
   auto* cimke = new QLabel(szoveg, this);
   cimke->setObjectName(nev);
   cimke->setAlignment(Qt::AlignLeft | Qt::AlignTop);

@@ -11,10 +11,10 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-#include "text/Szoveg.h"
-#include "look/Megjelenes.h"
 #include "dialogs/SetupSzabalyok.h"
+#include "look/Megjelenes.h"
 #include "model/VinkorClasses.h"
+#include "text/Szoveg.h"
 
 namespace {
 
@@ -55,7 +55,10 @@ constexpr TMezo cMezok[] = {
     {"ebVSzam", {264, 43, 25, 21}, "Száma:", {216, 48}, "Vendégek maximális száma"},
     {"ebVPenz", {264, 75, 97, 21}, "Pénzük:", {216, 80}, "Vendégek kiinduló pénze"},
     {"ebENev", {448, 34, 105, 21}, "Neve:", {408, 38}, "Ellenőr elnevezése"},
-    {"cbEHangulat", {408, 79, 145, 21}, "Kezdeti Hangulata:", {408, 63},
+    {"cbEHangulat",
+     {408, 79, 145, 21},
+     "Kezdeti Hangulata:",
+     {408, 63},
      "Ellenőr kiinduló hangulata"},
     {"ebUNev", {72, 155, 97, 21}, "Üzlet:", {24, 160}, "Üzlet elnevezése"},
     {"ebPNev", {72, 179, 97, 21}, "Pince:", {24, 184}, "Pince elnevezése"},
@@ -72,8 +75,8 @@ constexpr TGomb cRadiok[] = {
     {"rbOsszes", {424, 203, 113, 17}, "Összes", "Eseményablak végtelen"},
 };
 
-constexpr TGomb cBtnCancel{"BtnCancel", {8, 248, 177, 33}, "Alapbeállítások",
-                           "Alapértelmezett értékek visszaállítása"};
+constexpr TGomb cBtnCancel{
+    "BtnCancel", {8, 248, 177, 33}, "Alapbeállítások", "Alapértelmezett értékek visszaállítása"};
 constexpr TGomb cBtnOk{"BtnOk", {392, 248, 177, 33}, "Rendben", "Beállítások érvényesítése"};
 
 const char* const cHangulatok[] = {cJokedvu, cHetkoznapi, cRosszkedvu};
@@ -89,8 +92,7 @@ QLabel* Cimke(QWidget& szulo, const char* szoveg, QPoint hely, const QFont& betu
   return cimke;
 }
 
-template <class TVezerlo>
-TVezerlo* Vezerlo(QWidget& szulo, const TGomb& leiras) {
+template <class TVezerlo> TVezerlo* Vezerlo(QWidget& szulo, const TGomb& leiras) {
   auto* vezerlo = new TVezerlo(Q(leiras.felirat), &szulo);
   vezerlo->setObjectName(leiras.nev);
   vezerlo->setGeometry(leiras.hely);
@@ -253,7 +255,7 @@ void TSetupAblak::BtnCancelClick() {
   for (std::size_t i = 0; i < cBeallitasok.size(); ++i)
     if (cBeallitasok[i].fajta != TMezoFajta::Hangulat)
       FMezok[i]->setText(QString::fromUtf8(cBeallitasok[i].alap.data(),
-                                            static_cast<qsizetype>(cBeallitasok[i].alap.size())));
+                                           static_cast<qsizetype>(cBeallitasok[i].alap.size())));
   cbEHangulat->clear();
   for (const char* hangulat : cHangulatok)
     cbEHangulat->addItem(Q(hangulat));

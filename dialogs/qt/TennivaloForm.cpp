@@ -18,8 +18,8 @@ void TDoitForm::FormCreate() {
   ebNev = Mezo("ebNev", {88, 32, 121, 21}, "Tennivaló elnevezése");
   Szoveg("StaticText3", "Időtartam:", {16, 56, 51, 17}, "Tennivaló teljes időtartama");
   ebIdo = Mezo("ebIdo", {88, 56, 121, 21}, "Tennivaló teljes időtartama");
-  stBList = Szoveg("stBList", "Borok listája:", {16, 80, 64, 17},
-                   "Tennivalóhoz tartozó borok listája");
+  stBList =
+      Szoveg("stBList", "Borok listája:", {16, 80, 64, 17}, "Tennivalóhoz tartozó borok listája");
   stKList = Szoveg("stKList", "Kellékek listája:", {16, 80, 77, 17},
                    "Tennivalóhoz tartozó kellékek listája");
   stBList->hide();
@@ -39,8 +39,8 @@ void TDoitForm::FormCreate() {
   paletta.setBrush(QPalette::All, QPalette::Base, paletta.button());
   lbLista->setPalette(paletta);
 
-  stVendeg = Szoveg("stVendeg", "Vendég:", {16, 208, 44, 17},
-                    "Tennivalót előállító vendég elnevezése");
+  stVendeg =
+      Szoveg("stVendeg", "Vendég:", {16, 208, 44, 17}, "Tennivalót előállító vendég elnevezése");
   ebVendeg = Mezo("ebVendeg", {64, 208, 145, 21}, "Tennivalót előállító vendég elnevezése");
   Gomb({8, 240, 209, 25}, "Tennivaló információs ablak bezárása");
 }

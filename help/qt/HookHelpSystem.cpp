@@ -9,9 +9,7 @@ THookHelpSystem::THookHelpSystem(const QString& fajl, THtmlSugo& sugo) : FFajl(f
   QCoreApplication::instance()->installEventFilter(this);
 }
 
-THookHelpSystem::~THookHelpSystem() {
-  QCoreApplication::instance()->removeEventFilter(this);
-}
+THookHelpSystem::~THookHelpSystem() { QCoreApplication::instance()->removeEventFilter(this); }
 
 // The press reaches the window before its focus widget; taking it at the first
 // sight shows the help once.

@@ -45,9 +45,7 @@ void Elerheto(QWidget& ablak) {
 
 THtmlSugo::THtmlSugo() = default;
 
-THtmlSugo::~THtmlSugo() {
-  MindetBezar();
-}
+THtmlSugo::~THtmlSugo() { MindetBezar(); }
 
 bool THtmlSugo::Megjelenit(const QString& fajl) {
   const QUrl hely = Keres(fajl);
@@ -66,6 +64,4 @@ bool THtmlSugo::Megjelenit(const QString& fajl) {
   return true;
 }
 
-void THtmlSugo::MindetBezar() {
-  FAblakok.clear();
-}
+void THtmlSugo::MindetBezar() { FAblakok.clear(); }

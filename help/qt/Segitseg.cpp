@@ -1,7 +1,7 @@
 #include "help/qt/Segitseg.h"
 
-#include "help/qt/HookHelpSystem.h"
 #include "help/Szovegek.h"
+#include "help/qt/HookHelpSystem.h"
 #include "help/qt/Nevjegy.h"
 
 TSegitseg::TSegitseg() : gHelp(std::make_unique<THookHelpSystem>(cSugoFajl, FSugo)) {}
@@ -12,10 +12,6 @@ TSegitseg::~TSegitseg() {
   FSugo.MindetBezar();
 }
 
-void TSegitseg::Dokumentacio() {
-  FSugo.Megjelenit(cSugoFajl);
-}
+void TSegitseg::Dokumentacio() { FSugo.Megjelenit(cSugoFajl); }
 
-void TSegitseg::Nevjegy(QWidget& szulo) {
-  TNevjegy(szulo).exec();
-}
+void TSegitseg::Nevjegy(QWidget& szulo) { TNevjegy(szulo).exec(); }

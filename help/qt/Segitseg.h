@@ -6,8 +6,8 @@
 
 #include <memory>
 
-#include "help/qt/Sugo.h"
 #include "help/qt/HtmlSugo.h"
+#include "help/qt/Sugo.h"
 
 class THookHelpSystem;
 

@@ -11,8 +11,8 @@
 #include <QSaveFile>
 #include <QScatterSeries>
 #include <QToolTip>
-#include <QValueAxis>
 #include <QVBoxLayout>
+#include <QValueAxis>
 #include <algorithm>
 
 #include "series/VodrosSorozat.h"
@@ -205,7 +205,8 @@ void TGrafikonAblak::Mutat(const QXYSeries& sor, QPointF pont, bool rajta) {
 
 bool TGrafikonAblak::MentKep(const QString& fajl, QString& hiba) const {
   const QPixmap kep = FNezet->grab();
-  return Ir(fajl, [&](QSaveFile& ki) { return kep.save(&ki, "PNG"); }, hiba);
+  return Ir(
+      fajl, [&](QSaveFile& ki) { return kep.save(&ki, "PNG"); }, hiba);
 }
 
 bool TGrafikonAblak::MentCsv(const QString& fajl, QString& hiba) const {

@@ -8,12 +8,19 @@
 
 TEST(BeallitasTar, StartsAtTheDefaults) {
   const TBeallitasTar tar;
-  const std::pair<const char*, const char*> alap[] = {
-      {"ebBNev", "Borivó Zelmár"}, {"ebBPenz", "40000"},       {"ebVSzam", "4"},
-      {"ebVPenz", "20000"},        {"ebENev", "Áentéesz Miska"}, {"cbEHangulat", "Hétköznapi"},
-      {"ebUNev", "Zelmár Borozója"}, {"ebPNev", "Zelmár Pincéje"}, {"ebSzNev", "Vinkorbolt"},
-      {"ebIleltar", "5"},          {"ebIkiszolg", "1"},          {"ebIborthoz", "3"},
-      {"ebIvasarol", "4"}};
+  const std::pair<const char*, const char*> alap[] = {{"ebBNev", "Borivó Zelmár"},
+                                                      {"ebBPenz", "40000"},
+                                                      {"ebVSzam", "4"},
+                                                      {"ebVPenz", "20000"},
+                                                      {"ebENev", "Áentéesz Miska"},
+                                                      {"cbEHangulat", "Hétköznapi"},
+                                                      {"ebUNev", "Zelmár Borozója"},
+                                                      {"ebPNev", "Zelmár Pincéje"},
+                                                      {"ebSzNev", "Vinkorbolt"},
+                                                      {"ebIleltar", "5"},
+                                                      {"ebIkiszolg", "1"},
+                                                      {"ebIborthoz", "3"},
+                                                      {"ebIvasarol", "4"}};
   for (const auto& [nev, szoveg] : alap) {
     const std::optional<TBeallitasKulcs> kulcs = BeallitasKulcs(nev);
     ASSERT_TRUE(kulcs) << nev;
@@ -137,13 +144,13 @@ TEST(SetupSzabalyok, KeyFilters) {
 }
 
 TEST(SetupSzabalyok, LeavingAFieldBoundsItsLength) {
-  const std::pair<const char*, const char*> penz[] = {
-      {"12345", "12345"}, {"123456", "99999"}, {"999999", "99999"},
-      {"", ""},           {"éééééé", "99999"}, {"ééééé", "ééééé"}};
+  const std::pair<const char*, const char*> penz[] = {{"12345", "12345"},  {"123456", "99999"},
+                                                      {"999999", "99999"}, {"", ""},
+                                                      {"éééééé", "99999"}, {"ééééé", "ééééé"}};
   for (const auto& [be, ki] : penz)
     EXPECT_EQ(SzamKilepes(be), ki) << be;
-  const std::pair<const char*, const char*> jegy[] = {
-      {"7", "7"}, {"", ""}, {"é", "é"}, {"12", "6"}, {"-1", "6"}, {"00", "6"}};
+  const std::pair<const char*, const char*> jegy[] = {{"7", "7"},  {"", ""},    {"é", "é"},
+                                                      {"12", "6"}, {"-1", "6"}, {"00", "6"}};
   for (const auto& [be, ki] : jegy)
     EXPECT_EQ(JegyKilepes(be), ki) << be;
 }

@@ -83,8 +83,8 @@ TEST(EllenorFazis, InspectsAndWritesTheOutcomeTexts) {
       {"Hétköznapi", true, false, "ittas egyéneket", "KIÜRÍTTET", "Hétköznapi", 0},
       {"Hétköznapi", false, true, "hiányosságokat", "BÜNTET 2000 pénzre", "Jókedvű", -2000},
       {"Hétköznapi", false, false, "semmit, de semmit", "JUTALMAZ 1000 pénzt", "Rosszkedvű", 1000},
-      {"Rosszkedvű", true, true, "részegeket és hiányosságokat",
-       "KIÜRÍTTET és BÜNTET 3000 pénzre", "Hétköznapi", -3000},
+      {"Rosszkedvű", true, true, "részegeket és hiányosságokat", "KIÜRÍTTET és BÜNTET 3000 pénzre",
+       "Hétköznapi", -3000},
       {"Rosszkedvű", true, false, "részegeket", "KIÜRÍTTET", "Rosszkedvű", 0},
       {"Rosszkedvű", false, true, "hiányosságokat", "BÜNTET 2500 pénzre", "Hétköznapi", -2500},
       {"Rosszkedvű", false, false, "semmit szerencsére", "JUTALMAZ 500 pénzt", "Rosszkedvű", 500},
@@ -105,8 +105,8 @@ TEST(EllenorFazis, InspectsAndWritesTheOutcomeTexts) {
     }
     v.gVinkor->SetPenz(10000);
     Bent(v, false);
-    const auto leiras = ::testing::Message() << e.hangulat << (e.reszeg ? ", drunk" : "")
-                                             << (e.hiany ? ", short" : "");
+    const auto leiras = ::testing::Message()
+                        << e.hangulat << (e.reszeg ? ", drunk" : "") << (e.hiany ? ", short" : "");
     EXPECT_EQ(j.Lep(), (TSorok{" ", cVizsgalat})) << leiras;
     EXPECT_EQ(j.a.ellenor.talalt, e.talalt) << leiras;
     EXPECT_EQ(j.a.ellenor.csinal, e.csinal) << leiras;

@@ -52,9 +52,11 @@ TEST(EsemenyNaplo, BreaksLongLinesAtABlank) {
       {"the rest is broken again", X(200), {X(95), X(95), X(10)}},
       {"characters, not bytes", Ism(96, "ő"), {Ism(95, "ő"), "ő"}},
       {"95 accented letters stay whole", Ism(95, "ő"), {Ism(95, "ő")}},
-      {"a stray byte stays with the character before it", X(44) + " \x80" + X(55),
+      {"a stray byte stays with the character before it",
+       X(44) + " \x80" + X(55),
        {X(44) + " \x80", X(55)}},
-      {"the refusal line", ora,
+      {"the refusal line",
+       ora,
        {"-B- >> Részegeket nem szolgálunk ki! Ha pedig nem vagy részeg, legyen elég pénzed! Nnna ",
         "kifelé! :o)"}},
   };
@@ -63,8 +65,7 @@ TEST(EsemenyNaplo, BreaksLongLinesAtABlank) {
     n.beallitasok.mod = nmOsszes;
     n.naplo.AddEsemeny(e.sor);
     EXPECT_EQ(n.kapott, e.darabok) << e.mi;
-    EXPECT_EQ(std::vector<std::string>(n.naplo.Sorok().begin(), n.naplo.Sorok().end()),
-              e.darabok)
+    EXPECT_EQ(std::vector<std::string>(n.naplo.Sorok().begin(), n.naplo.Sorok().end()), e.darabok)
         << e.mi;
   }
 }
@@ -77,9 +78,9 @@ TEST(EsemenyNaplo, KeepsLinesByModeAndScrollsTheView) {
     int felsoSor;
   };
   const TEset esetek[] = {
-      {nmOldal, 19, 19, 0},   {nmOldal, 20, 19, 0},    {nmOldal, 40, 19, 0},
-      {nmSzaz, 20, 20, 1},    {nmSzaz, 100, 100, 81},  {nmSzaz, 101, 100, 81},
-      {nmSzaz, 250, 100, 81}, {nmOsszes, 19, 19, 0},   {nmOsszes, 25, 25, 6},
+      {nmOldal, 19, 19, 0},      {nmOldal, 20, 19, 0},   {nmOldal, 40, 19, 0},
+      {nmSzaz, 20, 20, 1},       {nmSzaz, 100, 100, 81}, {nmSzaz, 101, 100, 81},
+      {nmSzaz, 250, 100, 81},    {nmOsszes, 19, 19, 0},  {nmOsszes, 25, 25, 6},
       {nmOsszes, 500, 500, 481},
   };
   for (const TEset& e : esetek) {

@@ -10,10 +10,10 @@
 
 // The winemaker fetches wine while the bar stays closed, and comes back.
 TEST(Forgatokonyv, AFetchTrip) {
-  TJatek j(Inditas({39, 0, 99, 99, 99, 0,      // G, four guests, the inspector
-                    99, 99, 99, 99, 99, 99,    //
-                    99, 99, 99, 99, 99, 99,    //
-                    99, 99, 6, 99, 99, 99, 99})); // the end roll too, once idle
+  TJatek j(Inditas({39, 0,  99, 99, 99, 0,         // G, four guests, the inspector
+                    99, 99, 99, 99, 99, 99,        //
+                    99, 99, 99, 99, 99, 99,        //
+                    99, 99, 6,  99, 99, 99, 99})); // the end roll too, once idle
   j.Indit();
 
   EXPECT_EQ(j.Lep(), (TSorok{" ", cBorert, "-V- >> [borszakértô] >> Zárva találtam a borozót..."}));
@@ -43,9 +43,9 @@ TEST(Forgatokonyv, AFetchTrip) {
 
 // A guest walks in and orders; the winemaker serves him, he pays and leaves.
 TEST(Forgatokonyv, AnOrderServed) {
-  TJatek j(Inditas({0, 99, 99,                      // G: a one-step fetch trip
-                    99, 0, 1, 0, 1, 1, 4, 99, 0,    // enters, orders two items; K: serving
-                    99, 50, 99, 99}));              // served; the guest leaves
+  TJatek j(Inditas({0, 99, 99,                   // G: a one-step fetch trip
+                    99, 0, 1, 0, 1, 1, 4, 99, 0, // enters, orders two items; K: serving
+                    99, 50, 99, 99}));           // served; the guest leaves
   j.beallitasok.Set("ebVSzam", "1");
   j.beallitasok.Set("ebIborthoz", "1");
   j.Indit();

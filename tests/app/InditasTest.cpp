@@ -17,9 +17,9 @@ std::vector<std::string> Nevek(const TVilag& vilag) {
   return nevek;
 }
 
-const std::vector<std::string> cLetrehozva{"borszakértô",         "vendégmunkás",
-                                           "szegedi tanár",       "tokaji vinkorkolléga",
-                                           "külföldi turista",    "környékbeli bácsi"};
+const std::vector<std::string> cLetrehozva{"borszakértô",      "vendégmunkás",
+                                           "szegedi tanár",    "tokaji vinkorkolléga",
+                                           "külföldi turista", "környékbeli bácsi"};
 
 void ElvartAr(const TDolog& dolog, const TArtetel& ar, int menny) {
   EXPECT_EQ(dolog.GetNev(), ar.nev);
@@ -111,8 +111,8 @@ TEST(Elindit, ShufflesPositionsOneToFiveOnly) {
        {"borszakértô", "környékbeli bácsi", "szegedi tanár", "tokaji vinkorkolléga",
         "külföldi turista", "vendégmunkás"}},
       {{0, 1, 1, 2},
-       {"borszakértô", "szegedi tanár", "tokaji vinkorkolléga", "vendégmunkás",
-        "külföldi turista", "környékbeli bácsi"}},
+       {"borszakértô", "szegedi tanár", "tokaji vinkorkolléga", "vendégmunkás", "külföldi turista",
+        "környékbeli bácsi"}},
   };
   for (const TEset& e : esetek) {
     std::vector<std::uint64_t> dobasok = Inditas();
@@ -279,8 +279,7 @@ TEST(Leallit, WritesTheFarewellClosesTheWindowsAndKeepsTheLog) {
 
   j.sim.Leallit();
 
-  EXPECT_EQ(j.sim.Naplo().Sorok(),
-            (std::deque<std::string>{cUdvozles, cMunkahoz, " ", cViszlat}));
+  EXPECT_EQ(j.sim.Naplo().Sorok(), (std::deque<std::string>{cUdvozles, cMunkahoz, " ", cViszlat}));
   EXPECT_FALSE(j.sim.Fut());
   EXPECT_FALSE(j.a.fo.fut);
   EXPECT_EQ(j.sim.Statusz(), "Leállítva...");
@@ -341,5 +340,5 @@ TEST(Szimulacio, SettingsAndExitSetTheirStatus) {
   sim.Beallitasok();
   sim.Kilep();
   EXPECT_EQ(fo.esemenyek, (std::vector<std::string>{"Beállítások...", "<beállítások>",
-                                                     "Leállítva...", "Kilépés...", "<bezár>"}));
+                                                    "Leállítva...", "Kilépés...", "<bezár>"}));
 }

@@ -29,12 +29,24 @@ TEST(TennivaloInfo, LaysTheWindowOutByTheTaskKind) {
   };
   const TEset esetek[] = {
       {*kiszolgal,
-       {"Kiszolgálás", "3", "külföldi turista", {Cimke("Merlot") + "2 liter", " HIBA 1 liter"},
-        true, true, false, true}},
+       {"Kiszolgálás",
+        "3",
+        "külföldi turista",
+        {Cimke("Merlot") + "2 liter", " HIBA 1 liter"},
+        true,
+        true,
+        false,
+        true}},
       {*borthoz, {"Borhozás", "1", "", {Cimke("Aszú") + "20 liter"}, false, true, false, true}},
       {*vasarol,
-       {"Vásárlás", "4", "", {Cimke("Terítô") + "20 darab", Cimke("Kanna") + "50 darab"}, false,
-        false, true, true}},
+       {"Vásárlás",
+        "4",
+        "",
+        {Cimke("Terítô") + "20 darab", Cimke("Kanna") + "50 darab"},
+        false,
+        false,
+        true,
+        true}},
       {*semmilyen, {"Semmilyen", "7", "", {}, false, false, true, false}},
   };
   for (const TEset& e : esetek) {

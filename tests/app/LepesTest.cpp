@@ -44,9 +44,9 @@ TEST(Leptet, TripBandsAndQueuedTasks) {
     const char* sor;      // the trip's line, or null for no trip
   };
   const TEset esetek[] = {
-      {0, nullptr, cBorert},   {39, nullptr, cBorert},    {40, nullptr, nullptr},
+      {0, nullptr, cBorert},     {39, nullptr, cBorert},    {40, nullptr, nullptr},
       {41, nullptr, cVasarolni}, {79, nullptr, cVasarolni}, {80, nullptr, nullptr},
-      {99, nullptr, nullptr},  {39, "Borhozás", nullptr},  {41, "Vásárlás", nullptr},
+      {99, nullptr, nullptr},    {39, "Borhozás", nullptr}, {41, "Vásárlás", nullptr},
       {139, nullptr, cBorert}, // v mod 100
   };
   for (const TEset& e : esetek) {
@@ -127,8 +127,7 @@ TEST(Leptet, ReseedsAtTheShuffleAndAtTheStartOfEveryStep) {
   beallitasok.Set("ebVSzam", "0");
   THeadlessAblakok a;
   TNaplozoRandom random(Inditas({99, 99, 99}), a.fo);
-  TSzimulacio sim(beallitasok, random,
-                  {a.fo, a.naplo, a.tennivalo, a.dolog, a.vendeg, a.ellenor});
+  TSzimulacio sim(beallitasok, random, {a.fo, a.naplo, a.tennivalo, a.dolog, a.vendeg, a.ellenor});
   sim.Elindit();
   ASSERT_EQ(random.esemenyek.size(), 21u);
   EXPECT_EQ(random.esemenyek.front().rfind("újravetés", 0), 0u);
@@ -207,28 +206,46 @@ TEST(Leptet, CompletingAnActivity) {
     int elmaradt = 0; // orders counted as dropped for want of wine
   };
   const TEset esetek[] = {
-      {"served", tvKiszolgal, TEloke::Rendeles,
-       {"-B- >> Váljék egészségére! Köszönöm a vásárlást!"}, true, 2},
-      {"short of wine", tvKiszolgal, TEloke::BorHiany,
-       {"-B- >> Sajnos nincs elég bor a raktáron! Ideje lenne elmennem a pincémbe..."}, true, 0,
+      {"served",
+       tvKiszolgal,
+       TEloke::Rendeles,
+       {"-B- >> Váljék egészségére! Köszönöm a vásárlást!"},
+       true,
+       2},
+      {"short of wine",
+       tvKiszolgal,
+       TEloke::BorHiany,
+       {"-B- >> Sajnos nincs elég bor a raktáron! Ideje lenne elmennem a pincémbe..."},
+       true,
+       0,
        1},
-      {"refused", tvKiszolgal, TEloke::PenzHiany,
+      {"refused",
+       tvKiszolgal,
+       TEloke::PenzHiany,
        {"-B- >> Részegeket nem szolgálunk ki! Ha pedig nem vagy részeg, legyen elég pénzed! Nnna ",
         "kifelé! :o)"},
        true},
-      {"the guest has gone", tvKiszolgal, TEloke::VendegElment,
+      {"the guest has gone",
+       tvKiszolgal,
+       TEloke::VendegElment,
        {"-B-ERROR >> Furcsamód csak olyan rendeléseket találtam, amelyekhez már nincs itt a "
         "vendég."},
        true},
       {"no order", tvKiszolgal, TEloke::Semmi, {}, true},
       {"fetched", tvBorthoz, TEloke::Semmi, {cHoztam}, false},
       {"no fetch task", tvBorthoz, TEloke::NincsFeladat, {}, false},
-      {"an empty fetch task", tvBorthoz, TEloke::UresFeladat,
-       {"-B-ERROR >> Furcsamód üres borhozás került a tennivalólistába!"}, false},
+      {"an empty fetch task",
+       tvBorthoz,
+       TEloke::UresFeladat,
+       {"-B-ERROR >> Furcsamód üres borhozás került a tennivalólistába!"},
+       false},
       {"shopped", tvVasarol, TEloke::Semmi, {cVasaroltam}, false},
       {"no shopping task", tvVasarol, TEloke::NincsFeladat, {}, false},
-      {"an empty shopping task", tvVasarol, TEloke::UresFeladat,
-       {"-B-ERROR >> Furcsamód üres vásárlás került a tennivalólistába!"}, false},
+      {"an empty shopping task",
+       tvVasarol,
+       TEloke::UresFeladat,
+       {"-B-ERROR >> Furcsamód üres vásárlás került a tennivalólistába!"},
+       false},
       {"inventory", tvLeltar, TEloke::Semmi, {}, true},
   };
   for (const TEset& e : esetek) {
@@ -376,8 +393,7 @@ TEST(Leptet, MoneyFromServingEndsTheGameInTheSameStep) {
   vinkor.SetPenz(499340);
   vinkor.NovelHatra(1);
   vinkor.SetTevekenyseg(tvKiszolgal);
-  EXPECT_EQ(j.Lep(),
-            (TSorok{" ", "-B- >> Váljék egészségére! Köszönöm a vásárlást!", cViszlat}));
+  EXPECT_EQ(j.Lep(), (TSorok{" ", "-B- >> Váljék egészségére! Köszönöm a vásárlást!", cViszlat}));
   EXPECT_EQ(j.uzenetek, TSorok{cVege});
   EXPECT_FALSE(j.sim.Fut());
 }

@@ -64,10 +64,13 @@ TEST(Panelek, ShowTheWinemakerAndTheBar) {
 }
 
 TEST(Panelek, ActivityTextsAndAnEmptyCountdown) {
-  const std::pair<int, const char*> esetek[] = {
-      {0, "Pihizik..."},  {1, "Leltáraz..."}, {2, "Kiszolgál..."},
-      {3, "Borthoz..."},  {4, "Vásárol..."},  {5, "-ERROR- Rosszalkodik! :o)"},
-      {99, "-ERROR- Rosszalkodik! :o)"}};
+  const std::pair<int, const char*> esetek[] = {{0, "Pihizik..."},
+                                                {1, "Leltáraz..."},
+                                                {2, "Kiszolgál..."},
+                                                {3, "Borthoz..."},
+                                                {4, "Vásárol..."},
+                                                {5, "-ERROR- Rosszalkodik! :o)"},
+                                                {99, "-ERROR- Rosszalkodik! :o)"}};
   TJatek j(Inditas());
   j.Indit();
   const TVilag& v = j.Vilag();

@@ -54,8 +54,8 @@ inline const char* const cLeltar = "-B- >> Körülnézek mibôl vagyok fogytán.
 inline const char* const cKiszolgalok = "-B- >> Kiszolgálok...";
 inline const char* const cHoztam =
     "-B- >> Hoztam egy nagy adag bort a pincémből! Ez elég lesz egy ideig.";
-inline const char* const cJonapot =
-    "-E- >> Jónapot! Ugye maga a tulajdonos? Áentéesz Miska vagyok. A borozót jöttem ellenôrizni...";
+inline const char* const cJonapot = "-E- >> Jónapot! Ugye maga a tulajdonos? Áentéesz Miska "
+                                    "vagyok. A borozót jöttem ellenôrizni...";
 inline const char* const cVizsgalat =
     "-E- >> Végeztem a vizsgálattal. Az eredményét négyszemközt közölném önnel...";
 inline const char* const cVege =

@@ -37,9 +37,9 @@ TJatek& Egyvendeges(TJatek& j) {
 TEST(VendegFazis, AGuestsTurnByPlaceStateAndRoll) {
   struct TEset {
     const char* mi;
-    bool bent;    // the guest starts in the bar
-    int allapot;  // its state there
-    bool zarva;   // the winemaker is at the cellar, so the bar is closed
+    bool bent;   // the guest starts in the bar
+    int allapot; // its state there
+    bool zarva;  // the winemaker is at the cellar, so the bar is closed
     std::vector<std::uint64_t> dobasok;
     TSorok sorok; // after the one-blank line
     bool bentMarad;
@@ -48,25 +48,59 @@ TEST(VendegFazis, AGuestsTurnByPlaceStateAndRoll) {
   const TEset esetek[] = {
       {"outside, roll 8", false, -1, false, Lepes({8}), {}, false, -1},
       {"outside, roll 99", false, -1, false, Lepes({99}), {}, false, -1},
-      {"closed bar", false, -1, true, Lepes({0}),
-       {"-V- >> [borszakértô] >> Zárva találtam a borozót..."}, false, -1},
-      {"closed bar, roll 7", false, -1, true, Lepes({7}),
-       {"-V- >> [borszakértô] >> Zárva találtam a borozót..."}, false, -1},
+      {"closed bar",
+       false,
+       -1,
+       true,
+       Lepes({0}),
+       {"-V- >> [borszakértô] >> Zárva találtam a borozót..."},
+       false,
+       -1},
+      {"closed bar, roll 7",
+       false,
+       -1,
+       true,
+       Lepes({7}),
+       {"-V- >> [borszakértô] >> Zárva találtam a borozót..."},
+       false,
+       -1},
       {"enters only", false, -1, false, Lepes({6}), {cBelep}, true, -1},
-      {"enters and tastes a wine the bar has none of", false, -1, false, Lepes({7, 0}),
+      {"enters and tastes a wine the bar has none of",
+       false,
+       -1,
+       false,
+       Lepes({7, 0}),
        {cBelep, "-V- >> [borszakértô] >> Merlot-t kóstoltam volna, de sajnos épp kifogyott... :o("},
-       true, -1},
-      {"enters and orders", false, -1, false, Lepes({0, 0, 3, 4}),
-       {cBelep, cRendelnek, TetelSor(1, "Aszú", 5)}, true, 1},
+       true,
+       -1},
+      {"enters and orders",
+       false,
+       -1,
+       false,
+       Lepes({0, 0, 3, 4}),
+       {cBelep, cRendelnek, TetelSor(1, "Aszú", 5)},
+       true,
+       1},
       {"done: leaves whatever the roll", true, 0, false, Lepes({0}), {cTavozik}, false, -1},
       {"six orders waiting: leaves", true, 6, false, Lepes({50}), {cTavozik}, false, -1},
-      {"a fifth order waiting: orders a sixth", true, 5, false, Lepes({5, 1, 5, 0, 1, 2}),
-       {cRendelnek, TetelSor(1, "Szamorodni", 1), TetelSor(2, "Bikavér", 3)}, true, 6},
+      {"a fifth order waiting: orders a sixth",
+       true,
+       5,
+       false,
+       Lepes({5, 1, 5, 0, 1, 2}),
+       {cRendelnek, TetelSor(1, "Szamorodni", 1), TetelSor(2, "Bikavér", 3)},
+       true,
+       6},
       {"in the bar, roll 6", true, -1, false, Lepes({6}), {}, true, -1},
       {"in the bar, roll 81", true, 2, false, Lepes({81}), {}, true, 2},
-      {"in the bar, roll 80 tastes", true, 2, false, Lepes({80, 2}),
+      {"in the bar, roll 80 tastes",
+       true,
+       2,
+       false,
+       Lepes({80, 2}),
        {"-V- >> [borszakértô] >> Kékfrankost kóstoltam volna, de sajnos épp kifogyott... :o("},
-       true, 2},
+       true,
+       2},
   };
   for (const TEset& e : esetek) {
     TJatek j(e.dobasok);
@@ -85,8 +119,8 @@ TEST(VendegFazis, AGuestsTurnByPlaceStateAndRoll) {
     elvart.insert(elvart.end(), e.sorok.begin(), e.sorok.end());
     EXPECT_EQ(j.Lep(), elvart) << e.mi;
     EXPECT_EQ(j.random.Remaining(), 0u) << e.mi;
-    EXPECT_EQ(&vendeg.GetHely(), e.bentMarad ? static_cast<THely*>(v.gUzlet.get())
-                                             : v.gSeholsem.get())
+    EXPECT_EQ(&vendeg.GetHely(),
+              e.bentMarad ? static_cast<THely*>(v.gUzlet.get()) : v.gSeholsem.get())
         << e.mi;
     EXPECT_EQ(v.gUzlet->VendegIndex("borszakértô") >= 0, e.bentMarad) << e.mi;
     EXPECT_EQ(vendeg.GetAllapot(), e.utanaAllapot) << e.mi;
@@ -158,45 +192,54 @@ TEST(VendegFazis, TastingLines) {
       {"Merlot", -1, "] >> Merlot-t kóstoltam volna, de sajnos épp kifogyott... :o("},
       {"Merlot", 1, "] >> Merlot-t kóstoltam. Egészen zamatos!"},
       {"Merlot", 2, "] >> Merlot-t kóstoltam. A sajt kihozza az aromáit!"},
-      {"Merlot", 3, "] >> Merlot-t kóstoltam, de sajnos eltörtem a poharamat. Kaphatok egy másikat?"},
+      {"Merlot", 3,
+       "] >> Merlot-t kóstoltam, de sajnos eltörtem a poharamat. Kaphatok egy másikat?"},
       {"Merlot", 4, "] >> Merlot-t kóstoltam miközben véletlenül leöntöttem a terítôt. Elnézést!"},
       {"Bikavér", -1, "] >> Bikavért kóstoltam volna, de sajnos épp kifogyott... :o("},
       {"Bikavér", 1, "] >> Bikavért kóstoltam. Nekem kissé száraz! :o("},
       {"Bikavér", 2, "] >> Bikavért kóstoltam egy kis sajttal kísérve."},
-      {"Bikavér", 3, "] >> Bikavért kóstoltam, de sajnos eltörtem a poharamat. Kaphatok egy másikat?"},
-      {"Bikavér", 4, "] >> Bikavért kóstoltam miközben véletlenül leöntöttem a terítôt. Elnézést! :o)"},
+      {"Bikavér", 3,
+       "] >> Bikavért kóstoltam, de sajnos eltörtem a poharamat. Kaphatok egy másikat?"},
+      {"Bikavér", 4,
+       "] >> Bikavért kóstoltam miközben véletlenül leöntöttem a terítôt. Elnézést! :o)"},
       {"Kékfrankos", -1, "] >> Kékfrankost kóstoltam volna, de sajnos épp kifogyott... :o("},
       {"Kékfrankos", 1, "] >> Kékfrankost kóstoltam. Nem rossz!"},
       {"Kékfrankos", 2, "] >> Kékfrankost kóstoltam egy kis sajttal. :o)"},
-      {"Kékfrankos", 3, "] >> Kékfrankost kóstoltam, de sajnos eltörtem a poharamat. Kaphatok egy másikat?"},
-      {"Kékfrankos", 4, "] >> Kékfrankost kóstoltam miközben véletlenül leöntöttem a terítôt. Elnézést!"},
+      {"Kékfrankos", 3,
+       "] >> Kékfrankost kóstoltam, de sajnos eltörtem a poharamat. Kaphatok egy másikat?"},
+      {"Kékfrankos", 4,
+       "] >> Kékfrankost kóstoltam miközben véletlenül leöntöttem a terítôt. Elnézést!"},
       {"Aszú", -1, "] >> Aszút kóstoltam volna, de sajnos épp kifogyott... :o("},
       {"Aszú", 1, "] >> Aszút kóstoltam. Túl édes nem gondolja?!"},
       {"Aszú", 2, "] >> Aszút kóstoltam, így sajttal nem volt olyan jó."},
-      {"Aszú", 3, "] >> Aszút kóstoltam, de sajnos eltörtem a poharamat. Kaphatok egy másikat? :o)"},
+      {"Aszú", 3,
+       "] >> Aszút kóstoltam, de sajnos eltörtem a poharamat. Kaphatok egy másikat? :o)"},
       {"Aszú", 4, "] >> Aszút kóstoltam miközben véletlenül leöntöttem a terítôt. Elnézést!"},
       {"Olaszrizling", -1, "] >> Olaszrizlinget kóstoltam volna, de sajnos épp kifogyott... :o("},
       {"Olaszrizling", 1, "] >> Olaszrizlinget kóstoltam. Ez a legjobb! :o)"},
       {"Olaszrizling", 2, "] >> Olaszrizlinget kóstoltam, kérhetek hozzá egy kis sajtot? :o)"},
-      {"Olaszrizling", 3, "] >> Olaszrizlinget kóstoltam, de sajnos eltörtem a poharamat. Kaphatok egy másikat?"},
-      {"Olaszrizling", 4, "] >> Olaszrizlinget kóstoltam miközben véletlenül leöntöttem a terítôt. Elnézést!"},
+      {"Olaszrizling", 3,
+       "] >> Olaszrizlinget kóstoltam, de sajnos eltörtem a poharamat. Kaphatok egy másikat?"},
+      {"Olaszrizling", 4,
+       "] >> Olaszrizlinget kóstoltam miközben véletlenül leöntöttem a terítôt. Elnézést!"},
       {"Szamorodni", -1, "] >> Szamorodnit kóstoltam volna, de sajnos épp kifogyott... :o("},
       {"Szamorodni", 1, "] >> Szamorodnit kóstoltam. Ez is finom!"},
       {"Szamorodni", 2, "] >> Szamorodnit kóstoltam és meg is ettem hozzá jó sok sajtot. :o)"},
-      {"Szamorodni", 3, "] >> Szamorodnit kóstoltam, de sajnos eltörtem a poharamat. Kaphatok egy másikat?"},
-      {"Szamorodni", 4, "] >> Szamorodnit kóstoltam miközben véletlenül leöntöttem a terítôt. Elnézést! :o)"},
+      {"Szamorodni", 3,
+       "] >> Szamorodnit kóstoltam, de sajnos eltörtem a poharamat. Kaphatok egy másikat?"},
+      {"Szamorodni", 4,
+       "] >> Szamorodnit kóstoltam miközben véletlenül leöntöttem a terítôt. Elnézést! :o)"},
   };
   // The tasting roll of each outcome: 0..24 plain, 25..49 cheese, 50..74
   // tablecloth, 75..99 glass.
   const std::uint64_t cKostolas[] = {0, 0, 25, 75, 50};
-  const std::string cBorok[] = {"Merlot", "Bikavér", "Kékfrankos", "Aszú", "Olaszrizling",
-                                "Szamorodni"};
+  const std::string cBorok[] = {"Merlot", "Bikavér",      "Kékfrankos",
+                                "Aszú",   "Olaszrizling", "Szamorodni"};
   for (const TEset& e : esetek) {
     const auto bor = static_cast<std::uint64_t>(
         std::find(std::begin(cBorok), std::end(cBorok), e.bor) - std::begin(cBorok));
-    TJatek j(e.eredmeny == -1
-                 ? Lepes({7, bor})
-                 : Lepes({7, bor, cKostolas[static_cast<std::size_t>(e.eredmeny)]}));
+    TJatek j(e.eredmeny == -1 ? Lepes({7, bor})
+                              : Lepes({7, bor, cKostolas[static_cast<std::size_t>(e.eredmeny)]}));
     Egyvendeges(j);
     j.Vendeg(0).Megy(*j.Vilag().gUzlet);
     j.Vilag().gUzlet->KeresBor(e.bor)->SetMenny(e.eredmeny == -1 ? 0 : 5);

@@ -7,8 +7,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <cstdio>
 #include <algorithm>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -181,8 +181,8 @@ TEST(VinkorSim, ExitCodesAndOutput) {
 // Each roll v gives v mod n, the largest 64-bit value included; a step with
 // no guests draws G, the inspector's roll and, when idle, the end roll.
 TEST(VinkorSim, ReplaysScriptedRolls) {
-  const TFutas ut = Futtat({"--rolls", Fajl("ut", Dobasok("18446744073709551615 99")),
-                            "--set", "ebVSzam=0", "--steps", "1", "--stop"});
+  const TFutas ut = Futtat({"--rolls", Fajl("ut", Dobasok("18446744073709551615 99")), "--set",
+                            "ebVSzam=0", "--steps", "1", "--stop"});
   EXPECT_EQ(ut.kod, 0);
   EXPECT_EQ(ut.kimenet, cUdvozles + " \n-B- >> Elmegyek borért, aki itt van elküldöm...\n"
                                     "-B- >> Borban az igazság! Viszlát!\n");
@@ -300,10 +300,15 @@ TEST(VinkorSim, StateWhileAGameRuns) {
   EXPECT_EQ(a["pince"]["borok"][0]["menny"], 9999);
   EXPECT_EQ(a["szakbolt"]["nev"], "Vinkorbolt");
   EXPECT_EQ(a["szakbolt"]["kellekek"][3]["nev"], "Terítô");
-  EXPECT_EQ(a["vendegek"], (json{{{"nev", "borszakértô"}, {"hely", "Zelmár Borozója"},
-                                  {"penz", 20000}, {"alkohol", 0}, {"allapot", 1}}}));
-  EXPECT_EQ(a["ellenor"], (json{{"nev", "Áentéesz Miska"}, {"hely", "Seholsem"},
-                                {"hangulat", "Hétköznapi"}, {"vegzett", true}}));
+  EXPECT_EQ(a["vendegek"], (json{{{"nev", "borszakértô"},
+                                  {"hely", "Zelmár Borozója"},
+                                  {"penz", 20000},
+                                  {"alkohol", 0},
+                                  {"allapot", 1}}}));
+  EXPECT_EQ(a["ellenor"], (json{{"nev", "Áentéesz Miska"},
+                                {"hely", "Seholsem"},
+                                {"hangulat", "Hétköznapi"},
+                                {"vegzett", true}}));
 }
 
 TEST(VinkorSim, StateWithoutAGame) {
@@ -398,18 +403,19 @@ TEST(VinkorSim, ExperimentCsvIsTheSameForEveryJobCount) {
 
   const std::vector<std::string> tabla = Sorok(Tartalom(osszegzes));
   ASSERT_EQ(tabla.size(), 5u);
-  EXPECT_TRUE(tabla[0].starts_with("ebVSzam  cbEHangulat  játék  elutasítva  véget ért")) << tabla[0];
+  EXPECT_TRUE(tabla[0].starts_with("ebVSzam  cbEHangulat  játék  elutasítva  véget ért"))
+      << tabla[0];
   EXPECT_TRUE(tabla[1].starts_with("6        Hétköznapi   3      0           66.7%      4524.5"))
       << tabla[1];
-  EXPECT_TRUE(tabla[4].starts_with("2        Rosszkedvű   3      0           0.0%       -")) << tabla[4];
+  EXPECT_TRUE(tabla[4].starts_with("2        Rosszkedvű   3      0           0.0%       -"))
+      << tabla[4];
   EXPECT_EQ(Tartalom(osszegzes).find('\r'), std::string::npos);
 }
 
 // On a terminal the progress line is rewritten in place, then cleared.
 TEST(VinkorSim, ExperimentShowsProgressOnATerminal) {
-  const std::string terminal =
-      Parancs("script -qec " + Idezet(cKiserlet + " --csv " + Idezet(Ut("terminal.csv"))) +
-              " /dev/null");
+  const std::string terminal = Parancs(
+      "script -qec " + Idezet(cKiserlet + " --csv " + Idezet(Ut("terminal.csv"))) + " /dev/null");
   EXPECT_NE(terminal.find("/12 játék, "), std::string::npos) << terminal;
   EXPECT_NE(terminal.find("\r\033[K"), std::string::npos);
 }
@@ -421,8 +427,8 @@ TEST(VinkorSim, ShardsThroughGnuParallelMakeTheWholeExperiment) {
   std::string reszek;
   for (int i = 0; i < 4; ++i)
     reszek += " " + Idezet(Ut("resz" + std::to_string(i) + ".csv"));
-  const std::string minta = Idezet(::testing::TempDir() + "vinkor-sim-" +
-                                   std::to_string(getpid()) + "-resz{}.csv");
+  const std::string minta =
+      Idezet(::testing::TempDir() + "vinkor-sim-" + std::to_string(getpid()) + "-resz{}.csv");
   Parancs("parallel --will-cite " + cKiserlet + " --jobs 1 --shard {}/4 --csv " + minta +
           " 2>/dev/null ::: 0 1 2 3");
   const std::string osszefuzve = Parancs("{ head -qn1" + reszek.substr(0, reszek.find(' ', 1)) +
@@ -435,8 +441,8 @@ TEST(VinkorSim, ShardsThroughGnuParallelMakeTheWholeExperiment) {
 TEST(VinkorSim, ExperimentWritesIntoAPipeWithoutReplacingIt) {
   const std::string cso = Ut("cso");
   const std::string kimenet = Ut("cso-kimenet.csv");
-  Parancs("mkfifo " + Idezet(cso) + " && { cat " + Idezet(cso) + " > " + Idezet(kimenet) +
-          " & " + cKiserlet + " --csv " + Idezet(cso) + " 2>/dev/null; wait; }");
+  Parancs("mkfifo " + Idezet(cso) + " && { cat " + Idezet(cso) + " > " + Idezet(kimenet) + " & " +
+          cKiserlet + " --csv " + Idezet(cso) + " 2>/dev/null; wait; }");
   EXPECT_EQ(Tartalom(kimenet), Parancs(cKiserlet + " 2>/dev/null"));
   EXPECT_EQ(Parancs("test -p " + Idezet(cso) + " && echo cso"), "cso\n");
 }
@@ -455,7 +461,7 @@ TEST(VinkorSim, SeriesFileHoldsEveryKthStep) {
   ASSERT_EQ(m.size(), 302u);
   EXPECT_EQ(m[0], fejlec);
   EXPECT_EQ(m[1], "0,40000,80000,0,59994,"); // four guests of 20000
-  ASSERT_EQ(r.size(), 1u + 43u + 1u); // header, 0, 7, ..., 294, then 300
+  ASSERT_EQ(r.size(), 1u + 43u + 1u);        // header, 0, 7, ..., 294, then 300
   EXPECT_EQ(r[0], fejlec);
   int ellenorzesek = 0, ritkaEllenorzesek = 0;
   for (std::size_t i = 1; i < m.size(); ++i)

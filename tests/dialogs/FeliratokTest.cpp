@@ -42,22 +42,22 @@ void Ellenoriz(const std::string& (*fv)(std::string_view), const std::vector<TFe
 
 TEST(Felirat, EveryWineHasItsPaddedLabel) {
   Ellenoriz(BorFelirat, {
-      {"Merlot", " Merlotból            ", 22, 12},
-      {"Bikavér", " Bikavérbôl          ", 21, 10},
-      {"Kékfrankos", " Kékfrankosból    ", 18, 4},
-      {"Aszú", " Aszúból               ", 23, 15},
-      {"Olaszrizling", " Olaszrizlingbôl     ", 21, 5},
-      {"Szamorodni", " Szamorodniból    ", 18, 4},
-  });
+                            {"Merlot", " Merlotból            ", 22, 12},
+                            {"Bikavér", " Bikavérbôl          ", 21, 10},
+                            {"Kékfrankos", " Kékfrankosból    ", 18, 4},
+                            {"Aszú", " Aszúból               ", 23, 15},
+                            {"Olaszrizling", " Olaszrizlingbôl     ", 21, 5},
+                            {"Szamorodni", " Szamorodniból    ", 18, 4},
+                        });
 }
 
 TEST(Felirat, EverySupplyHasItsPaddedLabel) {
   Ellenoriz(KellekFelirat, {
-      {"Kanna", " Kannából   ", 12, 3},
-      {"Sajt", " Sajtból       ", 15, 7},
-      {"Pohár", " Pohárból    ", 13, 4},
-      {"Terítô", " Terítôbôl    ", 14, 4},
-  });
+                               {"Kanna", " Kannából   ", 12, 3},
+                               {"Sajt", " Sajtból       ", 15, 7},
+                               {"Pohár", " Pohárból    ", 13, 4},
+                               {"Terítô", " Terítôbôl    ", 14, 4},
+                           });
 }
 
 TEST(Felirat, UnknownOrMisspelledNamesGiveHiba) {

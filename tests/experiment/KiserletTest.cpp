@@ -33,8 +33,8 @@ TEredmeny HangosJatek(const IBeallitasok& beallitasok, std::uint64_t index,
 
 TEST(Kiserlet, CombinationsAreTheProductLastFastestAsTheFieldsKeepThem) {
   EXPECT_EQ(Kombinaciok({}), std::vector<TKombinacio>{{}});
-  const std::vector<TKombinacio> vart{
-      {"2", "99999"}, {"2", "500"}, {"6", "99999"}, {"6", "500"}, {"6", "99999"}, {"6", "500"}};
+  const std::vector<TKombinacio> vart{{"2", "99999"}, {"2", "500"},   {"6", "99999"},
+                                      {"6", "500"},   {"6", "99999"}, {"6", "500"}};
   EXPECT_EQ(Kombinaciok({{"ebVSzam", {"2", "6", "10"}}, {"ebBPenz", {"123456", "500"}}}), vart);
   EXPECT_EQ(Kombinaciok({{"rbSzaz", {"1"}}}), std::vector<TKombinacio>{{"1"}});
 }

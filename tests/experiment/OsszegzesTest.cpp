@@ -28,9 +28,14 @@ TEST(Osszegzes, PercentilesInterpolateBetweenRanks) {
     double vart;
   };
   const TEset esetek[] = {
-      {{7}, 50, 7},          {{7}, 90, 7},           {{30, 10, 20}, 50, 20},
-      {{40, 10, 30, 20}, 50, 25}, {{40, 10, 30, 20}, 90, 37}, {{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}, 90, 10},
-      {{5, 5, 100}, 0, 5},   {{5, 5, 100}, 100, 100},
+      {{7}, 50, 7},
+      {{7}, 90, 7},
+      {{30, 10, 20}, 50, 20},
+      {{40, 10, 30, 20}, 50, 25},
+      {{40, 10, 30, 20}, 90, 37},
+      {{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}, 90, 10},
+      {{5, 5, 100}, 0, 5},
+      {{5, 5, 100}, 100, 100},
   };
   for (TEset e : esetek)
     EXPECT_DOUBLE_EQ(*Percentilis(e.ertekek, e.p), e.vart) << e.p;
@@ -42,9 +47,9 @@ TEST(Osszegzes, PercentilesInterpolateBetweenRanks) {
 // that started; a refused game counts as a game that did not end.
 TEST(Osszegzes, FiguresOfOneCombination) {
   TOsszegzo o;
-  for (const TEredmeny& e : {Jatek(400, true, 500100), Jatek(1000, false, 20000),
-                             Jatek(100, true, 500400), Jatek(300, true, 501000),
-                             Jatek(0, false, 0, "List index out of bounds (6)")})
+  for (const TEredmeny& e :
+       {Jatek(400, true, 500100), Jatek(1000, false, 20000), Jatek(100, true, 500400),
+        Jatek(300, true, 501000), Jatek(0, false, 0, "List index out of bounds (6)")})
     o.Hozzaad(e);
   const TOsszegzes s = o.Osszegzes();
   EXPECT_EQ(s.jatek, 5u);

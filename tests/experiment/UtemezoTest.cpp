@@ -51,7 +51,6 @@ TEST(Utemezo, AFailingGameStopsTheRunAndIsRethrown) {
       throw std::runtime_error("elromlott");
     return Jatek(index);
   };
-  EXPECT_THROW(Utemez({100000, 2, hibas, [&](const TEredmeny&) { ++kiadva; }}),
-               std::runtime_error);
+  EXPECT_THROW(Utemez({100000, 2, hibas, [&](const TEredmeny&) { ++kiadva; }}), std::runtime_error);
   EXPECT_LE(kiadva, 40u);
 }

@@ -31,9 +31,7 @@ namespace {
 
 // A key pressed and released on the X server, reaching the window that has
 // the keyboard focus there, as a user's key would.
-void Billentyu(const char* kulcs) {
-  QCOMPARE(QProcess::execute("xdotool", {"key", kulcs}), 0);
-}
+void Billentyu(const char* kulcs) { QCOMPARE(QProcess::execute("xdotool", {"key", kulcs}), 0); }
 
 QTextBrowser* Sugo() {
   for (QWidget* ablak : QApplication::topLevelWidgets())
@@ -100,8 +98,7 @@ void AblakkezeloTest::cleanup() {
 // screen, and no frame covers another window's client area but where two
 // windows share one place by design.
 void AblakkezeloTest::FramesCoverNoOtherWindow() {
-  QWidget* const ablakok[] = {fo.get(), tennivalo.get(), dolog.get(), vendeg.get(),
-                              ellenor.get()};
+  QWidget* const ablakok[] = {fo.get(), tennivalo.get(), dolog.get(), vendeg.get(), ellenor.get()};
   for (QWidget* ablak : ablakok) {
     ablak->show();
     QVERIFY(QTest::qWaitForWindowExposed(ablak));
@@ -113,8 +110,8 @@ void AblakkezeloTest::FramesCoverNoOtherWindow() {
   };
   const QRect kepernyo = fo->screen()->geometry();
   const std::optional<TElrendezes> e =
-      Elrendez(kepernyo.width(), {meret(fo.get()), meret(tennivalo.get()), meret(dolog.get()),
-                                  meret(vendeg.get())});
+      Elrendez(kepernyo.width(),
+               {meret(fo.get()), meret(tennivalo.get()), meret(dolog.get()), meret(vendeg.get())});
   QVERIFY(e);
   const THelyzet helyek[] = {e->fo, e->tennivalo, e->dolog, e->vendeg, e->ellenor};
   for (std::size_t i = 0; i < std::size(ablakok); ++i) {

@@ -7,17 +7,17 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QLineEdit>
 #include <QTest>
 #include <QTimer>
 
-#include "app/HeadlessAblakok.h"
 #include "app/Beallitasok.h"
+#include "app/HeadlessAblakok.h"
 #include "app/Szimulacio.h"
 #include "app/qt/NaploLista.h"
 #include "app/qt/VinkorForm.h"
@@ -214,10 +214,12 @@ void FoAblakTest::EveryCaptionFitsItsBox() {
   for (QPushButton* gomb : fo->findChildren<QPushButton*>())
     QVERIFY(gomb->fontMetrics().horizontalAdvance(gomb->text()) < gomb->width() - 8);
   // The widest values the panes and the status panel show.
-  const std::pair<QLabel*, const char*> ertekek[] = {
-      {Elem<QLabel>("stBLepes"), "még 6 lépésig"}, {Elem<QLabel>("stBCsinal"), "Kiszolgál..."},
-      {Elem<QLabel>("stEllenor"), "Üzletben van"},  {Elem<QLabel>("stUNyitva"), "Nyitva"},
-      {Panel(0), "Aktuális állapot"},              {Panel(0), "Folyamatban..."}};
+  const std::pair<QLabel*, const char*> ertekek[] = {{Elem<QLabel>("stBLepes"), "még 6 lépésig"},
+                                                     {Elem<QLabel>("stBCsinal"), "Kiszolgál..."},
+                                                     {Elem<QLabel>("stEllenor"), "Üzletben van"},
+                                                     {Elem<QLabel>("stUNyitva"), "Nyitva"},
+                                                     {Panel(0), "Aktuális állapot"},
+                                                     {Panel(0), "Folyamatban..."}};
   for (const auto& [ertek, szoveg] : ertekek)
     QVERIFY2(ertek->fontMetrics().horizontalAdvance(Q(szoveg)) <= ertek->contentsRect().width(),
              szoveg);
@@ -296,8 +298,9 @@ void FoAblakTest::PanesShowTheGameAfterEveryRefresh() {
   TGeneratorRandom ikerRandom(7);
   TBeallitasTar ikerBeallitasok;
   THeadlessAblakok iker;
-  TSzimulacio ikerJatek(ikerBeallitasok, ikerRandom,
-                        {iker.fo, iker.naplo, iker.tennivalo, iker.dolog, iker.vendeg, iker.ellenor});
+  TSzimulacio ikerJatek(
+      ikerBeallitasok, ikerRandom,
+      {iker.fo, iker.naplo, iker.tennivalo, iker.dolog, iker.vendeg, iker.ellenor});
   ikerJatek.Elindit();
   for (int lepes = 0; lepes < 40 && fo->Szimulacio().Fut(); ++lepes) {
     Gomb("BtnStep")->click();

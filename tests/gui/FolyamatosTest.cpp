@@ -33,7 +33,8 @@ struct TAblak {
     setup.findChild<QRadioButton*>(naploMod)->setChecked(true);
     fo.show();
     // The F5 shortcut needs the window active.
-    if (!QTest::qWaitForWindowExposed(&fo) || (fo.activateWindow(), !QTest::qWaitForWindowActive(&fo)))
+    if (!QTest::qWaitForWindowExposed(&fo) ||
+        (fo.activateWindow(), !QTest::qWaitForWindowActive(&fo)))
       qWarning("the main window did not become active");
   }
   template <class T> T* Elem(const char* nev) const {
@@ -64,8 +65,8 @@ struct TAblak {
     kep << Panel0()->text();
     // The info windows as the game left them.
     const THeadlessEllenor& e = info.ellenor;
-    kep << QString::fromStdString(e.nev + "|" + e.holvan + "|" + e.hangulat + "|" + e.talalt +
-                                  "|" + e.csinal + "|" + (e.latszik ? "1" : "0"));
+    kep << QString::fromStdString(e.nev + "|" + e.holvan + "|" + e.hangulat + "|" + e.talalt + "|" +
+                                  e.csinal + "|" + (e.latszik ? "1" : "0"));
     kep << QString::fromStdString(info.tennivalo.kep.nev + "|" + info.dolog.kep.nev + "|" +
                                   info.dolog.kep.menny + "|" + info.vendeg.kep.nev + "|" +
                                   (info.dolog.Latszik() ? "1" : "0"));

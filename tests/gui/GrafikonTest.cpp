@@ -4,16 +4,16 @@
 // picture and data.
 
 #include <QAction>
+#include <QApplication>
 #include <QChart>
 #include <QChartView>
 #include <QImage>
 #include <QLineSeries>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QScatterSeries>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QApplication>
-#include <QMouseEvent>
 #include <QToolTip>
 #include <QValueAxis>
 
@@ -176,13 +176,12 @@ void GrafikonTest::ShowsTheStepAndValueUnderTheMouse() {
   // A move without a button, as the mouse makes it, for the chart's hover.
   QWidget& ter = *Nezet().viewport();
   for (QPoint hova : {hely - QPoint(0, 30), hely}) {
-    QMouseEvent mozgas(QEvent::MouseMove, hova, ter.mapToGlobal(hova), Qt::NoButton,
-                       Qt::NoButton, Qt::NoModifier);
+    QMouseEvent mozgas(QEvent::MouseMove, hova, ter.mapToGlobal(hova), Qt::NoButton, Qt::NoButton,
+                       Qt::NoModifier);
     QApplication::sendEvent(&ter, &mozgas);
   }
   QTRY_VERIFY(QToolTip::isVisible());
-  QCOMPARE(QToolTip::text(),
-           Q("Vinkor pénze\nLépés: 3\nÉrték: %1").arg(qint64(pont.y())));
+  QCOMPARE(QToolTip::text(), Q("Vinkor pénze\nLépés: 3\nÉrték: %1").arg(qint64(pont.y())));
 }
 
 void GrafikonTest::SavesThePictureAndTheData() {

@@ -1,8 +1,8 @@
 // The four info windows on screen: their layout, and a game driven through
 // the simulation with a headless main window and the real info windows.
 
-#include <QFontMetrics>
 #include <QApplication>
+#include <QFontMetrics>
 #include <QHelpEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -127,15 +127,14 @@ void InfoAblakokTest::Elrendezes_data() {
 
 void InfoAblakokTest::Elrendezes() {
   QFETCH(int, index);
-  const TAblakAdat adatok[] = {
-      {"DoitForm", "Tennivaló Infó", {225, 271}, false, "StaticText1"},
-      {"ThingForm", "Bor/Kellék Infó", {225, 196}, false, "StaticText1"},
-      {"GuestForm", "Vendég Infó", {225, 229}, false, "StaticText1"},
-      {"AuditForm", "Ellenôrzés Infó", {225, 240}, true, "Label1"}};
+  const TAblakAdat adatok[] = {{"DoitForm", "Tennivaló Infó", {225, 271}, false, "StaticText1"},
+                               {"ThingForm", "Bor/Kellék Infó", {225, 196}, false, "StaticText1"},
+                               {"GuestForm", "Vendég Infó", {225, 229}, false, "StaticText1"},
+                               {"AuditForm", "Ellenôrzés Infó", {225, 240}, true, "Label1"}};
   const TAblakAdat& adat = adatok[index];
   std::unique_ptr<TInfoForm> ablakok[] = {
-      std::make_unique<TDoitForm>(), std::make_unique<TThingForm>(),
-      std::make_unique<TGuestForm>(), std::make_unique<TAuditForm>()};
+      std::make_unique<TDoitForm>(), std::make_unique<TThingForm>(), std::make_unique<TGuestForm>(),
+      std::make_unique<TAuditForm>()};
   TInfoForm& ablak = *ablakok[index];
 
   QCOMPARE(ablak.objectName(), adat.nev);
@@ -156,8 +155,7 @@ void InfoAblakokTest::Elrendezes() {
   for (const QWidget* elem : ablak.findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
     QVERIFY2(ablak.rect().contains(elem->geometry()), qPrintable(elem->objectName()));
   for (const QLabel* felirat : ablak.findChildren<QLabel*>()) {
-    QVERIFY2(QFontMetrics(felirat->font()).horizontalAdvance(felirat->text()) <=
-                 felirat->width(),
+    QVERIFY2(QFontMetrics(felirat->font()).horizontalAdvance(felirat->text()) <= felirat->width(),
              qPrintable(felirat->objectName()));
     QVERIFY2(felirat == cim || !felirat->toolTip().isEmpty(), qPrintable(felirat->objectName()));
   }
@@ -173,7 +171,8 @@ void InfoAblakokTest::Elrendezes() {
     QVERIFY(!mezo->toolTip().isEmpty());
     const QPalette& p = mezo->palette();
     QCOMPARE(p.color(QPalette::Disabled, QPalette::Base), p.color(QPalette::Button));
-    QCOMPARE(p.color(QPalette::Disabled, QPalette::Text), p.color(QPalette::Active, QPalette::WindowText));
+    QCOMPARE(p.color(QPalette::Disabled, QPalette::Text),
+             p.color(QPalette::Active, QPalette::WindowText));
   }
 
   // "Bezár" hides the window and keeps what it shows.
@@ -265,7 +264,8 @@ void InfoAblakokTest::ElvegzettKiszolgalasUritiEsBezarja() {
   QCOMPARE(Mezo(j.tennivalo, "ebNev"), "Kiszolgálás");
   QCOMPARE(Mezo(j.tennivalo, "ebIdo"), "1");
   QCOMPARE(Mezo(j.tennivalo, "ebVendeg"), "borszakértô");
-  QCOMPARE(Sorok(j.tennivalo), QStringList{QString::fromStdString(BorFelirat("Merlot")) + "3 liter"});
+  QCOMPARE(Sorok(j.tennivalo),
+           QStringList{QString::fromStdString(BorFelirat("Merlot")) + "3 liter"});
 
   j.sim->Leptet();
   QVERIFY(j.tennivalo.isHidden());
@@ -399,11 +399,13 @@ void InfoAblakokTest::LeallitasMindANegyetBezarja() {
   j.sim->TennivaloValaszt(2);
   j.sim->BorValaszt(0);
   j.sim->VendegValaszt(0);
-  for (const QWidget* ablak : std::initializer_list<const QWidget*>{&j.tennivalo, &j.dolog, &j.vendeg, &j.ellenor})
+  for (const QWidget* ablak :
+       std::initializer_list<const QWidget*>{&j.tennivalo, &j.dolog, &j.vendeg, &j.ellenor})
     QVERIFY2(ablak->isVisible(), qPrintable(ablak->objectName()));
 
   j.sim->Leallit();
-  for (const QWidget* ablak : std::initializer_list<const QWidget*>{&j.tennivalo, &j.dolog, &j.vendeg, &j.ellenor}) {
+  for (const QWidget* ablak :
+       std::initializer_list<const QWidget*>{&j.tennivalo, &j.dolog, &j.vendeg, &j.ellenor}) {
     QVERIFY2(ablak->isHidden(), qPrintable(ablak->objectName()));
     for (const QLineEdit* mezo : ablak->findChildren<QLineEdit*>())
       QVERIFY2(mezo->text().isEmpty(), qPrintable(ablak->objectName() + "." + mezo->objectName()));

@@ -29,8 +29,7 @@ void Gepel(QWidget* mezo, const QString& kar) {
 void Nyom(QWidget* mezo, QKeySequence::StandardKey kulcs) {
   const QKeyCombination k = QKeySequence(kulcs)[0];
   QString szoveg;
-  if (k.keyboardModifiers() == Qt::ControlModifier && k.key() >= Qt::Key_A &&
-      k.key() <= Qt::Key_Z)
+  if (k.keyboardModifiers() == Qt::ControlModifier && k.key() >= Qt::Key_A && k.key() <= Qt::Key_Z)
     szoveg = QChar(k.key() - Qt::Key_A + 1);
   else if (k.key() == Qt::Key_Delete)
     szoveg = QChar(0x7F);
@@ -99,7 +98,8 @@ void SetupAblakTest::IsTheDesignedFixedSizeWithItsOwnIcon() {
 void SetupAblakTest::StartsAtTheDefaults() {
   const IBeallitasok& beallitasok = *ablak;
   for (std::size_t i = 0; i < cBeallitasok.size(); ++i)
-    QCOMPARE(beallitasok.Szoveg(static_cast<TBeallitasKulcs>(i)), std::string(cBeallitasok[i].alap));
+    QCOMPARE(beallitasok.Szoveg(static_cast<TBeallitasKulcs>(i)),
+             std::string(cBeallitasok[i].alap));
   QCOMPARE(beallitasok.NaploMod(), nmOldal);
 }
 
@@ -109,30 +109,68 @@ void SetupAblakTest::KeyFilters_data() {
   QTest::addColumn<QString>("kar");
   QTest::addColumn<QString>("utana");
   const QString husz(20, 'a');
-  QTest::newRow("name takes an accented letter") << "ebBNev" << "" << Q("é") << Q("é");
-  QTest::newRow("name takes the 20th character") << "ebENev" << husz.left(19) << "b"
-                                                  << husz.left(19) + "b";
+  QTest::newRow("name takes an accented letter") << "ebBNev"
+                                                 << "" << Q("é") << Q("é");
+  QTest::newRow("name takes the 20th character")
+      << "ebENev" << husz.left(19) << "b" << husz.left(19) + "b";
   QTest::newRow("full name refuses a character") << "ebUNev" << husz << "b" << husz;
   QTest::newRow("full name still deletes") << "ebSzNev" << husz << "\b" << husz.left(19);
-  QTest::newRow("money takes a digit") << "ebBPenz" << "1234" << "5" << "12345";
-  QTest::newRow("money takes a sixth digit") << "ebVPenz" << "12345" << "6" << "123456";
-  QTest::newRow("money refuses a letter") << "ebBPenz" << "12" << "a" << "12";
-  QTest::newRow("money refuses a blank") << "ebVPenz" << "12" << " " << "12";
-  QTest::newRow("money of 7 turns a digit into 999999") << "ebBPenz" << "1234567" << "8"
-                                                         << "999999";
-  QTest::newRow("money of 7 turns Backspace into 999999") << "ebVPenz" << "1234567" << "\b"
-                                                           << "999999";
-  QTest::newRow("digit takes 6") << "ebVSzam" << "" << "6" << "6";
-  QTest::newRow("digit refuses 7") << "ebVSzam" << "4" << "7" << "4";
-  QTest::newRow("digit refuses a letter") << "ebIleltar" << "5" << "x" << "5";
-  QTest::newRow("digit takes a second digit") << "ebIkiszolg" << "1" << "2" << "12";
-  QTest::newRow("two digits become 6, then the key") << "ebIborthoz" << "12" << "3" << "63";
-  QTest::newRow("two digits become 6 on a refused key") << "ebIvasarol" << "12" << "9" << "6";
-  QTest::newRow("digit deletes") << "ebVSzam" << "4" << "\b" << "";
-  QTest::newRow("mood refuses a letter") << "cbEHangulat" << Q("Hétköznapi") << "x"
-                                         << Q("Hétköznapi");
-  QTest::newRow("mood refuses Backspace") << "cbEHangulat" << Q("Hétköznapi") << "\b"
-                                          << Q("Hétköznapi");
+  QTest::newRow("money takes a digit") << "ebBPenz"
+                                       << "1234"
+                                       << "5"
+                                       << "12345";
+  QTest::newRow("money takes a sixth digit") << "ebVPenz"
+                                             << "12345"
+                                             << "6"
+                                             << "123456";
+  QTest::newRow("money refuses a letter") << "ebBPenz"
+                                          << "12"
+                                          << "a"
+                                          << "12";
+  QTest::newRow("money refuses a blank") << "ebVPenz"
+                                         << "12"
+                                         << " "
+                                         << "12";
+  QTest::newRow("money of 7 turns a digit into 999999") << "ebBPenz"
+                                                        << "1234567"
+                                                        << "8"
+                                                        << "999999";
+  QTest::newRow("money of 7 turns Backspace into 999999") << "ebVPenz"
+                                                          << "1234567"
+                                                          << "\b"
+                                                          << "999999";
+  QTest::newRow("digit takes 6") << "ebVSzam"
+                                 << ""
+                                 << "6"
+                                 << "6";
+  QTest::newRow("digit refuses 7") << "ebVSzam"
+                                   << "4"
+                                   << "7"
+                                   << "4";
+  QTest::newRow("digit refuses a letter") << "ebIleltar"
+                                          << "5"
+                                          << "x"
+                                          << "5";
+  QTest::newRow("digit takes a second digit") << "ebIkiszolg"
+                                              << "1"
+                                              << "2"
+                                              << "12";
+  QTest::newRow("two digits become 6, then the key") << "ebIborthoz"
+                                                     << "12"
+                                                     << "3"
+                                                     << "63";
+  QTest::newRow("two digits become 6 on a refused key") << "ebIvasarol"
+                                                        << "12"
+                                                        << "9"
+                                                        << "6";
+  QTest::newRow("digit deletes") << "ebVSzam"
+                                 << "4"
+                                 << "\b"
+                                 << "";
+  QTest::newRow("mood refuses a letter")
+      << "cbEHangulat" << Q("Hétköznapi") << "x" << Q("Hétköznapi");
+  QTest::newRow("mood refuses Backspace")
+      << "cbEHangulat" << Q("Hétköznapi") << "\b" << Q("Hétköznapi");
 }
 
 void SetupAblakTest::KeyFilters() {
@@ -158,20 +196,32 @@ void SetupAblakTest::KeyboardPasteAndCutObeyTheFilters_data() {
   const int cut = QKeySequence::Cut;
   const int del = QKeySequence::Delete;
   const QString hetkoznapi = Q("Hétköznapi");
-  QTest::newRow("money paste drops the letters") << "ebBPenz" << "" << paste << "12ab34"
+  QTest::newRow("money paste drops the letters") << "ebBPenz"
+                                                 << "" << paste << "12ab34"
                                                  << "1234";
-  QTest::newRow("money paste of 8 digits") << "ebVPenz" << "" << paste << "12345678"
+  QTest::newRow("money paste of 8 digits") << "ebVPenz"
+                                           << "" << paste << "12345678"
                                            << "999999";
-  QTest::newRow("digit paste refuses 9") << "ebVSzam" << "" << paste << "9" << "";
-  QTest::newRow("digit paste of 3") << "ebIleltar" << "" << paste << "3" << "3";
-  QTest::newRow("name paste stops at 20") << "ebBNev" << QString(19, 'a') << paste << "bc"
-                                          << QString(19, 'a') + "b";
+  QTest::newRow("digit paste refuses 9") << "ebVSzam"
+                                         << "" << paste << "9"
+                                         << "";
+  QTest::newRow("digit paste of 3") << "ebIleltar"
+                                    << "" << paste << "3"
+                                    << "3";
+  QTest::newRow("name paste stops at 20")
+      << "ebBNev" << QString(19, 'a') << paste << "bc" << QString(19, 'a') + "b";
   QTest::newRow("mood paste") << "cbEHangulat" << hetkoznapi << paste << "x" << hetkoznapi;
   QTest::newRow("mood cut") << "cbEHangulat" << hetkoznapi << cut << "" << hetkoznapi;
   QTest::newRow("mood delete") << "cbEHangulat" << hetkoznapi << del << "" << hetkoznapi;
-  QTest::newRow("money cut of 7") << "ebBPenz" << "1234567" << cut << "" << "999999";
-  QTest::newRow("money cut") << "ebBPenz" << "123" << cut << "" << "";
-  QTest::newRow("name cut") << "ebENev" << "Miska" << cut << "" << "";
+  QTest::newRow("money cut of 7") << "ebBPenz"
+                                  << "1234567" << cut << ""
+                                  << "999999";
+  QTest::newRow("money cut") << "ebBPenz"
+                             << "123" << cut << ""
+                             << "";
+  QTest::newRow("name cut") << "ebENev"
+                            << "Miska" << cut << ""
+                            << "";
 }
 
 void SetupAblakTest::KeyboardPasteAndCutObeyTheFilters() {
@@ -204,13 +254,27 @@ void SetupAblakTest::LeavingAFieldBoundsIt_data() {
   QTest::addColumn<QString>("mezo");
   QTest::addColumn<QString>("elotte");
   QTest::addColumn<QString>("utana");
-  QTest::newRow("six-digit money") << "ebBPenz" << "123456" << "99999";
-  QTest::newRow("five-digit money") << "ebVPenz" << "12345" << "12345";
-  QTest::newRow("empty money") << "ebBPenz" << "" << "";
-  QTest::newRow("pasted long money") << "ebVPenz" << "abcdefg" << "99999";
-  QTest::newRow("two digits") << "ebVSzam" << "12" << "6";
-  QTest::newRow("pasted word in a digit field") << "ebIvasarol" << "-3" << "6";
-  QTest::newRow("one digit") << "ebIleltar" << "0" << "0";
+  QTest::newRow("six-digit money") << "ebBPenz"
+                                   << "123456"
+                                   << "99999";
+  QTest::newRow("five-digit money") << "ebVPenz"
+                                    << "12345"
+                                    << "12345";
+  QTest::newRow("empty money") << "ebBPenz"
+                               << ""
+                               << "";
+  QTest::newRow("pasted long money") << "ebVPenz"
+                                     << "abcdefg"
+                                     << "99999";
+  QTest::newRow("two digits") << "ebVSzam"
+                              << "12"
+                              << "6";
+  QTest::newRow("pasted word in a digit field") << "ebIvasarol"
+                                                << "-3"
+                                                << "6";
+  QTest::newRow("one digit") << "ebIleltar"
+                             << "0"
+                             << "0";
   QTest::newRow("long name is kept") << "ebBNev" << QString(25, 'n') << QString(25, 'n');
 }
 
@@ -256,10 +320,10 @@ void SetupAblakTest::DefaultsButtonRestoresEverythingAndStaysOpen() {
 }
 
 void SetupAblakTest::TabOrderFollowsTheFields() {
-  const QStringList vart{"ebBNev",    "ebBPenz",   "ebVSzam",    "ebVPenz",    "ebENev",
-                         "cbEHangulat", "ebUNev",  "ebPNev",     "ebSzNev",    "ebIleltar",
-                         "ebIkiszolg", "ebIborthoz", "ebIvasarol", "rbOldal",   "rbSzaz",
-                         "rbOsszes",  "BtnCancel", "BtnOk"};
+  const QStringList vart{"ebBNev",      "ebBPenz",    "ebVSzam",    "ebVPenz", "ebENev",
+                         "cbEHangulat", "ebUNev",     "ebPNev",     "ebSzNev", "ebIleltar",
+                         "ebIkiszolg",  "ebIborthoz", "ebIvasarol", "rbOldal", "rbSzaz",
+                         "rbOsszes",    "BtnCancel",  "BtnOk"};
   QStringList sorrend;
   QWidget* w = ablak->findChild<QWidget*>("ebBNev");
   do {

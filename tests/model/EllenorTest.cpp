@@ -64,9 +64,7 @@ struct TSor {
   const char* utana;
 };
 
-std::ostream& operator<<(std::ostream& os, const TSor& s) {
-  return os << "outcome " << s.kod;
-}
+std::ostream& operator<<(std::ostream& os, const TSor& s) { return os << "outcome " << s.kod; }
 
 class Kimenet : public Ellenorzes, public ::testing::WithParamInterface<TSor> {};
 
@@ -130,8 +128,10 @@ TEST_F(Ellenorzes, ShortageIsBelowThreeAndDrunkIsAboveSeven) {
     int alkohol;
     int kod;
   };
-  for (const TEset& e : {TEset{"all at 3, alcohol 7", 3, 3, 7, 8}, {"a supply at 2", 2, 3, 7, 7},
-                         TEset{"a wine at 2", 3, 2, 7, 7}, {"alcohol 8", 3, 3, 8, 6}}) {
+  for (const TEset& e : {TEset{"all at 3, alcohol 7", 3, 3, 7, 8},
+                         {"a supply at 2", 2, 3, 7, 7},
+                         TEset{"a wine at 2", 3, 2, 7, 7},
+                         {"alcohol 8", 3, 3, 8, 6}}) {
     auto sajat = UjVilag();
     TUzlet& bar = *sajat->gUzlet;
     for (int i = 0; i < bar.KellekSzam(); ++i)
@@ -181,9 +181,9 @@ TEST_F(BuntetJutalmaz, EachMovesTheMoodOneStepAtMost) {
     const char* buntetesUtan;
     const char* jutalomUtan;
   };
-  for (const TEset& e : {TEset{"Jókedvű", "Jókedvű", "Hétköznapi"},
-                         TEset{"Hétköznapi", "Jókedvű", "Rosszkedvű"},
-                         TEset{"Rosszkedvű", "Hétköznapi", "Rosszkedvű"}}) {
+  for (const TEset& e :
+       {TEset{"Jókedvű", "Jókedvű", "Hétköznapi"}, TEset{"Hétköznapi", "Jókedvű", "Rosszkedvű"},
+        TEset{"Rosszkedvű", "Hétköznapi", "Rosszkedvű"}}) {
     ellenor.SetHangulat(e.elotte);
     ellenor.Buntet(vinkor, 100);
     EXPECT_EQ(ellenor.GetHangulat(), e.buntetesUtan) << e.elotte;

@@ -241,12 +241,13 @@ TEST_P(KostolasSav, TheRollPicksTheBandAndTheWineIsNeverUsed) {
     EXPECT_EQ(Kellek(k.nev).GetMenny(), e.fogy && k.nev == e.fogy ? 9 : 10) << k.nev;
 }
 
-INSTANTIATE_TEST_SUITE_P(Kostolas, KostolasSav,
-                         ::testing::Values(TKostolasEset{0, 1, nullptr}, TKostolasEset{24, 1, nullptr},
-                                           TKostolasEset{25, 2, "Sajt"}, TKostolasEset{49, 2, "Sajt"},
-                                           TKostolasEset{50, 4, "Terítô"}, TKostolasEset{74, 4, "Terítô"},
-                                           TKostolasEset{75, 3, "Pohár"}, TKostolasEset{99, 3, "Pohár"},
-                                           TKostolasEset{130, 2, "Sajt"})); // rolls are taken mod 100
+INSTANTIATE_TEST_SUITE_P(
+    Kostolas, KostolasSav,
+    ::testing::Values(TKostolasEset{0, 1, nullptr}, TKostolasEset{24, 1, nullptr},
+                      TKostolasEset{25, 2, "Sajt"}, TKostolasEset{49, 2, "Sajt"},
+                      TKostolasEset{50, 4, "Terítô"}, TKostolasEset{74, 4, "Terítô"},
+                      TKostolasEset{75, 3, "Pohár"}, TKostolasEset{99, 3, "Pohár"},
+                      TKostolasEset{130, 2, "Sajt"})); // rolls are taken mod 100
 
 TEST_F(Kostolas, AnEmptySupplyStillGivesItsOutcomeAndRaisesTheAlcohol) {
   TVendeg& vendeg = BentiVendeg();

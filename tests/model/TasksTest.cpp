@@ -51,7 +51,8 @@ TEST(Tennivalo, SetIdoStoresOneForANegativeDuration) {
   };
   for (const TFajta& fajta : Fajtak()) {
     const std::unique_ptr<TTennivalo> t = fajta.uj(1);
-    for (const TEset& e : {TEset{-3, 1}, {0, 0}, {7, 7}, {-1, 1}, {INT32_MIN, 1}, {INT32_MAX, INT32_MAX}}) {
+    for (const TEset& e :
+         {TEset{-3, 1}, {0, 0}, {7, 7}, {-1, 1}, {INT32_MIN, 1}, {INT32_MAX, INT32_MAX}}) {
       t->SetIdo(e.be);
       EXPECT_EQ(t->GetIdo(), e.ki) << fajta.nev << " SetIdo(" << e.be << ")";
     }

@@ -198,11 +198,11 @@ TEST_P(Fizetes, MoneyAndAlcoholDecideBeforeTheStock) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Kiszolgalas, Fizetes,
-                         ::testing::Values(TFizetes{990, 0, 3},     // exactly the total: served, 0 left
-                                           TFizetes{989, 0, 1},     // one short
-                                           TFizetes{0, 0, 1},       //
-                                           TFizetes{20000, 8, 3},   // alcohol 8 is still served
-                                           TFizetes{20000, 9, 1},   //
+                         ::testing::Values(TFizetes{990, 0, 3}, // exactly the total: served, 0 left
+                                           TFizetes{989, 0, 1}, // one short
+                                           TFizetes{0, 0, 1},   //
+                                           TFizetes{20000, 8, 3},  // alcohol 8 is still served
+                                           TFizetes{20000, 9, 1},  //
                                            TFizetes{20000, 10, 1}, //
                                            TFizetes{989, 9, 1}));
 
@@ -419,8 +419,9 @@ TEST_F(Borhozas, CellarIsRefilledOnlyWhenItFallsBelow5000) {
     int liter;
     int utana;
   };
-  for (const TEset& e : {TEset{5010, 20, cKeszlet}, TEset{5020, 20, 5000}, TEset{5019, 20, cKeszlet},
-                         TEset{10, 20, cKeszlet}, TEset{cKeszlet, 0, cKeszlet}}) {
+  for (const TEset& e :
+       {TEset{5010, 20, cKeszlet}, TEset{5020, 20, 5000}, TEset{5019, 20, cKeszlet},
+        TEset{10, 20, cKeszlet}, TEset{cKeszlet, 0, cKeszlet}}) {
     pince.KeresBor("Kékfrankos")->SetMenny(e.pince);
     Bor("Kékfrankos").SetMenny(1);
     auto borhozas = std::make_unique<TBorthoz>(1);
@@ -477,8 +478,8 @@ TEST_F(Vasarlas, AnUnaffordableItemIsSkippedAndLaterOnesAreStillTried) {
     int kannak;
   };
   // Tablecloths 20 x 670 = 13400, then jugs 50 x 220 = 11000.
-  for (const TEset& e : {TEset{12000, 1000, 0, 50}, TEset{24400, 0, 20, 50}, TEset{24399, 10999, 20, 0},
-                         TEset{0, 0, 0, 0}}) {
+  for (const TEset& e : {TEset{12000, 1000, 0, 50}, TEset{24400, 0, 20, 50},
+                         TEset{24399, 10999, 20, 0}, TEset{0, 0, 0, 0}}) {
     Keszlet(0);
     vinkor.SetPenz(e.penz);
     Vasarlast({{"Terítô", 20}, {"Kanna", 50}});

@@ -40,7 +40,12 @@ TEST(Vendeg, StartsAtNowhereWithNothingAndSettersClamp) {
   EXPECT_EQ(vendeg.GetAlkohol(), 0);
   EXPECT_EQ(vendeg.GetAllapot(), -1);
 
-  for (const TClamp& c : {TClamp{100000, 99999}, {99999, 99999}, {INT_MAX, 99999}, {-1, 0}, {INT_MIN, 0}, {250, 250}}) {
+  for (const TClamp& c : {TClamp{100000, 99999},
+                          {99999, 99999},
+                          {INT_MAX, 99999},
+                          {-1, 0},
+                          {INT_MIN, 0},
+                          {250, 250}}) {
     vendeg.SetPenz(c.be);
     EXPECT_EQ(vendeg.GetPenz(), c.ki) << "SetPenz(" << c.be << ")";
   }
@@ -68,7 +73,8 @@ TEST(Vinkor, StartsIdleAndSettersClamp) {
     vinkor.SetPenz(c.be);
     EXPECT_EQ(vinkor.GetPenz(), c.ki) << "SetPenz(" << c.be << ")";
   }
-  for (const TClamp& c : {TClamp{-1, tvPihen}, {tvVasarol, tvVasarol}, {7, 7}, {INT_MIN, tvPihen}}) {
+  for (const TClamp& c :
+       {TClamp{-1, tvPihen}, {tvVasarol, tvVasarol}, {7, 7}, {INT_MIN, tvPihen}}) {
     vinkor.SetTevekenyseg(c.be);
     EXPECT_EQ(vinkor.GetTevekenyseg(), c.ki) << "SetTevekenyseg(" << c.be << ")";
   }

@@ -78,51 +78,99 @@ json Tennivalo(const char* nev, json vendeg, const char* bor) {
 std::string Dump(const json& j) { return j.dump(); }
 
 const std::vector<TEset> cEsetek = {
-    {"not JSON", [](json) { return std::string("Kedves Naplóm!\n"); },
+    {"not JSON",
+     [](json) { return std::string("Kedves Naplóm!\n"); },
      {"A fájl nem Vinkor-mentés: "}},
     {"empty file", [](json) { return std::string(); }, {"A fájl nem Vinkor-mentés: "}},
-    {"other JSON", [](json) { return std::string(R"({"nev": "valami"})"); },
+    {"other JSON",
+     [](json) { return std::string(R"({"nev": "valami"})"); },
      {"A fájl nem Vinkor-mentés: ", "formátumneve"}},
     {"truncated",
-     [](json j) { const std::string s = j.dump(2); return s.substr(0, s.size() / 2); },
+     [](json j) {
+       const std::string s = j.dump(2);
+       return s.substr(0, s.size() / 2);
+     },
      {"A mentés sérült: ", "csonka"}},
-    {"newer version", [](json j) { j["verzio"] = 2; return Dump(j); },
+    {"newer version",
+     [](json j) {
+       j["verzio"] = 2;
+       return Dump(j);
+     },
      {"újabb változatával", "2. változat"}},
-    {"version not a number", [](json j) { j["verzio"] = "1"; return Dump(j); },
+    {"version not a number",
+     [](json j) {
+       j["verzio"] = "1";
+       return Dump(j);
+     },
      {"A mentés sérült: ", "verzio: nem egész szám"}},
-    {"missing part", [](json j) { j["vilag"].erase("ellenor"); return Dump(j); },
+    {"missing part",
+     [](json j) {
+       j["vilag"].erase("ellenor");
+       return Dump(j);
+     },
      {"vilag.ellenor: hiányzik"}},
-    {"wrong type", [](json j) { j["statusz"] = 5; return Dump(j); }, {"statusz: nem szöveg"}},
-    {"negative money", [](json j) { j["vilag"]["vinkor"]["penz"] = -1; return Dump(j); },
+    {"wrong type",
+     [](json j) {
+       j["statusz"] = 5;
+       return Dump(j);
+     },
+     {"statusz: nem szöveg"}},
+    {"negative money",
+     [](json j) {
+       j["vilag"]["vinkor"]["penz"] = -1;
+       return Dump(j);
+     },
      {"vilag.vinkor.penz: értéke -1"}},
     {"money past 32 bits",
-     [](json j) { j["vilag"]["vinkor"]["penz"] = 4294967296LL; return Dump(j); },
+     [](json j) {
+       j["vilag"]["vinkor"]["penz"] = 4294967296LL;
+       return Dump(j);
+     },
      {"vilag.vinkor.penz: értéke 4294967296"}},
-    {"fractional money", [](json j) { j["vilag"]["vinkor"]["penz"] = 1.5; return Dump(j); },
+    {"fractional money",
+     [](json j) {
+       j["vilag"]["vinkor"]["penz"] = 1.5;
+       return Dump(j);
+     },
      {"vilag.vinkor.penz: nem egész szám"}},
     {"negative stock",
-     [](json j) { j["vilag"]["pince"]["borok"][2]["menny"] = -20; return Dump(j); },
+     [](json j) {
+       j["vilag"]["pince"]["borok"][2]["menny"] = -20;
+       return Dump(j);
+     },
      {"vilag.pince.borok[2].menny"}},
     {"unknown wine",
-     [](json j) { j["vilag"]["uzlet"]["borok"][1]["nev"] = "Tokaji"; return Dump(j); },
+     [](json j) {
+       j["vilag"]["uzlet"]["borok"][1]["nev"] = "Tokaji";
+       return Dump(j);
+     },
      {"vilag.uzlet.borok[1]: ismeretlen bor: Tokaji"}},
     {"wrong price",
-     [](json j) { j["vilag"]["szakbolt"]["kellekek"][0]["ar"] = 1; return Dump(j); },
+     [](json j) {
+       j["vilag"]["szakbolt"]["kellekek"][0]["ar"] = 1;
+       return Dump(j);
+     },
      {"Kanna egysége vagy ára"}},
     {"stock missing an item",
-     [](json j) { j["vilag"]["uzlet"]["kellekek"].erase(3); return Dump(j); },
+     [](json j) {
+       j["vilag"]["uzlet"]["kellekek"].erase(3);
+       return Dump(j);
+     },
      {"vilag.uzlet.kellekek: 4 tétel kell"}},
     {"seven guests",
      [](json j) {
        auto& v = j["vilag"]["vendegek"];
        for (const char* nev : {"a", "b", "c"})
-         v.push_back({{"nev", nev}, {"hely", "seholsem"}, {"penz", 0}, {"alkohol", 0},
-                      {"allapot", -1}});
+         v.push_back(
+             {{"nev", nev}, {"hely", "seholsem"}, {"penz", 0}, {"alkohol", 0}, {"allapot", -1}});
        return Dump(j);
      },
      {"hatnál több vendég"}},
     {"guest count unlike the setting",
-     [](json j) { j["beallitasok"]["ebVSzam"] = "5"; return Dump(j); },
+     [](json j) {
+       j["beallitasok"]["ebVSzam"] = "5";
+       return Dump(j);
+     },
      {"a vendégek száma (4) nem egyezik"}},
     {"two guests of one name",
      [](json j) {
@@ -145,7 +193,10 @@ const std::vector<TEset> cEsetek = {
      },
      {"kétszer áll az üzlet vendéglistáján"}},
     {"guest in the cellar",
-     [](json j) { j["vilag"]["vendegek"][0]["hely"] = "pince"; return Dump(j); },
+     [](json j) {
+       j["vilag"]["vendegek"][0]["hely"] = "pince";
+       return Dump(j);
+     },
      {"vilag.vendegek[0].hely: ismeretlen érték: pince"}},
     {"inspector in the closed bar",
      [](json j) {
@@ -155,19 +206,34 @@ const std::vector<TEset> cEsetek = {
      },
      {"az ellenőr a zárt üzletben van"}},
     {"winemaker nowhere",
-     [](json j) { j["vilag"]["vinkor"]["hely"] = "seholsem"; return Dump(j); },
+     [](json j) {
+       j["vilag"]["vinkor"]["hely"] = "seholsem";
+       return Dump(j);
+     },
      {"a vinkor nem lehet sehol"}},
     {"alcohol past 10",
-     [](json j) { j["vilag"]["vendegek"][3]["alkohol"] = 11; return Dump(j); },
+     [](json j) {
+       j["vilag"]["vendegek"][3]["alkohol"] = 11;
+       return Dump(j);
+     },
      {"vilag.vendegek[3].alkohol: értéke 11"}},
     {"unknown mood",
-     [](json j) { j["vilag"]["ellenor"]["hangulat"] = "jókedvű"; return Dump(j); },
+     [](json j) {
+       j["vilag"]["ellenor"]["hangulat"] = "jókedvű";
+       return Dump(j);
+     },
      {"ismeretlen érték: jókedvű"}},
     {"unknown activity",
-     [](json j) { j["vilag"]["vinkor"]["tevekenyseg"] = 5; return Dump(j); },
+     [](json j) {
+       j["vilag"]["vinkor"]["tevekenyseg"] = 5;
+       return Dump(j);
+     },
      {"vilag.vinkor.tevekenyseg"}},
     {"log line over 95 characters",
-     [](json j) { j["naplo"].push_back(std::string(96, 'x')); return Dump(j); },
+     [](json j) {
+       j["naplo"].push_back(std::string(96, 'x'));
+       return Dump(j);
+     },
      {"96 karakteres naplósor"}},
     {"log longer than its mode keeps",
      [](json j) {
@@ -196,10 +262,16 @@ const std::vector<TEset> cEsetek = {
      },
      {"háromnál több borhozás"}},
     {"random state cut short",
-     [](json j) { j["veletlen"]["allapot"].erase(0); return Dump(j); },
+     [](json j) {
+       j["veletlen"]["allapot"].erase(0);
+       return Dump(j);
+     },
      {"veletlen.allapot: négy szó kell"}},
     {"unknown log mode",
-     [](json j) { j["beallitasok"]["naploMod"] = "rbMind"; return Dump(j); },
+     [](json j) {
+       j["beallitasok"]["naploMod"] = "rbMind";
+       return Dump(j);
+     },
      {"beallitasok.naploMod: ismeretlen érték: rbMind"}},
 };
 
@@ -227,7 +299,8 @@ TEST_F(RosszFajl, UnreadableFileAndLoadDuringAGameAreRefused) {
   std::string hiba;
   EXPECT_FALSE(cel.mentes.Betolt(mappa / "nincs.vinkor", hiba));
   EXPECT_NE(hiba.find("A fájl nem olvasható: " + (mappa / "nincs.vinkor").string()),
-            std::string::npos) << hiba;
+            std::string::npos)
+      << hiba;
   EXPECT_FALSE(cel.mentes.Betolt(mappa, hiba)); // a folder opens but does not read
   cel.sz.Elindit();
   const std::string fajl = Fajl("jo.vinkor", alap.dump()).string();

@@ -25,9 +25,9 @@ TEST(CsvIro, WritesEveryKthStepAndTheLast) {
     const char* sorok;
   };
   // Inspections: a fine at step 1, a reward at step 3, nothing at step 4.
-  const std::optional<TEllenorzesFajta> ellenorzesek[] = {
-      std::nullopt, TEllenorzesFajta::Buntetes, std::nullopt, TEllenorzesFajta::Jutalom,
-      TEllenorzesFajta::Semmi};
+  const std::optional<TEllenorzesFajta> ellenorzesek[] = {std::nullopt, TEllenorzesFajta::Buntetes,
+                                                          std::nullopt, TEllenorzesFajta::Jutalom,
+                                                          TEllenorzesFajta::Semmi};
   const TEset esetek[] = {
       {1, 2, "0,0,7,0,0,\n1,100,7,0,1,büntetés\n2,200,7,0,2,\n"},
       {2, 3, "0,0,7,0,0,\n2,200,7,0,2,büntetés\n3,300,7,0,3,jutalom\n"},

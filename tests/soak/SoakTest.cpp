@@ -14,8 +14,8 @@
 #include "app/HeadlessAblakok.h"
 #include "app/Szimulacio.h"
 #include "invariants/Invariansok.h"
-#include "text/Szoveg.h"
 #include "model/Random.h"
+#include "text/Szoveg.h"
 
 namespace {
 
@@ -33,8 +33,8 @@ int Jatekok() {
 // A name of 0..20 characters, accented letters and blanks included, so that
 // long names push the lines that quote them past the break.
 std::string Nev(std::mt19937_64& g) {
-  static const std::array<const char*, 12> cBetuk{"a", "Z", " ", "á", "É", "ő", "Ű", "ô",
-                                                  "ü", "x", "-", "í"};
+  static const std::array<const char*, 12> cBetuk{"a", "Z", " ", "á", "É", "ő",
+                                                  "Ű", "ô", "ü", "x", "-", "í"};
   std::string nev;
   for (auto n = g() % 21; n > 0; --n)
     nev += cBetuk[g() % cBetuk.size()];
@@ -64,10 +64,18 @@ void Nyom(TSzimulacio& sz, std::mt19937_64& g) {
     return;
   const int index = static_cast<int>(g() % 12) - 1;
   switch (g() % 4) {
-  case 0: sz.TennivaloValaszt(index); break;
-  case 1: sz.BorValaszt(index); break;
-  case 2: sz.KellekValaszt(index); break;
-  default: sz.VendegValaszt(index); break;
+  case 0:
+    sz.TennivaloValaszt(index);
+    break;
+  case 1:
+    sz.BorValaszt(index);
+    break;
+  case 2:
+    sz.KellekValaszt(index);
+    break;
+  default:
+    sz.VendegValaszt(index);
+    break;
   }
 }
 
