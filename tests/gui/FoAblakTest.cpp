@@ -13,6 +13,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
 
@@ -22,6 +23,7 @@
 #include "app/qt/NaploLista.h"
 #include "app/qt/VinkorForm.h"
 #include "dialogs/qt/SetupForm.h"
+#include "help/qt/Sugo.h"
 #include "model/Random.h"
 #include "model/Vilag.h"
 
@@ -44,6 +46,41 @@ void ModalisBezar(QString& szoveg, QString* statusz = nullptr, const QLabel* pan
     modalis->close();
   });
 }
+
+// Shows a window for the first time and hands back the text of the message
+// box its showing put up, if any, closing the box.
+QString MegjelenitDobozzal(QWidget& ablak) {
+  QString szoveg;
+  QTimer::singleShot(0, &ablak, [&szoveg] {
+    if (auto* doboz = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+      szoveg = doboz->text();
+      doboz->close();
+    }
+  });
+  ablak.show();
+  QCoreApplication::processEvents();
+  return szoveg;
+}
+
+// The same game without windows, from the same seed and the default settings.
+struct TIker {
+  TGeneratorRandom random{7};
+  TBeallitasTar beallitasok;
+  THeadlessAblakok ablakok;
+  TSzimulacio jatek{beallitasok, random,
+                    TAblakok{ablakok.fo, ablakok.naplo, ablakok.tennivalo, ablakok.dolog,
+                             ablakok.vendeg, ablakok.ellenor}};
+};
+
+// Counts what the main window asks of the help layer.
+class TSugoFigyelo final : public ISugo {
+public:
+  void Dokumentacio() override { ++dokumentacio; }
+  void Nevjegy(QWidget& szulo) override { nevjegySzulo.push_back(&szulo); }
+
+  int dokumentacio = 0;
+  std::vector<QWidget*> nevjegySzulo;
+};
 
 } // namespace
 
@@ -91,6 +128,7 @@ private slots:
   void EnterStepsWhileRunningOnly();
   void PanesShowTheGameAfterEveryRefresh();
   void StopEmptiesThePanesAndKeepsTheLog();
+  void StartAfterAGameShowsOnlyTheNewOne();
   void LogViewKeepsTheLastRowsInSight_data();
   void LogViewKeepsTheLastRowsInSight();
   void StartRefusedShowsTheErrorAndStaysIdle();
@@ -98,6 +136,9 @@ private slots:
   void TypedSettingIsWhatStartReads();
   void ListPressOpensTheInfoWindowOnTheLine();
   void HintUnderTheMouseShowsInPanelOne();
+  void NarrowScreenWarnsAtFirstShow_data();
+  void NarrowScreenWarnsAtFirstShow();
+  void HelpMenuAsksTheHelpLayer();
   void ExitClosesTheWindow();
   void CloseBoxDuringAGameWritesNoFarewell();
   void SaveAndLoadThroughTheMenuKeys();
@@ -110,7 +151,7 @@ void FoAblakTest::init() {
   setup = std::make_unique<TSetupAblak>();
   info = std::make_unique<THeadlessAblakok>();
   fo->Kapcsol(*setup, *random, {info->tennivalo, info->dolog, info->vendeg, info->ellenor});
-  fo->show();
+  QCOMPARE(MegjelenitDobozzal(*fo), QString());
   QVERIFY(QTest::qWaitForWindowExposed(fo.get()));
   fo->activateWindow();
   QVERIFY(QTest::qWaitForWindowActive(fo.get()));
@@ -293,19 +334,13 @@ void FoAblakTest::PanesShowTheGameAfterEveryRefresh() {
   QCOMPARE(borok->visualItemRect(borok->item(5)), QRect(0, 5 * 13, borok->viewport()->width(), 13));
   QVERIFY(Sorok("lbBorok").front().endsWith(Q("  Nincs")));
   QVERIFY(Sorok("lbKellekek").front().endsWith(Q("     Nincs")));
-  // The same game without windows, from the same seed and settings: the
-  // window must show what the game hands its view.
-  TGeneratorRandom ikerRandom(7);
-  TBeallitasTar ikerBeallitasok;
-  THeadlessAblakok iker;
-  TSzimulacio ikerJatek(
-      ikerBeallitasok, ikerRandom,
-      {iker.fo, iker.naplo, iker.tennivalo, iker.dolog, iker.vendeg, iker.ellenor});
-  ikerJatek.Elindit();
+  // The window must show what the twin game hands its view.
+  TIker iker;
+  iker.jatek.Elindit();
   for (int lepes = 0; lepes < 40 && fo->Szimulacio().Fut(); ++lepes) {
     Gomb("BtnStep")->click();
-    ikerJatek.Leptet();
-    PanelekMint(iker.fo.panelek);
+    iker.jatek.Leptet();
+    PanelekMint(iker.ablakok.fo.panelek);
     if (QTest::currentTestFailed())
       return;
   }
@@ -318,6 +353,39 @@ void FoAblakTest::StopEmptiesThePanesAndKeepsTheLog() {
   Gomb("BtnStop")->click();
   PanelekMint({});
   QCOMPARE(Naplo().Sor(0), Q("-B- >> Üdvözlöm! Borivó Zelmár vagyok, az Ön vinkorja..."));
+}
+
+// The first game ends with guests in the bar, more tasks than a new game
+// has, and the task, wine and guest windows open: the next game shows none
+// of it.
+void FoAblakTest::StartAfterAGameShowsOnlyTheNewOne() {
+  Gomb("BtnStart")->click();
+  const TVilag& vilag = *fo->Szimulacio().Vilag();
+  const int kezdoTennivalok = vilag.gVinkor->TennivaloSzam();
+  for (int lepes = 0; lepes < 200 && (vilag.gUzlet->VendegSzam() == 0 ||
+                                      vilag.gVinkor->TennivaloSzam() <= kezdoTennivalok);
+       ++lepes)
+    Gomb("BtnStep")->click();
+  QVERIFY(vilag.gUzlet->VendegSzam() > 0);
+  QVERIFY(vilag.gVinkor->TennivaloSzam() > kezdoTennivalok);
+  fo->lbTennivalokMouseDown(0);
+  fo->lbBorokMouseDown(0);
+  fo->lbVendegekMouseDown(0);
+  QVERIFY(info->tennivalo.latszik && !info->tennivalo.kep.nev.empty());
+  QVERIFY(info->dolog.latszik && !info->dolog.kep.nev.empty());
+  QVERIFY(info->vendeg.latszik && !info->vendeg.kep.nev.empty());
+
+  Gomb("BtnStop")->click();
+  Gomb("BtnStart")->click();
+  QVERIFY(!info->tennivalo.latszik);
+  QVERIFY(info->tennivalo.kep.nev.empty() && info->tennivalo.kep.lista.empty());
+  QVERIFY(!info->dolog.latszik);
+  QVERIFY(info->dolog.kep.nev.empty() && info->dolog.kep.menny.empty());
+  QVERIFY(!info->vendeg.latszik);
+  QVERIFY(info->vendeg.kep.nev.empty() && info->vendeg.kep.penz.empty());
+  TIker iker;
+  iker.jatek.Elindit();
+  PanelekMint(iker.ablakok.fo.panelek);
 }
 
 void FoAblakTest::LogViewKeepsTheLastRowsInSight_data() {
@@ -421,6 +489,42 @@ void FoAblakTest::HintUnderTheMouseShowsInPanelOne() {
   // Other windows' controls report to the main window too.
   belep(setup->findChild<QWidget*>("ebVSzam"));
   QCOMPARE(Panel(1)->text(), Q("Vendégek maximális száma"));
+}
+
+void FoAblakTest::NarrowScreenWarnsAtFirstShow_data() {
+  QTest::addColumn<int>("szelesseg");
+  QTest::addColumn<QString>("uzenet");
+  QTest::newRow("799") << 799 << Q("FIGYELEM! Legalább 800*600 -as felbontás ajánlott!");
+  QTest::newRow("800") << 800 << QString();
+}
+
+// ctest gives this test a 800 and a 799 pixel wide screen (kepernyok.json).
+void FoAblakTest::NarrowScreenWarnsAtFirstShow() {
+  QFETCH(int, szelesseg);
+  QFETCH(QString, uzenet);
+  QScreen* kepernyo = nullptr;
+  for (QScreen* k : QGuiApplication::screens())
+    if (k->geometry().width() == szelesseg)
+      kepernyo = k;
+  QVERIFY2(kepernyo, "no screen that wide: QT_QPA_PLATFORM=offscreen:configfile=kepernyok.json");
+  TFoAblak uj;
+  uj.Kapcsol(*setup, *random, {info->tennivalo, info->dolog, info->vendeg, info->ellenor});
+  uj.setScreen(kepernyo);
+  uj.move(kepernyo->geometry().topLeft());
+  QCOMPARE(MegjelenitDobozzal(uj), uzenet);
+  QCOMPARE(uj.screen(), kepernyo);
+}
+
+void FoAblakTest::HelpMenuAsksTheHelpLayer() {
+  auto sugo = std::make_unique<TSugoFigyelo>();
+  TSugoFigyelo& figyelo = *sugo;
+  fo->SetSugo(std::move(sugo));
+  Menu("artalom1")->trigger();
+  QCOMPARE(figyelo.dokumentacio, 1);
+  QVERIFY(figyelo.nevjegySzulo.empty());
+  Menu("Program1")->trigger();
+  QCOMPARE(figyelo.dokumentacio, 1);
+  QCOMPARE(figyelo.nevjegySzulo, std::vector<QWidget*>{fo.get()});
 }
 
 void FoAblakTest::ExitClosesTheWindow() {

@@ -112,6 +112,7 @@ private slots:
   void BezarUtanFrissulEsUjraMegnyilik();
   void ListaNyomasok();
   void KellekFelvaltjaABort();
+  void BorAblakMindenLepesnelFrissul();
   void TavozoVendeg();
   void EllenorLatogatasa();
   void LeallitasMindANegyetBezarja();
@@ -329,6 +330,22 @@ void InfoAblakokTest::KellekFelvaltjaABort() {
   QCOMPARE(Mezo(j.dolog, "ebNev"), "Sajt");
   QCOMPARE(Mezo(j.dolog, "ebEgyseg"), "kiló");
   QCOMPARE(Mezo(j.dolog, "ebAr"), "430");
+}
+
+// No guests. Step 1 the winemaker leaves for wine, which takes three steps
+// by the default setting; step 4 brings 20 liters of each into the bar. The
+// open window follows the wine it was opened on.
+void InfoAblakokTest::BorAblakMindenLepesnelFrissul() {
+  TJatek j("0", Dobasok({0, 99, 99, 99, 99, 99, /* step 4 */ 99, 99, 99}));
+  j.sim->Elindit();
+  j.sim->BorValaszt(0);
+  for (int lepes = 1; lepes <= 3; ++lepes)
+    j.sim->Leptet();
+  QCOMPARE(Mezo(j.dolog, "ebMenny"), "0");
+  j.sim->Leptet();
+  QVERIFY(j.dolog.isVisible());
+  QCOMPARE(Mezo(j.dolog, "ebNev"), "Merlot");
+  QCOMPARE(Mezo(j.dolog, "ebMenny"), "20");
 }
 
 void InfoAblakokTest::TavozoVendeg() {
