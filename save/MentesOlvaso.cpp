@@ -109,6 +109,9 @@ json Elemez(std::string_view szoveg) {
     if (eleje == std::string_view::npos || szoveg[eleje] != '{')
       throw TMentesHiba(TMentesHibaFajta::NemMentes, "nem JSON-dokumentum");
     Serult("a JSON-szöveg csonka vagy hibás a(z) " + std::to_string(hiba.byte) + ". bájtnál");
+  } catch (const json::exception&) {
+    // Well-formed but beyond the parser's range, such as a number too large for any type.
+    Serult("a JSON-szöveg olyan számot tartalmaz, amely nem ábrázolható");
   }
 }
 
