@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Builds the libFuzzer targets with clang in build-fuzz and runs each for the
-# given number of seconds (default 20): scripts/fuzz.sh [SECONDS].
+# given number of seconds (default 20), two at a time: scripts/fuzz.sh [SECONDS].
 # New inputs gather in build-fuzz/korpusz; an input that fails is written to
 # build-fuzz/lelet and the script fails. Keep such an input in
 # fuzz/corpus/<target>, where the test suite replays it.
@@ -13,14 +13,21 @@ ido=${1:-20}
 cmake --preset fuzz >/dev/null
 cmake --build --preset fuzz --target naplo_fuzz szam_fuzz jatek_fuzz betoltes_fuzz
 mkdir -p build-fuzz/lelet
-for cel in naplo_fuzz szam_fuzz jatek_fuzz betoltes_fuzz; do
+
+# Runs one target; its log is shown only when it fails.
+fuzz_egy() {
+  local cel=$1 ido=$2
   mkdir -p "build-fuzz/korpusz/$cel"
-  echo "Fuzzing $cel for $ido s"
   if ! "build-fuzz/fuzz/$cel" "build-fuzz/korpusz/$cel" "fuzz/corpus/$cel" \
       -max_total_time="$ido" -timeout=10 -artifact_prefix="build-fuzz/lelet/$cel-" \
       >"build-fuzz/$cel.log" 2>&1; then
     tail -n 40 "build-fuzz/$cel.log"
-    exit 1
+    return 1
   fi
-  tail -n 1 "build-fuzz/$cel.log"
-done
+  echo "$cel, $ido s: $(tail -n 1 "build-fuzz/$cel.log")"
+}
+export -f fuzz_egy
+
+# Two at a time, one per core; the first failure stops the rest.
+parallel --will-cite -j 2 --halt now,fail=1 fuzz_egy {} "$ido" \
+  ::: naplo_fuzz szam_fuzz jatek_fuzz betoltes_fuzz

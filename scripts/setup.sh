@@ -1,7 +1,7 @@
 # Sourced by the other scripts: installs the Debian packages the build needs
 # when any is missing (apt-get update first), using sudo when not root.
 vinkor_packages=(
-  cmake make g++ pkg-config
+  cmake ninja-build g++ pkg-config
   libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev
   qt6-base-dev qt6-charts-dev qt6-translations-l10n libqt6opengl6-dev libgl1-mesa-dev xvfb xauth
   fonts-dejavu-core fonts-liberation2 parallel openbox xdotool

@@ -13,7 +13,7 @@
 namespace {
 
 // Later games finish sooner, so the threads complete them out of order.
-TEredmeny Jatek(std::uint64_t index) {
+TEredmeny KesoJatek(std::uint64_t index) {
   std::this_thread::sleep_for(std::chrono::microseconds(50 * ((index * 7) % 11)));
   TEredmeny e;
   e.index = index;
@@ -27,7 +27,7 @@ TEST(Utemezo, ResultsInGameOrderForEveryThreadCount) {
   for (unsigned szalak : {1u, 2u, 3u, 8u}) {
     std::vector<std::uint64_t> sorrend;
     std::uint64_t utolsoKesz = 0;
-    Utemez({500, szalak, Jatek,
+    Utemez({500, szalak, KesoJatek,
             [&](const TEredmeny& e) {
               EXPECT_EQ(e.lepes, e.index * e.index);
               sorrend.push_back(e.index);
@@ -41,7 +41,7 @@ TEST(Utemezo, ResultsInGameOrderForEveryThreadCount) {
       ASSERT_EQ(sorrend[i], i) << szalak;
     EXPECT_EQ(utolsoKesz, 500u);
   }
-  Utemez({0, 2, Jatek, [](const TEredmeny&) { ADD_FAILURE(); }});
+  Utemez({0, 2, KesoJatek, [](const TEredmeny&) { ADD_FAILURE(); }});
 }
 
 TEST(Utemezo, AFailingGameStopsTheRunAndIsRethrown) {
@@ -49,7 +49,7 @@ TEST(Utemezo, AFailingGameStopsTheRunAndIsRethrown) {
   const auto hibas = [](std::uint64_t index) {
     if (index == 40)
       throw std::runtime_error("elromlott");
-    return Jatek(index);
+    return KesoJatek(index);
   };
   EXPECT_THROW(Utemez({100000, 2, hibas, [&](const TEredmeny&) { ++kiadva; }}), std::runtime_error);
   EXPECT_LE(kiadva, 40u);
