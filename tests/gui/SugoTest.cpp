@@ -34,6 +34,7 @@ private slots:
   void HianyzoFajlNemNyitSemmit();
   void ProgramMellettiFajlElobbVan();
   void SegitsegAmigEl();
+  void SegitsegAzAlkalmazasSugojat();
   void Nevjegy();
 };
 
@@ -85,6 +86,7 @@ void SugoTest::SegitsegAmigEl() {
   ablak.show();
   QVERIFY(QTest::qWaitForWindowActive(&ablak));
   mezo->setFocus();
+  qApp->setProperty(cHelpFile, "Vinkor.chm");
   {
     TSegitseg segitseg;
     segitseg.Dokumentacio();
@@ -97,6 +99,33 @@ void SugoTest::SegitsegAmigEl() {
   QVERIFY(SugoAblakok().isEmpty());
   QTest::keyClick(mezo, Qt::Key_F1);
   QVERIFY(SugoAblakok().isEmpty());
+}
+
+// The commands and F1 show the file the application's "HelpFile" names at the
+// time of the request.
+void SugoTest::SegitsegAzAlkalmazasSugojat() {
+  const QString fajl = "SugoTestSajat.chm";
+  QFile mellette(QDir(QCoreApplication::applicationDirPath()).filePath(fajl));
+  QVERIFY(mellette.open(QIODevice::WriteOnly));
+  mellette.write("<html><head><title>Saját</title></head><body>Saját súgó</body></html>");
+  mellette.close();
+  QWidget ablak;
+  ablak.show();
+  QVERIFY(QTest::qWaitForWindowActive(&ablak));
+
+  TSegitseg segitseg;
+  qApp->setProperty(cHelpFile, fajl);
+  segitseg.Dokumentacio();
+  QCOMPARE(SugoAblakok().size(), 1);
+  QCOMPARE(SugoAblakok().first()->windowTitle(), "Saját");
+  qApp->setProperty(cHelpFile, "Vinkor.chm");
+  QTest::keyClick(&ablak, Qt::Key_F1);
+  mellette.remove();
+  QStringList cimek;
+  for (const QTextBrowser* sugo : SugoAblakok())
+    cimek << sugo->windowTitle();
+  cimek.sort();
+  QCOMPARE(cimek, QStringList({"Saját", "Vinkor – Súgó"}));
 }
 
 void SugoTest::Nevjegy() {
