@@ -148,9 +148,9 @@ TEST(SetupSzabalyok, LeavingAFieldBoundsItsLength) {
                                                       {"999999", "99999"}, {"", ""},
                                                       {"éééééé", "99999"}, {"ééééé", "ééééé"}};
   for (const auto& [be, ki] : penz)
-    EXPECT_EQ(SzamKilepes(be), ki) << be;
+    EXPECT_EQ(SzamKorlatoz(be), ki) << be;
   const std::pair<const char*, const char*> jegy[] = {{"7", "7"},  {"", ""},    {"é", "é"},
                                                       {"12", "6"}, {"-1", "6"}, {"00", "6"}};
   for (const auto& [be, ki] : jegy)
-    EXPECT_EQ(JegyKilepes(be), ki) << be;
+    EXPECT_EQ(JegyKorlatoz(be), ki) << be;
 }
