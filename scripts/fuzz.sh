@@ -11,9 +11,10 @@ vinkor_install_missing clang libclang-rt-14-dev
 
 ido=${1:-20}
 cmake --preset fuzz >/dev/null
-cmake --build --preset fuzz --target naplo_fuzz szam_fuzz jatek_fuzz betoltes_fuzz
+celok=(vinkor_naplo_fuzz vinkor_szam_fuzz vinkor_jatek_fuzz vinkor_betoltes_fuzz)
+cmake --build --preset fuzz --target "${celok[@]}"
 mkdir -p build-fuzz/lelet
-for cel in naplo_fuzz szam_fuzz jatek_fuzz betoltes_fuzz; do
+for cel in "${celok[@]}"; do
   mkdir -p "build-fuzz/korpusz/$cel"
   echo "Fuzzing $cel for $ido s"
   if ! "build-fuzz/fuzz/$cel" "build-fuzz/korpusz/$cel" "fuzz/corpus/$cel" \

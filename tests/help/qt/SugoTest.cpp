@@ -24,21 +24,31 @@ QList<QTextBrowser*> SugoAblakok() {
   return ablakok;
 }
 
+// A help file beside the test program, where the help layer looks first.
+bool MelletteIr(const QString& fajl, const QByteArray& html) {
+  QFile mellette(QDir(QCoreApplication::applicationDirPath()).filePath(fajl));
+  return mellette.open(QIODevice::WriteOnly) && mellette.write(html) == html.size();
+}
+
+void MellolTorol(const QString& fajl) {
+  QFile::remove(QDir(QCoreApplication::applicationDirPath()).filePath(fajl));
+}
+
 } // namespace
 
 class SugoTest : public QObject {
   Q_OBJECT
 
 private slots:
-  void BeepitettSugoMegnyilikEsBezarul();
-  void HianyzoFajlNemNyitSemmit();
-  void ProgramMellettiFajlElobbVan();
-  void SegitsegAmigEl();
-  void SegitsegAzAlkalmazasSugojat();
-  void Nevjegy();
+  void BuiltInHelpOpensAndCloses();
+  void AMissingFileOpensNothing();
+  void AFileBesideTheProgramComesFirst();
+  void HelpCommandsWorkWhileTheyLive();
+  void HelpCommandsShowTheApplicationsHelpFile();
+  void AboutBox();
 };
 
-void SugoTest::BeepitettSugoMegnyilikEsBezarul() {
+void SugoTest::BuiltInHelpOpensAndCloses() {
   THtmlSugo sugo;
   QVERIFY(sugo.Megjelenit("Vinkor.chm"));
   QCOMPARE(SugoAblakok().size(), 1);
@@ -56,22 +66,19 @@ void SugoTest::BeepitettSugoMegnyilikEsBezarul() {
   QVERIFY(SugoAblakok().isEmpty());
 }
 
-void SugoTest::HianyzoFajlNemNyitSemmit() {
+void SugoTest::AMissingFileOpensNothing() {
   THtmlSugo sugo;
   QVERIFY(!sugo.Megjelenit("Nincsilyen.chm"));
   QVERIFY(SugoAblakok().isEmpty());
 }
 
-void SugoTest::ProgramMellettiFajlElobbVan() {
+void SugoTest::AFileBesideTheProgramComesFirst() {
   const QString fajl = "SugoTestMellette.chm";
-  QFile mellette(QDir(QCoreApplication::applicationDirPath()).filePath(fajl));
-  QVERIFY(mellette.open(QIODevice::WriteOnly));
-  mellette.write("<html><head><title>Próba</title></head><body>Mellette</body></html>");
-  mellette.close();
+  QVERIFY(MelletteIr(fajl, "<html><head><title>Próba</title></head><body>Mellette</body></html>"));
 
   THtmlSugo sugo;
   const bool megnyilt = sugo.Megjelenit(fajl);
-  mellette.remove();
+  MellolTorol(fajl);
   QVERIFY(megnyilt);
   QCOMPARE(SugoAblakok().first()->windowTitle(), "Próba");
   QCOMPARE(SugoAblakok().first()->toPlainText(), "Mellette");
@@ -80,7 +87,7 @@ void SugoTest::ProgramMellettiFajlElobbVan() {
 // While the "Segítség" commands live, "Dokumentáció" and F1 anywhere in a
 // window, also on a focused field, open the help; destroying them closes
 // every help window, and F1 opens nothing any more.
-void SugoTest::SegitsegAmigEl() {
+void SugoTest::HelpCommandsWorkWhileTheyLive() {
   QWidget ablak;
   auto* mezo = new QLineEdit(&ablak);
   ablak.show();
@@ -103,12 +110,10 @@ void SugoTest::SegitsegAmigEl() {
 
 // The commands and F1 show the file the application's "HelpFile" names at the
 // time of the request.
-void SugoTest::SegitsegAzAlkalmazasSugojat() {
+void SugoTest::HelpCommandsShowTheApplicationsHelpFile() {
   const QString fajl = "SugoTestSajat.chm";
-  QFile mellette(QDir(QCoreApplication::applicationDirPath()).filePath(fajl));
-  QVERIFY(mellette.open(QIODevice::WriteOnly));
-  mellette.write("<html><head><title>Saját</title></head><body>Saját súgó</body></html>");
-  mellette.close();
+  QVERIFY(
+      MelletteIr(fajl, "<html><head><title>Saját</title></head><body>Saját súgó</body></html>"));
   QWidget ablak;
   ablak.show();
   QVERIFY(QTest::qWaitForWindowActive(&ablak));
@@ -120,7 +125,7 @@ void SugoTest::SegitsegAzAlkalmazasSugojat() {
   QCOMPARE(SugoAblakok().first()->windowTitle(), "Saját");
   qApp->setProperty(cHelpFile, "Vinkor.chm");
   QTest::keyClick(&ablak, Qt::Key_F1);
-  mellette.remove();
+  MellolTorol(fajl);
   QStringList cimek;
   for (const QTextBrowser* sugo : SugoAblakok())
     cimek << sugo->windowTitle();
@@ -128,7 +133,7 @@ void SugoTest::SegitsegAzAlkalmazasSugojat() {
   QCOMPARE(cimek, QStringList({"Saját", "Vinkor – Súgó"}));
 }
 
-void SugoTest::Nevjegy() {
+void SugoTest::AboutBox() {
   QPixmap kep(32, 32);
   kep.fill(Qt::darkRed);
   QApplication::setWindowIcon(QIcon(kep));
