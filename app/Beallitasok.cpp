@@ -12,9 +12,9 @@ std::optional<TBeallitasKulcs> BeallitasKulcs(std::string_view nev) {
 std::string KilepesUtan(TMezoFajta fajta, std::string_view szoveg) {
   switch (fajta) {
   case TMezoFajta::Penz:
-    return SzamKilepes(szoveg);
+    return SzamKorlatoz(szoveg);
   case TMezoFajta::Jegy:
-    return JegyKilepes(szoveg);
+    return JegyKorlatoz(szoveg);
   default:
     return std::string(szoveg);
   }

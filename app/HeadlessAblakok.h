@@ -56,51 +56,47 @@ private:
   TSzovegKezelo FSorKezelo;
 };
 
-class THeadlessTennivalo final : public ITennivaloAblak {
+// An info window's stand-in for its view interface `IAblak`: it only keeps
+// whether the window would be on screen.
+template <class IAblak> class THeadlessInfo : public IAblak {
 public:
   void Megjelenit() override { latszik = true; }
   void Bezar() override { latszik = false; }
   bool Latszik() const override { return latszik; }
+
+  bool latszik = false;
+};
+
+class THeadlessTennivalo final : public THeadlessInfo<ITennivaloAblak> {
+public:
   void Kiir(const TTennivaloKep& uj) override { kep = uj; }
   void MezokUrit() override;
 
   TTennivaloKep kep;
-  bool latszik = false;
 };
 
-class THeadlessDolog final : public IDologAblak {
+class THeadlessDolog final : public THeadlessInfo<IDologAblak> {
 public:
-  void Megjelenit() override { latszik = true; }
-  void Bezar() override { latszik = false; }
-  bool Latszik() const override { return latszik; }
   void Kiir(const TDologKep& uj) override { kep = uj; }
 
   TDologKep kep;
-  bool latszik = false;
 };
 
-class THeadlessVendeg final : public IVendegAblak {
+class THeadlessVendeg final : public THeadlessInfo<IVendegAblak> {
 public:
-  void Megjelenit() override { latszik = true; }
-  void Bezar() override { latszik = false; }
-  bool Latszik() const override { return latszik; }
   void Kiir(const TVendegKep& uj) override { kep = uj; }
 
   TVendegKep kep;
-  bool latszik = false;
 };
 
-class THeadlessEllenor final : public IEllenorAblak {
+class THeadlessEllenor final : public THeadlessInfo<IEllenorAblak> {
 public:
   void Megjelenit() override; // like the window, empties the findings when it appears
-  void Bezar() override { latszik = false; }
-  bool Latszik() const override { return latszik; }
   void SetEllenor(const std::string& nev, const std::string& holvan,
                   const std::string& hangulat) override;
   void SetEredmeny(const std::string& talalt, const std::string& csinal) override;
 
   std::string nev, holvan, hangulat, talalt, csinal;
-  bool latszik = false;
 };
 
 // One of each, wired for a TSzimulacio.

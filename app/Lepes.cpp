@@ -129,7 +129,7 @@ void TLepes::Befejez(TVinkor& vinkor) {
   switch (vinkor.GetTevekenyseg()) {
   case tvLeltar:
     vinkor.Leltaroz();
-    IdokFrissit(&vinkor);
+    IdokFrissit(vinkor);
     break;
   case tvKiszolgal:
     switch (Kiszolgal(vinkor)) {
@@ -154,7 +154,7 @@ void TLepes::Befejez(TVinkor& vinkor) {
     default:
       FNaplo.AddEsemeny("-B-ERROR >> Valami nagyon elszállt kiszolgálás közben!");
     }
-    IdokFrissit(&vinkor);
+    IdokFrissit(vinkor);
     break;
   case tvBorthoz:
     switch (vinkor.Borthoz()) {
@@ -248,18 +248,16 @@ int TLepes::Idotartam(TBeallitasKulcs mezo) const {
   return StrToInt(FBeallitasok.Szoveg(mezo), ido) ? ido : 0;
 }
 
-void TLepes::IdokFrissit(TVinkor* vinkor) {
-  if (!vinkor)
-    return;
+void TLepes::IdokFrissit(TVinkor& vinkor) {
   constexpr std::array<std::pair<const char*, TBeallitasKulcs>, 3> cMezok{
       {{cKiszolgalasNev, TBeallitasKulcs::Ikiszolg},
        {cBorhozasNev, TBeallitasKulcs::Iborthoz},
        {cVasarlasNev, TBeallitasKulcs::Ivasarol}}};
   for (const auto& [nev, mezo] : cMezok) {
     const int ido = Idotartam(mezo);
-    for (int i = 0; i < vinkor->TennivaloSzam(); ++i)
-      if (vinkor->GetTennivalo(i).GetNev() == nev)
-        vinkor->GetTennivalo(i).SetIdo(ido);
+    for (int i = 0; i < vinkor.TennivaloSzam(); ++i)
+      if (vinkor.GetTennivalo(i).GetNev() == nev)
+        vinkor.GetTennivalo(i).SetIdo(ido);
   }
 }
 
@@ -303,7 +301,7 @@ void TLepes::Rendel(TVendeg& vendeg) {
   const TKiszolgal* rendeles = vendeg.Rendel(vinkor, FRandom);
   if (!rendeles)
     return;
-  IdokFrissit(&vinkor);
+  IdokFrissit(vinkor);
   vendeg.SetAllapot(vendeg.GetAllapot() == -1 ? 1 : vendeg.GetAllapot() + 1);
   if (FNaplo.Olvassak())
     RendelesSorok(vendeg, *rendeles);

@@ -2,7 +2,7 @@
 // its first top-level window is mapped. Runs the program several times and
 // prints the median in milliseconds.
 //
-//   vinkor-indulas RUNS PROGRAM [ARGS...]
+//   vinkor_indulas RUNS PROGRAM [ARGS...]
 
 #include <X11/Xlib.h>
 #include <signal.h>
@@ -45,12 +45,12 @@ double EgyInditas(Display* kijelzo, char** parancs) {
 
 int main(int argc, char* argv[]) {
   if (argc < 3) {
-    std::fprintf(stderr, "usage: vinkor-indulas RUNS PROGRAM [ARGS...]\n");
+    std::fprintf(stderr, "usage: vinkor_indulas RUNS PROGRAM [ARGS...]\n");
     return 2;
   }
   Display* kijelzo = XOpenDisplay(nullptr);
   if (!kijelzo) {
-    std::fprintf(stderr, "vinkor-indulas: no X display\n");
+    std::fprintf(stderr, "vinkor_indulas: no X display\n");
     return 2;
   }
   XSelectInput(kijelzo, DefaultRootWindow(kijelzo), SubstructureNotifyMask);

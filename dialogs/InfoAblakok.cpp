@@ -93,7 +93,8 @@ void TTennivaloInfo::UritHaNincs(const TVinkor& vinkor) {
     Urit();
 }
 
-// A task's name is fixed by its class's constructor, so the name tells the class.
+// A task's name is fixed by its class's constructor, so the name tells the
+// class; the base class is the task of no kind.
 void TTennivaloInfo::Frissit() {
   if (!FTennivalo)
     return;
@@ -105,10 +106,8 @@ void TTennivaloInfo::Frissit() {
     kep = BorhozasKep(static_cast<const TBorthoz&>(*FTennivalo));
   else if (nev == cVasarlasNev)
     kep = VasarlasKep(static_cast<const TVasarol&>(*FTennivalo));
-  else if (nev == cSemmilyenNev)
-    kep = SemmilyenKep();
   else
-    return;
+    kep = SemmilyenKep();
   kep.nev = nev;
   kep.ido = std::to_string(FTennivalo->GetIdo());
   FAblak.Kiir(kep);

@@ -45,10 +45,10 @@ TBillentyuDontes JegyBillentyu(std::size_t hossz, char32_t c) {
 
 TBillentyuDontes HangulatBillentyu() { return Elutasit(false); }
 
-std::string SzamKilepes(std::string_view szoveg) {
+std::string SzamKorlatoz(std::string_view szoveg) {
   return KarakterHossz(szoveg) > cSzamHossz ? "99999" : std::string(szoveg);
 }
 
-std::string JegyKilepes(std::string_view szoveg) {
+std::string JegyKorlatoz(std::string_view szoveg) {
   return KarakterHossz(szoveg) > 1 ? "6" : std::string(szoveg);
 }

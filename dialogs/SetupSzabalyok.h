@@ -25,6 +25,6 @@ TBillentyuDontes JegyBillentyu(std::size_t hossz, char32_t c); // the five one-d
 TBillentyuDontes HangulatBillentyu();                          // the mood box: every key refused
 
 // A money field that is left keeps at most 5 characters: longer becomes "99999".
-std::string SzamKilepes(std::string_view szoveg);
+std::string SzamKorlatoz(std::string_view szoveg);
 // A one-digit field that is left keeps 1 character: longer becomes "6".
-std::string JegyKilepes(std::string_view szoveg);
+std::string JegyKorlatoz(std::string_view szoveg);

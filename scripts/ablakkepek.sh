@@ -8,6 +8,6 @@ source scripts/setup.sh
 vinkor_install_missing
 
 cmake --preset default
-cmake --build --preset default --target vinkor-ablakkepek
+cmake --build --preset default --target vinkor_ablakkepek
 mkdir -p docs
-tests/gui/ablakkezeloben.sh 1280x1024 build/tools/vinkor-ablakkepek docs
+tests/app/qt/ablakkezeloben.sh 1280x1024 build/tools/vinkor_ablakkepek docs

@@ -11,7 +11,7 @@ vinkor_install_missing valgrind time libx11-dev
 
 cmake --preset default >/dev/null
 cmake --build --preset default --target vinkor_bench vinkor-sim vinkor vinkor_ablak_lepes \
-  vinkor_ures_ablak vinkor-indulas vinkor_folyamatos >/dev/null
+  vinkor_ures_ablak vinkor_indulas vinkor_folyamatos >/dev/null
 
 echo "== One step in process: as the desktop program runs it, and as an experiment runs it"
 build/bench/vinkor_bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
@@ -54,9 +54,9 @@ done
 
 echo "== The desktop program (Xvfb)"
 xvfb-run -a -s "-screen 0 1280x1024x24" bash -c '
-  vinkor=$(build/bench/vinkor-indulas 31 build/app/qt/vinkor)
-  ures=$(build/bench/vinkor-indulas 31 build/bench/vinkor_ures_ablak)
-  szoveg=$(build/bench/vinkor-indulas 31 build/bench/vinkor_ures_ablak szoveg)
+  vinkor=$(build/bench/vinkor_indulas 31 build/app/qt/vinkor)
+  ures=$(build/bench/vinkor_indulas 31 build/bench/vinkor_ures_ablak)
+  szoveg=$(build/bench/vinkor_indulas 31 build/bench/vinkor_ures_ablak szoveg)
   echo "start-up to the main window shown (median of 31): vinkor $vinkor ms," \
        "bare window $ures ms, bare window with one line of text $szoveg ms"
   awk -v v="$vinkor" -v u="$ures" -v s="$szoveg" \

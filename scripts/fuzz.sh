@@ -11,7 +11,8 @@ vinkor_install_missing clang libclang-rt-14-dev
 
 ido=${1:-20}
 cmake --preset fuzz >/dev/null
-cmake --build --preset fuzz --target naplo_fuzz szam_fuzz jatek_fuzz betoltes_fuzz
+celok=(vinkor_naplo_fuzz vinkor_szam_fuzz vinkor_jatek_fuzz vinkor_betoltes_fuzz)
+cmake --build --preset fuzz --target "${celok[@]}"
 mkdir -p build-fuzz/lelet
 
 # Runs one target; its log is shown only when it fails.
@@ -30,4 +31,4 @@ export -f fuzz_egy
 
 # Two at a time, one per core; the first failure stops the rest.
 parallel --will-cite -j 2 --halt now,fail=1 fuzz_egy {} "$ido" \
-  ::: naplo_fuzz szam_fuzz jatek_fuzz betoltes_fuzz
+  ::: "${celok[@]}"

@@ -13,7 +13,7 @@ if [ "${1:-}" != --kepernyon ]; then
   cmake --preset default
   cmake --build --preset default --target vinkor
   for meret in 1024x768 800x600 1280x1024; do
-    tests/gui/ablakkezeloben.sh "$meret" "$0" --kepernyon "$meret"
+    tests/app/qt/ablakkezeloben.sh "$meret" "$0" --kepernyon "$meret"
   done
   echo "Screenshots written to docs/"
   exit

@@ -1,4 +1,4 @@
-// vinkor-ablakkepek: plays a seeded game with the real info windows and saves
+// vinkor_ablakkepek: plays a seeded game with the real info windows and saves
 // what the screen shows of each, of the help window and of the About box, as
 // PNG files into the directory given. Meant to run under a virtual X server.
 
@@ -152,7 +152,7 @@ int Nevjegy(const QDir& mappa) {
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
   if (argc != 2) {
-    std::fprintf(stderr, "usage: vinkor-ablakkepek DIRECTORY\n");
+    std::fprintf(stderr, "usage: vinkor_ablakkepek DIRECTORY\n");
     return 2;
   }
   const QDir mappa(QString::fromLocal8Bit(argv[1]));

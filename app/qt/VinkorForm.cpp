@@ -81,7 +81,7 @@ constexpr TFelirat cFeliratok[] = {
     {"StaticText14", {192, 368, 42, 17}, "Ellenőr: ", "Van-e ellenőr az üzletben", 11, false},
 };
 
-// The value labels PanelekKiir fills, in the order of the members they are.
+// The value labels PanelekValtoztak fills, in the order of their members.
 constexpr TFelirat cErtekek[] = {
     {"stBNev", {64, 320, 105, 17}, "", "Vinkor elnevezése", 11, false},
     {"stBHolvan", {84, 344, 85, 17}, "", "Vinkor tartózkodási helye", 11, false},

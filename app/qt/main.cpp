@@ -16,6 +16,7 @@
 #include "dialogs/qt/TennivaloForm.h"
 #include "dialogs/qt/VendegForm.h"
 #include "help/Szovegek.h"
+#include "help/qt/HtmlSugo.h"
 #include "help/qt/Segitseg.h"
 #include "look/Megjelenes.h"
 #include "model/Random.h"
@@ -40,7 +41,7 @@ int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
   Nevez();
   const std::optional<std::uint64_t> mag = parancssor.Mag();
-  app.setProperty("HelpFile", QString::fromUtf8(cSugoFajl));
+  app.setProperty(cHelpFile, QString::fromUtf8(cSugoFajl));
   QApplication::setWindowIcon(QIcon(QStringLiteral(":/ikonok/vinkor.png")));
   QApplication::setFont(Betu(11));
   // Qt's own texts, in the file dialogs above all, in Hungarian too.

@@ -7,14 +7,11 @@
 
 class QLineEdit;
 
-class TThingForm final : public TInfoForm, public IDologAblak {
+class TThingForm final : public TInfoAblakForm<IDologAblak> {
   Q_OBJECT
 public:
   explicit TThingForm(QWidget* parent = nullptr);
 
-  void Megjelenit() override { Mutat(); }
-  void Bezar() override { close(); }
-  bool Latszik() const override { return isVisible(); }
   void Kiir(const TDologKep& kep) override;
 
 private:

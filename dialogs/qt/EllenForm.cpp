@@ -5,7 +5,7 @@
 #include <QShowEvent>
 
 TAuditForm::TAuditForm(QWidget* parent)
-    : TInfoForm("AuditForm", "Ellenôrzés Infó", {442, 383}, {225, 240}, true, parent) {
+    : TInfoAblakForm("AuditForm", "Ellenôrzés Infó", {442, 383}, {225, 240}, true, parent) {
   Keret({8, 8, 209, 193});
   Cim("Label1", "Ellenôrzés Infó", {48, 0, 126, 20});
   Szoveg("StaticText1", "Ellenôr neve:", {16, 32, 66, 17}, "Ellenőr elnevezése");

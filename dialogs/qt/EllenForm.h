@@ -8,7 +8,7 @@
 
 class QLineEdit;
 
-class TAuditForm final : public TInfoForm, public IEllenorAblak {
+class TAuditForm final : public TInfoAblakForm<IEllenorAblak> {
   Q_OBJECT
 public:
   explicit TAuditForm(QWidget* parent = nullptr);
@@ -16,8 +16,6 @@ public:
   // The step shows it while the user keeps stepping: it comes to the front
   // but leaves the keyboard with the main window.
   void Megjelenit() override;
-  void Bezar() override { close(); }
-  bool Latszik() const override { return isVisible(); }
   void SetEllenor(const std::string& nev, const std::string& holvan,
                   const std::string& hangulat) override;
   void SetEredmeny(const std::string& talalt, const std::string& csinal) override;

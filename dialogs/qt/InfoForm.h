@@ -29,3 +29,14 @@ protected:
   QLineEdit* Mezo(const char* nev, QRect hely, const QString& tipp);
   QPushButton* Gomb(QRect hely, const QString& tipp);
 };
+
+// An info window implementing its view interface `IAblak`: the step shows it
+// like a press does, and it is visible as long as it is on screen.
+template <class IAblak> class TInfoAblakForm : public TInfoForm, public IAblak {
+public:
+  using TInfoForm::TInfoForm;
+
+  void Megjelenit() override { Mutat(); }
+  void Bezar() override { close(); }
+  bool Latszik() const override { return isVisible(); }
+};

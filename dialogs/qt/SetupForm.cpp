@@ -238,13 +238,13 @@ void TSetupAblak::cbEHangulatKeyPress(char32_t& kar) {
 }
 
 void TSetupAblak::SzamKilepes(QLineEdit& mezo) {
-  const QString uj = QString::fromStdString(::SzamKilepes(mezo.text().toStdString()));
+  const QString uj = QString::fromStdString(SzamKorlatoz(mezo.text().toStdString()));
   if (uj != mezo.text())
     mezo.setText(uj);
 }
 
 void TSetupAblak::JegyKilepes(QLineEdit& mezo) {
-  const QString uj = QString::fromStdString(::JegyKilepes(mezo.text().toStdString()));
+  const QString uj = QString::fromStdString(JegyKorlatoz(mezo.text().toStdString()));
   if (uj != mezo.text())
     mezo.setText(uj);
 }

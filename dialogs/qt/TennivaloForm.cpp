@@ -7,7 +7,7 @@
 #include "look/Megjelenes.h"
 
 TDoitForm::TDoitForm(QWidget* parent)
-    : TInfoForm("DoitForm", "Tennivaló Infó", {917, 500}, {225, 271}, false, parent) {
+    : TInfoAblakForm("DoitForm", "Tennivaló Infó", {917, 500}, {225, 271}, false, parent) {
   FormCreate();
 }
 

@@ -10,14 +10,11 @@ class QLabel;
 class QLineEdit;
 class QListWidget;
 
-class TDoitForm final : public TInfoForm, public ITennivaloAblak {
+class TDoitForm final : public TInfoAblakForm<ITennivaloAblak> {
   Q_OBJECT
 public:
   explicit TDoitForm(QWidget* parent = nullptr);
 
-  void Megjelenit() override { Mutat(); }
-  void Bezar() override { close(); }
-  bool Latszik() const override { return isVisible(); }
   void Kiir(const TTennivaloKep& kep) override;
   void MezokUrit() override;
 

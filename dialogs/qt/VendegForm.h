@@ -7,14 +7,11 @@
 
 class QLineEdit;
 
-class TGuestForm final : public TInfoForm, public IVendegAblak {
+class TGuestForm final : public TInfoAblakForm<IVendegAblak> {
   Q_OBJECT
 public:
   explicit TGuestForm(QWidget* parent = nullptr);
 
-  void Megjelenit() override { Mutat(); }
-  void Bezar() override { close(); }
-  bool Latszik() const override { return isVisible(); }
   void Kiir(const TVendegKep& kep) override;
 
 private:

@@ -5,7 +5,7 @@
 
 #include "help/qt/HtmlSugo.h"
 
-THookHelpSystem::THookHelpSystem(const QString& fajl, THtmlSugo& sugo) : FFajl(fajl), FSugo(sugo) {
+THookHelpSystem::THookHelpSystem(THtmlSugo& sugo) : FSugo(sugo) {
   QCoreApplication::instance()->installEventFilter(this);
 }
 
@@ -16,7 +16,7 @@ THookHelpSystem::~THookHelpSystem() { QCoreApplication::instance()->removeEventF
 bool THookHelpSystem::eventFilter(QObject* cel, QEvent* esemeny) {
   if (esemeny->type() == QEvent::KeyPress &&
       static_cast<QKeyEvent*>(esemeny)->matches(QKeySequence::HelpContents)) {
-    FSugo.Megjelenit(FFajl);
+    FSugo.Megjelenit(AlkalmazasSugoFajl());
     return true;
   }
   return QObject::eventFilter(cel, esemeny);

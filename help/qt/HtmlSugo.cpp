@@ -65,3 +65,7 @@ bool THtmlSugo::Megjelenit(const QString& fajl) {
 }
 
 void THtmlSugo::MindetBezar() { FAblakok.clear(); }
+
+QString AlkalmazasSugoFajl() {
+  return QCoreApplication::instance()->property(cHelpFile).toString();
+}

@@ -1,10 +1,9 @@
 #include "help/qt/Segitseg.h"
 
-#include "help/Szovegek.h"
 #include "help/qt/HookHelpSystem.h"
 #include "help/qt/Nevjegy.h"
 
-TSegitseg::TSegitseg() : gHelp(std::make_unique<THookHelpSystem>(cSugoFajl, FSugo)) {}
+TSegitseg::TSegitseg() : gHelp(std::make_unique<THookHelpSystem>(FSugo)) {}
 
 // The hook goes first, then every help window.
 TSegitseg::~TSegitseg() {
@@ -12,6 +11,6 @@ TSegitseg::~TSegitseg() {
   FSugo.MindetBezar();
 }
 
-void TSegitseg::Dokumentacio() { FSugo.Megjelenit(cSugoFajl); }
+void TSegitseg::Dokumentacio() { FSugo.Megjelenit(AlkalmazasSugoFajl()); }
 
 void TSegitseg::Nevjegy(QWidget& szulo) { TNevjegy(szulo).exec(); }

@@ -1,8 +1,9 @@
 #pragma once
 
 // The "Segítség" menu's commands and the help hook, as the main window owns
-// them: created with the main window, they send F1 to the help file until they
-// are destroyed, which closes every help window the program opened.
+// them: created with the main window, they send F1 to the application's help
+// file until they are destroyed, which closes every help window the program
+// opened.
 
 #include <memory>
 

@@ -16,6 +16,7 @@
 #include "app/Szimulacio.h"
 #include "model/Random.h"
 #include "model/Vilag.h"
+#include "tests/TesztFeliratok.h"
 
 using TSorok = std::vector<std::string>;
 
@@ -61,24 +62,6 @@ inline const char* const cVizsgalat =
 inline const char* const cVege =
     "JÓÓÓMI?! Addig nyomtad az entert amíg a vinkor meg nem gazdagodott. Próbáld ki a programot "
     "más beállításokkal is... Ennek a játéknak most vége!";
-
-// The display labels put before a quantity, by wine or supply name.
-inline std::string Cimke(const std::string& nev) {
-  static const std::map<std::string, std::string> cCimkek{
-      {"Merlot", " Merlotból            "},
-      {"Bikavér", " Bikavérbôl          "},
-      {"Kékfrankos", " Kékfrankosból    "},
-      {"Aszú", " Aszúból               "},
-      {"Olaszrizling", " Olaszrizlingbôl     "},
-      {"Szamorodni", " Szamorodniból    "},
-      {"Kanna", " Kannából   "},
-      {"Sajt", " Sajtból       "},
-      {"Pohár", " Pohárból    "},
-      {"Terítô", " Terítôbôl    "},
-  };
-  const auto it = cCimkek.find(nev);
-  return it != cCimkek.end() ? it->second : " HIBA ";
-}
 
 // The event line of the k-th item of an order.
 inline std::string TetelSor(int k, const std::string& bor, int liter) {

@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <cstddef>
+#include <span>
 #include <string>
 #include <string_view>
-#include <vector>
+
+#include "tests/TesztFeliratok.h"
 
 namespace {
 
@@ -23,15 +25,8 @@ std::size_t ZaroSzokozok(std::string_view s) {
   return utolso == std::string_view::npos ? s.size() : s.size() - utolso - 1;
 }
 
-struct TFelirat {
-  const char* nev;
-  const char* felirat;
-  std::size_t hossz;
-  std::size_t zaro;
-};
-
-void Ellenoriz(const std::string& (*fv)(std::string_view), const std::vector<TFelirat>& tabla) {
-  for (const TFelirat& f : tabla) {
+void Ellenoriz(const std::string& (*fv)(std::string_view), std::span<const TTesztFelirat> tabla) {
+  for (const TTesztFelirat& f : tabla) {
     const std::string felirat = fv(f.nev);
     EXPECT_EQ(felirat, f.felirat) << f.nev;
     EXPECT_EQ(Betuk(felirat), f.hossz) << f.nev;
@@ -40,25 +35,9 @@ void Ellenoriz(const std::string& (*fv)(std::string_view), const std::vector<TFe
   }
 }
 
-TEST(Felirat, EveryWineHasItsPaddedLabel) {
-  Ellenoriz(BorFelirat, {
-                            {"Merlot", " Merlotból            ", 22, 12},
-                            {"Bikavér", " Bikavérbôl          ", 21, 10},
-                            {"Kékfrankos", " Kékfrankosból    ", 18, 4},
-                            {"Aszú", " Aszúból               ", 23, 15},
-                            {"Olaszrizling", " Olaszrizlingbôl     ", 21, 5},
-                            {"Szamorodni", " Szamorodniból    ", 18, 4},
-                        });
-}
+TEST(Felirat, EveryWineHasItsPaddedLabel) { Ellenoriz(BorFelirat, cTesztBorFeliratok); }
 
-TEST(Felirat, EverySupplyHasItsPaddedLabel) {
-  Ellenoriz(KellekFelirat, {
-                               {"Kanna", " Kannából   ", 12, 3},
-                               {"Sajt", " Sajtból       ", 15, 7},
-                               {"Pohár", " Pohárból    ", 13, 4},
-                               {"Terítô", " Terítôbôl    ", 14, 4},
-                           });
-}
+TEST(Felirat, EverySupplyHasItsPaddedLabel) { Ellenoriz(KellekFelirat, cTesztKellekFeliratok); }
 
 TEST(Felirat, UnknownOrMisspelledNamesGiveHiba) {
   for (const char* nev : {"merlot", "Bikaver", "Kanna", "", "Merlot "})

@@ -77,6 +77,7 @@ void AblakkezeloTest::init() {
   vendeg = std::make_unique<TGuestForm>();
   ellenor = std::make_unique<TAuditForm>();
   fo = std::make_unique<TFoAblak>();
+  qApp->setProperty(cHelpFile, "Vinkor.chm");
   fo->SetSugo(std::make_unique<TSegitseg>());
   fo->Kapcsol(*setup, *random, {*tennivalo, *dolog, *vendeg, *ellenor});
   fo->show();

@@ -24,20 +24,31 @@ QList<QTextBrowser*> SugoAblakok() {
   return ablakok;
 }
 
+// A help file beside the test program, where the help layer looks first.
+bool MelletteIr(const QString& fajl, const QByteArray& html) {
+  QFile mellette(QDir(QCoreApplication::applicationDirPath()).filePath(fajl));
+  return mellette.open(QIODevice::WriteOnly) && mellette.write(html) == html.size();
+}
+
+void MellolTorol(const QString& fajl) {
+  QFile::remove(QDir(QCoreApplication::applicationDirPath()).filePath(fajl));
+}
+
 } // namespace
 
 class SugoTest : public QObject {
   Q_OBJECT
 
 private slots:
-  void BeepitettSugoMegnyilikEsBezarul();
-  void HianyzoFajlNemNyitSemmit();
-  void ProgramMellettiFajlElobbVan();
-  void SegitsegAmigEl();
-  void Nevjegy();
+  void BuiltInHelpOpensAndCloses();
+  void AMissingFileOpensNothing();
+  void AFileBesideTheProgramComesFirst();
+  void HelpCommandsWorkWhileTheyLive();
+  void HelpCommandsShowTheApplicationsHelpFile();
+  void AboutBox();
 };
 
-void SugoTest::BeepitettSugoMegnyilikEsBezarul() {
+void SugoTest::BuiltInHelpOpensAndCloses() {
   THtmlSugo sugo;
   QVERIFY(sugo.Megjelenit("Vinkor.chm"));
   QCOMPARE(SugoAblakok().size(), 1);
@@ -55,22 +66,19 @@ void SugoTest::BeepitettSugoMegnyilikEsBezarul() {
   QVERIFY(SugoAblakok().isEmpty());
 }
 
-void SugoTest::HianyzoFajlNemNyitSemmit() {
+void SugoTest::AMissingFileOpensNothing() {
   THtmlSugo sugo;
   QVERIFY(!sugo.Megjelenit("Nincsilyen.chm"));
   QVERIFY(SugoAblakok().isEmpty());
 }
 
-void SugoTest::ProgramMellettiFajlElobbVan() {
+void SugoTest::AFileBesideTheProgramComesFirst() {
   const QString fajl = "SugoTestMellette.chm";
-  QFile mellette(QDir(QCoreApplication::applicationDirPath()).filePath(fajl));
-  QVERIFY(mellette.open(QIODevice::WriteOnly));
-  mellette.write("<html><head><title>Próba</title></head><body>Mellette</body></html>");
-  mellette.close();
+  QVERIFY(MelletteIr(fajl, "<html><head><title>Próba</title></head><body>Mellette</body></html>"));
 
   THtmlSugo sugo;
   const bool megnyilt = sugo.Megjelenit(fajl);
-  mellette.remove();
+  MellolTorol(fajl);
   QVERIFY(megnyilt);
   QCOMPARE(SugoAblakok().first()->windowTitle(), "Próba");
   QCOMPARE(SugoAblakok().first()->toPlainText(), "Mellette");
@@ -79,12 +87,13 @@ void SugoTest::ProgramMellettiFajlElobbVan() {
 // While the "Segítség" commands live, "Dokumentáció" and F1 anywhere in a
 // window, also on a focused field, open the help; destroying them closes
 // every help window, and F1 opens nothing any more.
-void SugoTest::SegitsegAmigEl() {
+void SugoTest::HelpCommandsWorkWhileTheyLive() {
   QWidget ablak;
   auto* mezo = new QLineEdit(&ablak);
   ablak.show();
   QVERIFY(QTest::qWaitForWindowActive(&ablak));
   mezo->setFocus();
+  qApp->setProperty(cHelpFile, "Vinkor.chm");
   {
     TSegitseg segitseg;
     segitseg.Dokumentacio();
@@ -99,7 +108,32 @@ void SugoTest::SegitsegAmigEl() {
   QVERIFY(SugoAblakok().isEmpty());
 }
 
-void SugoTest::Nevjegy() {
+// The commands and F1 show the file the application's "HelpFile" names at the
+// time of the request.
+void SugoTest::HelpCommandsShowTheApplicationsHelpFile() {
+  const QString fajl = "SugoTestSajat.chm";
+  QVERIFY(
+      MelletteIr(fajl, "<html><head><title>Saját</title></head><body>Saját súgó</body></html>"));
+  QWidget ablak;
+  ablak.show();
+  QVERIFY(QTest::qWaitForWindowActive(&ablak));
+
+  TSegitseg segitseg;
+  qApp->setProperty(cHelpFile, fajl);
+  segitseg.Dokumentacio();
+  QCOMPARE(SugoAblakok().size(), 1);
+  QCOMPARE(SugoAblakok().first()->windowTitle(), "Saját");
+  qApp->setProperty(cHelpFile, "Vinkor.chm");
+  QTest::keyClick(&ablak, Qt::Key_F1);
+  MellolTorol(fajl);
+  QStringList cimek;
+  for (const QTextBrowser* sugo : SugoAblakok())
+    cimek << sugo->windowTitle();
+  cimek.sort();
+  QCOMPARE(cimek, QStringList({"Saját", "Vinkor – Súgó"}));
+}
+
+void SugoTest::AboutBox() {
   QPixmap kep(32, 32);
   kep.fill(Qt::darkRed);
   QApplication::setWindowIcon(QIcon(kep));

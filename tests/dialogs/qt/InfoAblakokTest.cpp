@@ -103,22 +103,22 @@ class InfoAblakokTest : public QObject {
   Q_OBJECT
 
 private slots:
-  void Elrendezes_data();
-  void Elrendezes();
-  void TippLatszikALetiltottMezon();
-  void TennivaloAblakElrendezeseFajtankent_data();
-  void TennivaloAblakElrendezeseFajtankent();
-  void ElvegzettKiszolgalasUritiEsBezarja();
-  void BezarUtanFrissulEsUjraMegnyilik();
-  void ListaNyomasok();
-  void KellekFelvaltjaABort();
-  void BorAblakMindenLepesnelFrissul();
-  void TavozoVendeg();
-  void EllenorLatogatasa();
-  void LeallitasMindANegyetBezarja();
+  void EachWindowIsLaidOutAsDesigned_data();
+  void EachWindowIsLaidOutAsDesigned();
+  void HintShowsOnADisabledField();
+  void TaskWindowIsLaidOutByTheTaskKind_data();
+  void TaskWindowIsLaidOutByTheTaskKind();
+  void ADoneServingEmptiesAndClosesTheTaskWindow();
+  void AClosedWindowFollowsOnAndOpensAgain();
+  void ListPressesOpenTheWindowOfTheirLine();
+  void ASupplyTakesTheWinesPlace();
+  void WineWindowFollowsItsWineAtEveryStep();
+  void GuestWindowFollowsTheGuestHome();
+  void TheInspectorsVisits();
+  void StopClosesAllFour();
 };
 
-void InfoAblakokTest::Elrendezes_data() {
+void InfoAblakokTest::EachWindowIsLaidOutAsDesigned_data() {
   QTest::addColumn<int>("index");
   QTest::newRow("DoitForm") << 0;
   QTest::newRow("ThingForm") << 1;
@@ -126,7 +126,7 @@ void InfoAblakokTest::Elrendezes_data() {
   QTest::newRow("AuditForm") << 3;
 }
 
-void InfoAblakokTest::Elrendezes() {
+void InfoAblakokTest::EachWindowIsLaidOutAsDesigned() {
   QFETCH(int, index);
   const TAblakAdat adatok[] = {{"DoitForm", "Tennivaló Infó", {225, 271}, false, "StaticText1"},
                                {"ThingForm", "Bor/Kellék Infó", {225, 196}, false, "StaticText1"},
@@ -185,7 +185,7 @@ void InfoAblakokTest::Elrendezes() {
   QVERIFY(ablak.isHidden());
 }
 
-void InfoAblakokTest::TippLatszikALetiltottMezon() {
+void InfoAblakokTest::HintShowsOnADisabledField() {
   TThingForm ablak;
   ablak.show();
   QVERIFY(QTest::qWaitForWindowExposed(&ablak));
@@ -197,7 +197,7 @@ void InfoAblakokTest::TippLatszikALetiltottMezon() {
   QToolTip::hideText();
 }
 
-void InfoAblakokTest::TennivaloAblakElrendezeseFajtankent_data() {
+void InfoAblakokTest::TaskWindowIsLaidOutByTheTaskKind_data() {
   QTest::addColumn<int>("fajta");
   QTest::addColumn<bool>("vendegEngedve");
   QTest::addColumn<bool>("bLista");
@@ -217,7 +217,7 @@ void InfoAblakokTest::TennivaloAblakElrendezeseFajtankent_data() {
 }
 
 // Each kind of task lays the window out its own way, also after another kind.
-void InfoAblakokTest::TennivaloAblakElrendezeseFajtankent() {
+void InfoAblakokTest::TaskWindowIsLaidOutByTheTaskKind() {
   QFETCH(int, fajta);
   QFETCH(bool, vendegEngedve);
   QFETCH(bool, bLista);
@@ -256,7 +256,7 @@ void InfoAblakokTest::TennivaloAblakElrendezeseFajtankent() {
   QCOMPARE(Sorok(ablak), sorok);
 }
 
-void InfoAblakokTest::ElvegzettKiszolgalasUritiEsBezarja() {
+void InfoAblakokTest::ADoneServingEmptiesAndClosesTheTaskWindow() {
   TJatek j("1", cRendelesEsTavozas);
   j.sim->Elindit();
   j.sim->Leptet();
@@ -275,7 +275,7 @@ void InfoAblakokTest::ElvegzettKiszolgalasUritiEsBezarja() {
   QVERIFY(Sorok(j.tennivalo).isEmpty());
 }
 
-void InfoAblakokTest::BezarUtanFrissulEsUjraMegnyilik() {
+void InfoAblakokTest::AClosedWindowFollowsOnAndOpensAgain() {
   TJatek j("1", cRendelesEsTavozas);
   j.sim->Elindit();
   j.sim->TennivaloValaszt(0);
@@ -297,7 +297,7 @@ void InfoAblakokTest::BezarUtanFrissulEsUjraMegnyilik() {
 
 // Presses on a line open its window; presses below the last line or on an
 // empty list open nothing.
-void InfoAblakokTest::ListaNyomasok() {
+void InfoAblakokTest::ListPressesOpenTheWindowOfTheirLine() {
   TJatek j("1", cRendelesEsTavozas);
   j.sim->Elindit();
   j.sim->TennivaloValaszt(2); // two tasks queued
@@ -315,7 +315,7 @@ void InfoAblakokTest::ListaNyomasok() {
   QCOMPARE(Sorok(j.tennivalo).size(), 6);
 }
 
-void InfoAblakokTest::KellekFelvaltjaABort() {
+void InfoAblakokTest::ASupplyTakesTheWinesPlace() {
   TJatek j("1", cRendelesEsTavozas);
   j.sim->Elindit();
   j.sim->BorValaszt(0);
@@ -335,7 +335,7 @@ void InfoAblakokTest::KellekFelvaltjaABort() {
 // No guests. Step 1 the winemaker leaves for wine, which takes three steps
 // by the default setting; step 4 brings 20 liters of each into the bar. The
 // open window follows the wine it was opened on.
-void InfoAblakokTest::BorAblakMindenLepesnelFrissul() {
+void InfoAblakokTest::WineWindowFollowsItsWineAtEveryStep() {
   TJatek j("0", Dobasok({0, 99, 99, 99, 99, 99, /* step 4 */ 99, 99, 99}));
   j.sim->Elindit();
   j.sim->BorValaszt(0);
@@ -348,7 +348,7 @@ void InfoAblakokTest::BorAblakMindenLepesnelFrissul() {
   QCOMPARE(Mezo(j.dolog, "ebMenny"), "20");
 }
 
-void InfoAblakokTest::TavozoVendeg() {
+void InfoAblakokTest::GuestWindowFollowsTheGuestHome() {
   TJatek j("1", cRendelesEsTavozas);
   j.sim->Elindit();
   j.sim->Leptet();
@@ -369,7 +369,7 @@ void InfoAblakokTest::TavozoVendeg() {
 // Two visits of three steps each, with no guests and an empty bar (a
 // shortage). The user closes the window during the first; the second
 // arrival empties the first visit's findings.
-void InfoAblakokTest::EllenorLatogatasa() {
+void InfoAblakokTest::TheInspectorsVisits() {
   TJatek j("0", Dobasok({99, 0, 99, 99, 99, 99, 99, 99, 99,    // first visit
                          99, 0, 99, 99, 99, 99, 99, 99, 99})); // second visit
   TAuditForm& ablak = j.ellenor;
@@ -408,7 +408,7 @@ void InfoAblakokTest::EllenorLatogatasa() {
   QCOMPARE(Mezo(ablak, "ebETalalt"), "csak hiányosságokat");
 }
 
-void InfoAblakokTest::LeallitasMindANegyetBezarja() {
+void InfoAblakokTest::StopClosesAllFour() {
   // Step 1 as in cRendelesEsTavozas, but the inspector walks in.
   TJatek j("1", Dobasok({99, 0, 0, 0, 2, 0, 0}));
   j.sim->Elindit();
