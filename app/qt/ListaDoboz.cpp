@@ -33,3 +33,6 @@ void TListaDoboz::mousePressEvent(QMouseEvent* esemeny) {
   if (index.isValid())
     emit Lenyomva(index.row());
 }
+
+// The meta-object code joins this file, so Qt is parsed once per library.
+#include "moc_ListaDoboz.cpp"

@@ -554,3 +554,6 @@ void TFoAblak::keyPressEvent(QKeyEvent* esemeny) {
   else
     QMainWindow::keyPressEvent(esemeny);
 }
+
+// The meta-object code joins this file, so Qt is parsed once per library.
+#include "moc_VinkorForm.cpp"

@@ -30,3 +30,6 @@ void TThingForm::Kiir(const TDologKep& kep) {
   ebAr->setText(QString::fromStdString(kep.ar));
   ebMenny->setText(QString::fromStdString(kep.menny));
 }
+
+// The meta-object code joins this file, so Qt is parsed once per library.
+#include "moc_DologForm.cpp"

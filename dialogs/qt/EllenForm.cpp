@@ -51,3 +51,6 @@ void TAuditForm::showEvent(QShowEvent* event) {
   if (!event->spontaneous())
     FormShow();
 }
+
+// The meta-object code joins this file, so Qt is parsed once per library.
+#include "moc_EllenForm.cpp"

@@ -98,3 +98,6 @@ QPushButton* TInfoForm::Gomb(QRect hely, const QString& tipp) {
   connect(gomb, &QPushButton::clicked, this, &TInfoForm::Button1Click);
   return gomb;
 }
+
+// The meta-object code joins this file, so Qt is parsed once per library.
+#include "moc_InfoForm.cpp"

@@ -341,3 +341,6 @@ bool TSetupAblak::eventFilter(QObject* cel, QEvent* esemeny) {
   }
   return false;
 }
+
+// The meta-object code joins this file, so Qt is parsed once per library.
+#include "moc_SetupForm.cpp"

@@ -66,3 +66,6 @@ void TDoitForm::MezokUrit() {
   ebVendeg->clear();
   lbLista->clear();
 }
+
+// The meta-object code joins this file, so Qt is parsed once per library.
+#include "moc_TennivaloForm.cpp"

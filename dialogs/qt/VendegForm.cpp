@@ -31,3 +31,6 @@ void TGuestForm::Kiir(const TVendegKep& kep) {
   ebPenz->setText(QString::fromStdString(kep.penz));
   ebAllapot->setText(QString::fromStdString(kep.allapot));
 }
+
+// The meta-object code joins this file, so Qt is parsed once per library.
+#include "moc_VendegForm.cpp"
