@@ -54,8 +54,6 @@ ordered_json Vendeg(const TVendeg& v) {
           {"allapot", v.GetAllapot()}};
 }
 
-} // namespace
-
 ordered_json AllapotJson(const TSzimulacio& szimulacio) {
   ordered_json naplo = ordered_json::array();
   for (const std::string& sor : szimulacio.Naplo().Sorok())
@@ -83,4 +81,13 @@ ordered_json AllapotJson(const TSzimulacio& szimulacio) {
                      {"hangulat", e.GetHangulat()},
                      {"vegzett", e.GetVegzett()}};
   return json;
+}
+
+} // namespace
+
+// Text that is not valid UTF-8 is written with replacement characters rather
+// than refused: the state file is for reading, and losing it helps nobody.
+std::string AllapotSzoveg(const TSzimulacio& szimulacio) {
+  return AllapotJson(szimulacio).dump(-1, ' ', false, ordered_json::error_handler_t::replace) +
+         '\n';
 }

@@ -1,9 +1,9 @@
 #pragma once
 
-// The runner's state file: the game's world and log as JSON.
+// The runner's state file: the game's world and log as one line of JSON.
 
-#include <nlohmann/json.hpp>
+#include <string>
 
 class TSzimulacio;
 
-nlohmann::ordered_json AllapotJson(const TSzimulacio& szimulacio);
+std::string AllapotSzoveg(const TSzimulacio& szimulacio);

@@ -151,9 +151,7 @@ int main(int argc, char** argv) {
     return cHasznalatKod;
   }
   if (opciok.allapotFajl) {
-    const std::string allapot =
-        AllapotJson(szimulacio).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
-    if (!AtomiIras(*opciok.allapotFajl, allapot + '\n', hiba)) {
+    if (!AtomiIras(*opciok.allapotFajl, AllapotSzoveg(szimulacio), hiba)) {
       std::cerr << "vinkor-sim: cannot write '" << *opciok.allapotFajl << "': " << hiba << "\n";
       return cHasznalatKod;
     }
