@@ -12,6 +12,7 @@
 namespace {
 
 constexpr int cJatekok = 3000;
+constexpr int cReszek = 4; // ctest runs the parts side by side
 constexpr unsigned cMaxLepes = 300;
 
 std::string Mentes(const TFelvettJatek& j) {
@@ -41,9 +42,11 @@ void Szamol(const TFelvettJatek& j, TLefedes& lefedes) {
     ++lefedes.naploVagott;
 }
 
-TEST(Folytatas, ResumedGamesPlayOnExactlyAsIfNeverStopped) {
+class FolytatasResz : public ::testing::TestWithParam<int> {};
+
+TEST_P(FolytatasResz, ResumedGamesPlayOnExactlyAsIfNeverStopped) {
   TLefedes lefedes;
-  for (int jatek = 0; jatek < cJatekok; ++jatek) {
+  for (int jatek = GetParam(); jatek < cJatekok; jatek += cReszek) {
     std::mt19937_64 g(static_cast<unsigned>(jatek));
     const unsigned n = static_cast<unsigned>(g() % (cMaxLepes + 1));
     const unsigned m = static_cast<unsigned>(g() % (cMaxLepes + 1));
@@ -77,6 +80,8 @@ TEST(Folytatas, ResumedGamesPlayOnExactlyAsIfNeverStopped) {
   EXPECT_GT(lefedes.rendelesVar, 0);
   EXPECT_GT(lefedes.naploVagott, 0);
 }
+
+INSTANTIATE_TEST_SUITE_P(Folytatas, FolytatasResz, ::testing::Range(0, cReszek));
 
 // The load itself shows the game as it was: panes, status, commands, log
 // view, settings; the info windows start closed.
