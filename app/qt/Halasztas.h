@@ -79,7 +79,10 @@ public:
     FKep = kep;
     FUrit = false;
   }
-  void MezokUrit() {
+
+protected:
+  // The task window's MezokUrit: empties now, or when the drawing comes.
+  void MezokUritHalasztva() {
     if (!this->FHalaszt)
       return Urit();
     FUrit = true;
@@ -98,7 +101,7 @@ private:
 class THalasztottTennivalo final : public THalasztottKiiro<ITennivaloAblak, TTennivaloKep> {
 public:
   using THalasztottKiiro::THalasztottKiiro;
-  void MezokUrit() override { THalasztottKiiro::MezokUrit(); }
+  void MezokUrit() override { MezokUritHalasztva(); }
 };
 
 using THalasztottDolog = THalasztottKiiro<IDologAblak, TDologKep>;
