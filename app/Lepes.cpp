@@ -100,10 +100,19 @@ std::string VendegSzol(const TVendeg& vendeg, std::string_view szoveg) {
 
 } // namespace
 
-TLepes::TLepes(TVilag& vilag, TEsemenyNaplo& naplo, const IBeallitasok& beallitasok,
+TIdotartamok Idotartamok(const IBeallitasok& beallitasok) {
+  const auto ido = [&](TBeallitasKulcs mezo) {
+    int ertek = 0;
+    return StrToInt(beallitasok.Szoveg(mezo), ertek) ? ertek : 0;
+  };
+  return {ido(TBeallitasKulcs::Ileltar), ido(TBeallitasKulcs::Ikiszolg),
+          ido(TBeallitasKulcs::Iborthoz), ido(TBeallitasKulcs::Ivasarol)};
+}
+
+TLepes::TLepes(TVilag& vilag, TEsemenyNaplo& naplo, const TIdotartamok& idotartamok,
                TRandom& random, TEllenorInfo& ellenorInfo, IFoNezet& foNezet,
                TStatisztika& statisztika)
-    : FVilag(vilag), FNaplo(naplo), FBeallitasok(beallitasok), FRandom(random),
+    : FVilag(vilag), FNaplo(naplo), FIdotartamok(idotartamok), FRandom(random),
       FEllenorInfo(ellenorInfo), FFoNezet(foNezet), FStatisztika(statisztika) {}
 
 // ------------------------------------------------------------- the winemaker
@@ -214,52 +223,46 @@ void TLepes::KovetkezoTevekenyseg() {
 
 void TLepes::KezdLeltar(TVinkor& vinkor) {
   Kezd(vinkor, "-B- >> Körülnézek mibôl vagyok fogytán. Úgysincs itt senki...",
-       TBeallitasKulcs::Ileltar, tvLeltar, nullptr);
+       FIdotartamok.leltar, tvLeltar, nullptr);
 }
 
 void TLepes::KezdKiszolgal(TVinkor& vinkor) {
-  Kezd(vinkor, "-B- >> Kiszolgálok...", TBeallitasKulcs::Ikiszolg, tvKiszolgal, nullptr);
+  Kezd(vinkor, "-B- >> Kiszolgálok...", FIdotartamok.kiszolgal, tvKiszolgal,
+       nullptr);
 }
 
 void TLepes::KezdBorthoz(TVinkor& vinkor) {
-  Kezd(vinkor, "-B- >> Elmegyek borért, aki itt van elküldöm...", TBeallitasKulcs::Iborthoz,
+  Kezd(vinkor, "-B- >> Elmegyek borért, aki itt van elküldöm...", FIdotartamok.borthoz,
        tvBorthoz, FVilag.gPince.get());
 }
 
 void TLepes::KezdVasarol(TVinkor& vinkor) {
-  Kezd(vinkor, "-B- >> Elmegyek vásárolni, aki itt van elküldöm...", TBeallitasKulcs::Ivasarol,
+  Kezd(vinkor, "-B- >> Elmegyek vásárolni, aki itt van elküldöm...", FIdotartamok.vasarol,
        tvVasarol, FVilag.gSzakbolt.get());
 }
 
-void TLepes::Kezd(TVinkor& vinkor, const char* sor, TBeallitasKulcs mezo, int tevekenyseg,
-                  THely* cel) {
+void TLepes::Kezd(TVinkor& vinkor, const char* sor, int ido, int tevekenyseg, THely* cel) {
   if (vinkor.GetHatra() != 0)
     return;
   FNaplo.AddEsemeny(sor);
-  vinkor.NovelHatra(Idotartam(mezo));
+  vinkor.NovelHatra(ido);
   vinkor.SetTevekenyseg(tevekenyseg);
   if (cel)
     vinkor.Megy(*cel); // leaving the bar closes it
 }
 
-// A duration field that holds no whole number counts as 0.
-int TLepes::Idotartam(TBeallitasKulcs mezo) const {
-  int ido = 0;
-  return StrToInt(FBeallitasok.Szoveg(mezo), ido) ? ido : 0;
-}
-
 void TLepes::IdokFrissit(TVinkor* vinkor) {
   if (!vinkor)
     return;
-  constexpr std::array<std::pair<const char*, TBeallitasKulcs>, 3> cMezok{
-      {{cKiszolgalasNev, TBeallitasKulcs::Ikiszolg},
-       {cBorhozasNev, TBeallitasKulcs::Iborthoz},
-       {cVasarlasNev, TBeallitasKulcs::Ivasarol}}};
-  for (const auto& [nev, mezo] : cMezok) {
-    const int ido = Idotartam(mezo);
-    for (int i = 0; i < vinkor->TennivaloSzam(); ++i)
-      if (vinkor->GetTennivalo(i).GetNev() == nev)
-        vinkor->GetTennivalo(i).SetIdo(ido);
+  for (int i = 0; i < vinkor->TennivaloSzam(); ++i) {
+    TTennivalo& tennivalo = vinkor->GetTennivalo(i);
+    const std::string& nev = tennivalo.GetNev();
+    if (nev == cKiszolgalasNev)
+      tennivalo.SetIdo(FIdotartamok.kiszolgal);
+    else if (nev == cBorhozasNev)
+      tennivalo.SetIdo(FIdotartamok.borthoz);
+    else if (nev == cVasarlasNev)
+      tennivalo.SetIdo(FIdotartamok.vasarol);
   }
 }
 

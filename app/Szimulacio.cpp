@@ -97,6 +97,7 @@ void TSzimulacio::Elindit() {
     return;
   }
   FPanelForras.SetVilag(FVilag.get());
+  FIdotartamok = Idotartamok(FBeallitasok);
   if (FFigyelo)
     FFigyelo->Indult(*FVilag, FStatisztika);
   Frissit();
@@ -160,7 +161,7 @@ void TSzimulacio::Leptet() {
   FNaplo.AddEsemeny(" ");
   FRandom.Randomize();
   const int lepesDobas = FRandom.Random(100);
-  TLepes lepes(*FVilag, FNaplo, FBeallitasok, FRandom, FEllenorInfo, FFo, FStatisztika);
+  TLepes lepes(*FVilag, FNaplo, FIdotartamok, FRandom, FEllenorInfo, FFo, FStatisztika);
   lepes.VinkorFazis(lepesDobas);
   if (FVilag->gVinkor->GetPenz() >= cJatekVegePenz) {
     if (FFigyelo)
@@ -209,6 +210,7 @@ void TSzimulacio::Folytat(std::unique_ptr<TVilag> vilag, std::deque<std::string>
   FStatisztika = statisztika;
   FVilag = std::move(vilag);
   FPanelForras.SetVilag(FVilag.get());
+  FIdotartamok = Idotartamok(FBeallitasok);
   Frissit();
   FFo.ParancsAllapot(true);
   SetStatusz(statusz);

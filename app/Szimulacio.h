@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "app/EsemenyNaplo.h"
+#include "app/Lepes.h"
 #include "app/Nezetek.h"
 #include "app/Panelek.h"
 #include "app/Statisztika.h"
@@ -92,6 +93,7 @@ private:
   std::string FStatusz = "Aktuális állapot";
   TStatisztika FStatisztika;
   TPanelForras FPanelForras;
+  TIdotartamok FIdotartamok;
   std::unique_ptr<TVilag> FVilag;
   ILepesFigyelo* FFigyelo = nullptr; // not owned
 };
