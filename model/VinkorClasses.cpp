@@ -38,7 +38,7 @@ void Utantolt(TDolog* dolog) {
     dolog->SetMenny(cKeszlet);
 }
 
-TUzlet* MintUzlet(THely& hely) { return dynamic_cast<TUzlet*>(&hely); }
+TUzlet* MintUzlet(THely& hely) { return hely.Borozo() ? static_cast<TUzlet*>(&hely) : nullptr; }
 
 } // namespace
 
@@ -76,9 +76,12 @@ void TDologLista::Add(std::string nev, std::string egyseg, int menny, int ar) {
 
 // ---------------------------------------------------------------- places
 
-THely::THely(std::string nev, bool nyitva) : FNev(std::move(nev)), FNyitva(nyitva) {}
+THely::THely(std::string nev, bool nyitva) : THely(std::move(nev), nyitva, false) {}
 
-TUzlet::TUzlet(std::string nev, bool nyitva) : THely(std::move(nev), nyitva) {
+THely::THely(std::string nev, bool nyitva, bool borozo)
+    : FNev(std::move(nev)), FNyitva(nyitva), FBorozo(borozo) {}
+
+TUzlet::TUzlet(std::string nev, bool nyitva) : THely(std::move(nev), nyitva, true) {
   FVendegek.reserve(cVendegKapacitas);
 }
 

@@ -80,10 +80,17 @@ public:
   const std::string& GetNev() const { return FNev; }
   bool GetNyitva() const { return FNyitva; }
   void SetNyitva(bool nyitva) { FNyitva = nyitva; }
+  // Whether this place is a wine bar: the persons ask at nearly every move,
+  // and a flag answers cheaper than a dynamic_cast.
+  bool Borozo() const { return FBorozo; }
+
+protected:
+  THely(std::string nev, bool nyitva, bool borozo);
 
 private:
   std::string FNev;
   bool FNyitva;
+  bool FBorozo;
 };
 
 // The wine bar. Owns its supplies and wines; the guests in it belong to the
