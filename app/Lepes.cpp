@@ -222,18 +222,17 @@ void TLepes::KovetkezoTevekenyseg() {
 }
 
 void TLepes::KezdLeltar(TVinkor& vinkor) {
-  Kezd(vinkor, "-B- >> Körülnézek mibôl vagyok fogytán. Úgysincs itt senki...",
-       FIdotartamok.leltar, tvLeltar, nullptr);
+  Kezd(vinkor, "-B- >> Körülnézek mibôl vagyok fogytán. Úgysincs itt senki...", FIdotartamok.leltar,
+       tvLeltar, nullptr);
 }
 
 void TLepes::KezdKiszolgal(TVinkor& vinkor) {
-  Kezd(vinkor, "-B- >> Kiszolgálok...", FIdotartamok.kiszolgal, tvKiszolgal,
-       nullptr);
+  Kezd(vinkor, "-B- >> Kiszolgálok...", FIdotartamok.kiszolgal, tvKiszolgal, nullptr);
 }
 
 void TLepes::KezdBorthoz(TVinkor& vinkor) {
-  Kezd(vinkor, "-B- >> Elmegyek borért, aki itt van elküldöm...", FIdotartamok.borthoz,
-       tvBorthoz, FVilag.gPince.get());
+  Kezd(vinkor, "-B- >> Elmegyek borért, aki itt van elküldöm...", FIdotartamok.borthoz, tvBorthoz,
+       FVilag.gPince.get());
 }
 
 void TLepes::KezdVasarol(TVinkor& vinkor) {
@@ -256,13 +255,19 @@ void TLepes::IdokFrissit(TVinkor* vinkor) {
     return;
   for (int i = 0; i < vinkor->TennivaloSzam(); ++i) {
     TTennivalo& tennivalo = vinkor->GetTennivalo(i);
-    const std::string& nev = tennivalo.GetNev();
-    if (nev == cKiszolgalasNev)
+    switch (tennivalo.GetFajta()) {
+    case TTennivaloFajta::Kiszolgalas:
       tennivalo.SetIdo(FIdotartamok.kiszolgal);
-    else if (nev == cBorhozasNev)
+      break;
+    case TTennivaloFajta::Borhozas:
       tennivalo.SetIdo(FIdotartamok.borthoz);
-    else if (nev == cVasarlasNev)
+      break;
+    case TTennivaloFajta::Vasarlas:
       tennivalo.SetIdo(FIdotartamok.vasarol);
+      break;
+    case TTennivaloFajta::Semmilyen:
+      break;
+    }
   }
 }
 

@@ -212,26 +212,30 @@ void TVinkor::Nyit() {
     FUzlet->SetNyitva(true);
 }
 
-int TVinkor::NevSzam(std::string_view nev) const {
+int TVinkor::FajtaSzam(TTennivaloFajta fajta) const {
   return static_cast<int>(std::count_if(FTennivalok.begin(), FTennivalok.end(),
-                                        [nev](const auto& t) { return t->GetNev() == nev; }));
+                                        [fajta](const auto& t) { return t->GetFajta() == fajta; }));
 }
 
-TTennivalo* TVinkor::ElsoNevu(std::string_view nev) const {
+TTennivalo* TVinkor::ElsoFajta(TTennivaloFajta fajta) const {
   for (const auto& t : FTennivalok)
-    if (t->GetNev() == nev)
+    if (t->GetFajta() == fajta)
       return t.get();
   return nullptr;
 }
 
-int TVinkor::VasarlasSzam() const { return NevSzam(cVasarlasNev); }
-int TVinkor::BorhozasSzam() const { return NevSzam(cBorhozasNev); }
-int TVinkor::KiszolgalasSzam() const { return NevSzam(cKiszolgalasNev); }
+int TVinkor::VasarlasSzam() const { return FajtaSzam(TTennivaloFajta::Vasarlas); }
+int TVinkor::BorhozasSzam() const { return FajtaSzam(TTennivaloFajta::Borhozas); }
+int TVinkor::KiszolgalasSzam() const { return FajtaSzam(TTennivaloFajta::Kiszolgalas); }
 
-// A task's name is fixed by its class's constructor, so the name tells the class.
-TVasarol* TVinkor::ElsoVasarlas() const { return static_cast<TVasarol*>(ElsoNevu(cVasarlasNev)); }
+// A task's kind is fixed by its class's constructor, so the kind tells the class.
+TVasarol* TVinkor::ElsoVasarlas() const {
+  return static_cast<TVasarol*>(ElsoFajta(TTennivaloFajta::Vasarlas));
+}
 
-TBorthoz* TVinkor::ElsoBorhozas() const { return static_cast<TBorthoz*>(ElsoNevu(cBorhozasNev)); }
+TBorthoz* TVinkor::ElsoBorhozas() const {
+  return static_cast<TBorthoz*>(ElsoFajta(TTennivaloFajta::Borhozas));
+}
 
 void TVinkor::Leltaroz() {
   if (!FUzlet || &GetHely() != FUzlet)
@@ -291,7 +295,7 @@ int TVinkor::Kiszolgal() {
   if (!FUzlet || &GetHely() != FUzlet || KiszolgalasSzam() == 0)
     return -1;
   for (std::size_t i = 0; i < FTennivalok.size();) {
-    if (FTennivalok[i]->GetNev() != cKiszolgalasNev) {
+    if (FTennivalok[i]->GetFajta() != TTennivaloFajta::Kiszolgalas) {
       ++i;
       continue;
     }
@@ -381,7 +385,8 @@ int TVinkor::Vasarol() {
 }
 
 void TVinkor::TorolKiszolgalasok() {
-  std::erase_if(FTennivalok, [](const auto& t) { return t->GetNev() == cKiszolgalasNev; });
+  std::erase_if(FTennivalok,
+                [](const auto& t) { return t->GetFajta() == TTennivaloFajta::Kiszolgalas; });
 }
 
 void TVinkor::Bezar() {
@@ -599,26 +604,26 @@ namespace {
 std::atomic<std::uint64_t> gUtolsoAzonosito{0};
 }
 
-TTennivalo::TTennivalo(int ido) : TTennivalo(cSemmilyenNev, ido) {}
+TTennivalo::TTennivalo(int ido) : TTennivalo(TTennivaloFajta::Semmilyen, cSemmilyenNev, ido) {}
 
-TTennivalo::TTennivalo(const char* nev, int ido)
-    : FNev(nev), FIdo(ido), FAzonosito(++gUtolsoAzonosito) {}
+TTennivalo::TTennivalo(TTennivaloFajta fajta, const char* nev, int ido)
+    : FNev(nev), FFajta(fajta), FIdo(ido), FAzonosito(++gUtolsoAzonosito) {}
 
 void TTennivalo::SetIdo(int ido) { FIdo = ido < 0 ? 1 : ido; }
 
-TBorthoz::TBorthoz(int ido) : TTennivalo(cBorhozasNev, ido) {}
+TBorthoz::TBorthoz(int ido) : TTennivalo(TTennivaloFajta::Borhozas, cBorhozasNev, ido) {}
 
 void TBorthoz::AddBor(std::string nev, std::string egyseg, int menny, int ar) {
   FBorok.Add(std::move(nev), std::move(egyseg), menny, ar);
 }
 
-TVasarol::TVasarol(int ido) : TTennivalo(cVasarlasNev, ido) {}
+TVasarol::TVasarol(int ido) : TTennivalo(TTennivaloFajta::Vasarlas, cVasarlasNev, ido) {}
 
 void TVasarol::AddKellek(std::string nev, std::string egyseg, int menny, int ar) {
   FKellekek.Add(std::move(nev), std::move(egyseg), menny, ar);
 }
 
-TKiszolgal::TKiszolgal(int ido) : TTennivalo(cKiszolgalasNev, ido) {}
+TKiszolgal::TKiszolgal(int ido) : TTennivalo(TTennivaloFajta::Kiszolgalas, cKiszolgalasNev, ido) {}
 
 void TKiszolgal::AddRendeles(std::string nev, std::string egyseg, int menny, int ar) {
   FRendeles.Add(std::move(nev), std::move(egyseg), menny, ar);

@@ -19,6 +19,10 @@ class TBorthoz;
 class TVasarol;
 class TKiszolgal;
 
+// A task's kind, which its name tells: each class's constructor sets both,
+// and the kind is the cheaper to compare.
+enum class TTennivaloFajta { Semmilyen, Kiszolgalas, Borhozas, Vasarlas };
+
 inline constexpr int cBorKapacitas = 6;
 inline constexpr int cKellekKapacitas = 4;
 inline constexpr int cVendegKapacitas = 6;
@@ -237,8 +241,8 @@ public:
   void Bezar();
 
 private:
-  int NevSzam(std::string_view nev) const;
-  TTennivalo* ElsoNevu(std::string_view nev) const;
+  int FajtaSzam(TTennivaloFajta fajta) const;
+  TTennivalo* ElsoFajta(TTennivaloFajta fajta) const;
   void TorolTennivalo(const TTennivalo& tennivalo);
   bool ElegBor(const TKiszolgal& rendeles, std::vector<std::string>& hianyzo) const;
   void BorhozastTervez(const std::vector<std::string>& hianyzo);
@@ -333,15 +337,17 @@ public:
   TTennivalo& operator=(const TTennivalo&) = delete;
 
   const std::string& GetNev() const { return FNev; }
+  TTennivaloFajta GetFajta() const { return FFajta; }
   int GetIdo() const { return FIdo; }
   void SetIdo(int ido); // negative stores 1
   std::uint64_t GetAzonosito() const { return FAzonosito; }
 
 protected:
-  TTennivalo(const char* nev, int ido);
+  TTennivalo(TTennivaloFajta fajta, const char* nev, int ido);
 
 private:
   std::string FNev;
+  TTennivaloFajta FFajta;
   int FIdo;
   std::uint64_t FAzonosito;
 };
