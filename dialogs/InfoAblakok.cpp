@@ -142,10 +142,16 @@ void TVendegInfo::Frissit(const THely& seholsem) {
 }
 
 void TEllenorInfo::Urit() {
+  FEllenor = nullptr;
   FAblak.SetEllenor("", "", "");
   FAblak.SetEredmeny("", "");
 }
 
 void TEllenorInfo::FrissitEllenor(const TEllenor& ellenor) {
-  FAblak.SetEllenor(ellenor.GetNev(), ellenor.GetHely().GetNev(), ellenor.GetHangulat());
+  if (&ellenor == FEllenor && &ellenor.GetHely() == FHely && ellenor.GetHangulat() == FHangulat)
+    return;
+  FEllenor = &ellenor;
+  FHely = &ellenor.GetHely();
+  FHangulat = ellenor.GetHangulat();
+  FAblak.SetEllenor(ellenor.GetNev(), FHely->GetNev(), FHangulat);
 }

@@ -119,7 +119,9 @@ private:
   const TVendeg* FVendeg = nullptr;
 };
 
-// The inspector window: always the game's one inspector.
+// The inspector window: always the game's one inspector. His name never
+// changes and his place and mood seldom do, so the window is written only
+// when one of them has changed since it was last written.
 class TEllenorInfo {
 public:
   explicit TEllenorInfo(IEllenorAblak& ablak) : FAblak(ablak) {}
@@ -131,4 +133,8 @@ public:
 
 private:
   IEllenorAblak& FAblak;
+  // What the window shows; no inspector when its fields are empty.
+  const TEllenor* FEllenor = nullptr;
+  const THely* FHely = nullptr;
+  std::string FHangulat;
 };
