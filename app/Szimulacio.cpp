@@ -17,6 +17,11 @@ namespace {
 
 constexpr int cVendegMax = 6;
 
+// The status texts, made once: a step sets two of them.
+const std::string cFolyamatban = "Folyamatban...";
+const std::string cLeptetes = "Léptetés...";
+const std::string cLeallitva = "Leállítva...";
+
 constexpr std::array<const char*, cVendegMax> cVendegNevek{
     "borszakértô",          "vendégmunkás",     "szegedi tanár",
     "tokaji vinkorkolléga", "külföldi turista", "környékbeli bácsi"};
@@ -75,14 +80,20 @@ TSzimulacio::TSzimulacio(const IBeallitasok& beallitasok, TRandom& random, TAbla
 TSzimulacio::~TSzimulacio() = default;
 
 void TSzimulacio::SetStatusz(const std::string& szoveg) {
-  FStatusz = szoveg;
+  FStatuszTar = szoveg;
+  FStatusz = &FStatuszTar;
+  FFo.SetStatusz(szoveg);
+}
+
+void TSzimulacio::SetAllandoStatusz(const std::string& szoveg) {
+  FStatusz = &szoveg;
   FFo.SetStatusz(szoveg);
 }
 
 void TSzimulacio::Elindit() {
   if (Fut())
     return;
-  SetStatusz("Folyamatban...");
+  SetAllandoStatusz(cFolyamatban);
   FTennivaloInfo.Urit();
   FVendegInfo.Urit();
   FDologInfo.Urit();
@@ -92,7 +103,7 @@ void TSzimulacio::Elindit() {
     FVilag = Epit();
   } catch (const TIndithiba& hiba) {
     // Nothing is in progress: what was built is already released.
-    SetStatusz("Leállítva...");
+    SetAllandoStatusz(cLeallitva);
     FFo.Uzenet(hiba.what());
     return;
   }
@@ -157,7 +168,7 @@ void TSzimulacio::Kever(std::vector<std::unique_ptr<TVendeg>>& vendegek) const {
 void TSzimulacio::Leptet() {
   if (!Fut())
     return;
-  SetStatusz("Léptetés...");
+  SetAllandoStatusz(cLeptetes);
   FNaplo.AddEsemeny(" ");
   FRandom.Randomize();
   const int lepesDobas = FRandom.Random(100);
@@ -177,7 +188,7 @@ void TSzimulacio::Leptet() {
   if (FFigyelo)
     FFigyelo->Lepett(*FVilag, FStatisztika);
   Frissit();
-  SetStatusz("Folyamatban...");
+  SetAllandoStatusz(cFolyamatban);
 }
 
 void TSzimulacio::Leallit() {
@@ -190,7 +201,7 @@ void TSzimulacio::Leallit() {
   FVilag.reset();
   FFo.PanelekUrit();
   FFo.ParancsAllapot(false);
-  SetStatusz("Leállítva...");
+  SetAllandoStatusz(cLeallitva);
 }
 
 void TSzimulacio::InfoAblakokBezar() {
@@ -228,7 +239,7 @@ void TSzimulacio::Beallitasok() {
     return;
   SetStatusz("Beállítások...");
   FFo.BeallitasokModalis();
-  SetStatusz("Leállítva...");
+  SetAllandoStatusz(cLeallitva);
 }
 
 // Keeps the money at the game's end, when the world goes.

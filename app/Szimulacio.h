@@ -43,7 +43,7 @@ public:
   bool Fut() const { return FVilag != nullptr; }
   const TVilag* Vilag() const { return FVilag.get(); }
   const TEsemenyNaplo& Naplo() const { return FNaplo; }
-  const std::string& Statusz() const { return FStatusz; }
+  const std::string& Statusz() const { return *FStatusz; }
   // What the current or the last game has done; zero before the first Start.
   const TStatisztika& Statisztika() const { return FStatisztika; }
 
@@ -80,6 +80,9 @@ private:
   void Frissit();
   void Zar(const TVilag& vilag);
   void InfoAblakokBezar();
+  // Sets one of the program's status texts, which live as long as it does,
+  // without copying it.
+  void SetAllandoStatusz(const std::string& szoveg);
   void Megmutat(IInfoAblak& ablak);
 
   const IBeallitasok& FBeallitasok;
@@ -90,7 +93,8 @@ private:
   TDologInfo FDologInfo;
   TVendegInfo FVendegInfo;
   TEllenorInfo FEllenorInfo;
-  std::string FStatusz = "Aktuális állapot";
+  std::string FStatuszTar = "Aktuális állapot"; // a status text given by others
+  const std::string* FStatusz = &FStatuszTar;
   TStatisztika FStatisztika;
   TPanelForras FPanelForras;
   TIdotartamok FIdotartamok;
