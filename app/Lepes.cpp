@@ -89,14 +89,7 @@ std::int64_t BorLiter(const TUzlet& uzlet) {
   return liter;
 }
 
-// Event lines are built in one string each: a step may write dozens.
-std::string VendegSzol(const TVendeg& vendeg, std::string_view szoveg) {
-  constexpr std::string_view cEleje = "-V- >> [";
-  std::string sor;
-  sor.reserve(cEleje.size() + vendeg.GetNev().size() + szoveg.size());
-  sor.append(cEleje).append(vendeg.GetNev()).append(szoveg);
-  return sor;
-}
+constexpr std::string_view cVendegSzol = "-V- >> [";
 
 } // namespace
 
@@ -283,10 +276,10 @@ void TLepes::VendegKor(TVendeg& vendeg) {
   const int dobas = FRandom.Random(100);
   if (&vendeg.GetHely() == FVilag.gSeholsem.get() && dobas < cBelepEsely) {
     const int eredmeny = vendeg.Megy(uzlet);
-    if (eredmeny == -1 && FNaplo.Olvassak())
-      FNaplo.AddEsemeny(VendegSzol(vendeg, "] >> Zárva találtam a borozót..."));
-    else if (eredmeny == 1 && FNaplo.Olvassak())
-      FNaplo.AddEsemeny("-B- >> Egy " + vendeg.GetNev() + " lépett a borozóba.");
+    if (eredmeny == -1)
+      FNaplo.AddEsemeny({cVendegSzol, vendeg.GetNev(), "] >> Zárva találtam a borozót..."});
+    else if (eredmeny == 1)
+      FNaplo.AddEsemeny({"-B- >> Egy ", vendeg.GetNev(), " lépett a borozóba."});
   }
   if (&vendeg.GetHely() != &uzlet)
     return;
@@ -296,8 +289,7 @@ void TLepes::VendegKor(TVendeg& vendeg) {
     if (index >= 0)
       uzlet.TorolVendeg(index);
     vendeg.SetAllapot(-1);
-    if (FNaplo.Olvassak())
-      FNaplo.AddEsemeny("-B- >> A " + vendeg.GetNev() + " távozik az üzletbôl.");
+    FNaplo.AddEsemeny({"-B- >> A ", vendeg.GetNev(), " távozik az üzletbôl."});
     return;
   }
   if (dobas < cRendelEsely)
@@ -318,7 +310,8 @@ void TLepes::Rendel(TVendeg& vendeg) {
 }
 
 void TLepes::RendelesSorok(const TVendeg& vendeg, const TKiszolgal& rendeles) {
-  FNaplo.AddEsemeny(VendegSzol(vendeg, "] >> Nagyon finomak a borai! A következôkbôl rendelnék: "));
+  FNaplo.AddEsemeny(
+      {cVendegSzol, vendeg.GetNev(), "] >> Nagyon finomak a borai! A következôkbôl rendelnék: "});
   std::string sor;
   for (int k = 0; k < rendeles.RendelesSzam(); ++k) {
     const TDolog& tetel = rendeles.GetRendeles(k);
@@ -338,7 +331,7 @@ void TLepes::Kostol(TVendeg& vendeg) {
     return;
   const int eredmeny = vendeg.Kostol(*keszlet, FRandom);
   if (FNaplo.Olvassak() && (eredmeny == -1 || (eredmeny >= 1 && eredmeny <= 4)))
-    FNaplo.AddEsemeny(VendegSzol(vendeg, cKostolasSorok[bor][KostolasIndex(eredmeny)]));
+    FNaplo.AddEsemeny({cVendegSzol, vendeg.GetNev(), cKostolasSorok[bor][KostolasIndex(eredmeny)]});
 }
 
 // --------------------------------------------------------------- inspector
@@ -400,7 +393,6 @@ void TLepes::EllenorErkezik() {
   FEllenorInfo.Ablak().Megjelenit();
   FEllenorInfo.FrissitEllenor(ellenor);
   FFoNezet.FokuszVissza();
-  if (FNaplo.Olvassak())
-    FNaplo.AddEsemeny("-E- >> Jónapot! Ugye maga a tulajdonos? " + ellenor.GetNev() +
-                      " vagyok. A borozót jöttem ellenôrizni...");
+  FNaplo.AddEsemeny({"-E- >> Jónapot! Ugye maga a tulajdonos? ", ellenor.GetNev(),
+                     " vagyok. A borozót jöttem ellenôrizni..."});
 }

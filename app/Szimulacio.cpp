@@ -113,9 +113,7 @@ void TSzimulacio::Elindit() {
     FFigyelo->Indult(*FVilag, FStatisztika);
   Frissit();
   FFo.ParancsAllapot(true);
-  if (FNaplo.Olvassak())
-    FNaplo.AddEsemeny("-B- >> Üdvözlöm! " + FVilag->gVinkor->GetNev() +
-                      " vagyok, az Ön vinkorja...");
+  FNaplo.AddEsemeny({"-B- >> Üdvözlöm! ", FVilag->gVinkor->GetNev(), " vagyok, az Ön vinkorja..."});
   FNaplo.AddEsemeny("-B- >> Lássunk hát munkához!");
   FVilag->gVinkor->Leltaroz();
 }
