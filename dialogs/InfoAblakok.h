@@ -73,7 +73,7 @@ class TTennivaloInfo {
 public:
   explicit TTennivaloInfo(ITennivaloAblak& ablak) : FAblak(ablak) {}
 
-  void SetTennivalo(TTennivalo& tennivalo);
+  void SetTennivalo(const TTennivalo& tennivalo);
   void Urit();
   void UritHaNincs(const TVinkor& vinkor);
   void Frissit();
@@ -82,7 +82,7 @@ public:
 
 private:
   ITennivaloAblak& FAblak;
-  TTennivalo* FTennivalo = nullptr;
+  const TTennivalo* FTennivalo = nullptr;
   std::uint64_t FAzonosito = 0;
 };
 

@@ -56,22 +56,24 @@ void TDolog::SetMenny(int menny) { FMenny = std::max(menny, 0); }
 
 TDologLista::TDologLista(int hely) { FElemek.reserve(static_cast<std::size_t>(hely)); }
 
-TDolog& TDologLista::Get(int index) const { return *FElemek.at(static_cast<std::size_t>(index)); }
-
-TDolog* TDologLista::Keres(std::string_view nev) const {
-  for (const auto& elem : FElemek)
-    if (elem->GetNev() == nev)
-      return elem.get();
+const TDolog* TDologLista::Keres(std::string_view nev) const {
+  for (const TDolog& elem : FElemek)
+    if (elem.GetNev() == nev)
+      return &elem;
   return nullptr;
+}
+
+TDolog* TDologLista::Keres(std::string_view nev) {
+  return const_cast<TDolog*>(std::as_const(*this).Keres(nev));
 }
 
 int TDologLista::NevSzam(std::string_view nev) const {
   return static_cast<int>(std::count_if(FElemek.begin(), FElemek.end(),
-                                        [nev](const auto& elem) { return elem->GetNev() == nev; }));
+                                        [nev](const TDolog& elem) { return elem.GetNev() == nev; }));
 }
 
 void TDologLista::Add(std::string nev, std::string egyseg, int menny, int ar) {
-  FElemek.push_back(std::make_unique<TDolog>(std::move(nev), std::move(egyseg), menny, ar));
+  FElemek.emplace_back(std::move(nev), std::move(egyseg), menny, ar);
 }
 
 // ---------------------------------------------------------------- places
@@ -93,17 +95,19 @@ int TUzlet::KannaSzam() const { return FKellekek.NevSzam(cKanna); }
 int TUzlet::SajtSzam() const { return FKellekek.NevSzam(cSajt); }
 int TUzlet::TeritoSzam() const { return FKellekek.NevSzam(cTerito); }
 int TUzlet::PoharSzam() const { return FKellekek.NevSzam(cPohar); }
-TDolog* TUzlet::ElsoKanna() const { return KannaSzam() == 0 ? nullptr : KeresKellek(cKanna); }
-TDolog* TUzlet::ElsoSajt() const { return SajtSzam() == 0 ? nullptr : KeresKellek(cSajt); }
-TDolog* TUzlet::ElsoTerito() const { return TeritoSzam() == 0 ? nullptr : KeresKellek(cTerito); }
-TDolog* TUzlet::ElsoPohar() const { return PoharSzam() == 0 ? nullptr : KeresKellek(cPohar); }
+const TDolog* TUzlet::ElsoKanna() const { return KannaSzam() == 0 ? nullptr : KeresKellek(cKanna); }
+const TDolog* TUzlet::ElsoSajt() const { return SajtSzam() == 0 ? nullptr : KeresKellek(cSajt); }
+const TDolog* TUzlet::ElsoTerito() const {
+  return TeritoSzam() == 0 ? nullptr : KeresKellek(cTerito);
+}
+const TDolog* TUzlet::ElsoPohar() const { return PoharSzam() == 0 ? nullptr : KeresKellek(cPohar); }
+TDolog* TUzlet::ElsoKanna() { return const_cast<TDolog*>(std::as_const(*this).ElsoKanna()); }
+TDolog* TUzlet::ElsoSajt() { return const_cast<TDolog*>(std::as_const(*this).ElsoSajt()); }
+TDolog* TUzlet::ElsoTerito() { return const_cast<TDolog*>(std::as_const(*this).ElsoTerito()); }
+TDolog* TUzlet::ElsoPohar() { return const_cast<TDolog*>(std::as_const(*this).ElsoPohar()); }
 
 void TUzlet::AddBor(std::string nev, std::string egyseg, int menny, int ar) {
   FBorok.Add(std::move(nev), std::move(egyseg), menny, ar);
-}
-
-TVendeg* TUzlet::GetVendeg(int index) const {
-  return FVendegek.at(static_cast<std::size_t>(index));
 }
 
 bool TUzlet::VanVendeg(const TVendeg& vendeg) const {
@@ -171,20 +175,20 @@ std::string TVinkor::Leiras() const { return "Ez pedig TVinkor"; }
 
 void TVinkor::SetPenz(int penz) { FPenz = std::max(penz, 0); }
 
-TTennivalo& TVinkor::GetTennivalo(int index) const {
-  return *FTennivalok.at(static_cast<std::size_t>(index));
-}
-
 bool TVinkor::VanTennivalo(const TTennivalo& tennivalo) const {
   return std::any_of(FTennivalok.begin(), FTennivalok.end(),
                      [&](const auto& t) { return t.get() == &tennivalo; });
 }
 
-TTennivalo* TVinkor::KeresTennivalo(std::uint64_t azonosito) const {
+const TTennivalo* TVinkor::KeresTennivalo(std::uint64_t azonosito) const {
   for (const auto& t : FTennivalok)
     if (t->GetAzonosito() == azonosito)
       return t.get();
   return nullptr;
+}
+
+TTennivalo* TVinkor::KeresTennivalo(std::uint64_t azonosito) {
+  return const_cast<TTennivalo*>(std::as_const(*this).KeresTennivalo(azonosito));
 }
 
 TTennivalo& TVinkor::AddTennivalo(std::unique_ptr<TTennivalo> tennivalo) {
@@ -217,7 +221,7 @@ int TVinkor::FajtaSzam(TTennivaloFajta fajta) const {
                                         [fajta](const auto& t) { return t->GetFajta() == fajta; }));
 }
 
-TTennivalo* TVinkor::ElsoFajta(TTennivaloFajta fajta) const {
+const TTennivalo* TVinkor::ElsoFajta(TTennivaloFajta fajta) const {
   for (const auto& t : FTennivalok)
     if (t->GetFajta() == fajta)
       return t.get();
@@ -229,12 +233,20 @@ int TVinkor::BorhozasSzam() const { return FajtaSzam(TTennivaloFajta::Borhozas);
 int TVinkor::KiszolgalasSzam() const { return FajtaSzam(TTennivaloFajta::Kiszolgalas); }
 
 // A task's kind is fixed by its class's constructor, so the kind tells the class.
-TVasarol* TVinkor::ElsoVasarlas() const {
-  return static_cast<TVasarol*>(ElsoFajta(TTennivaloFajta::Vasarlas));
+const TVasarol* TVinkor::ElsoVasarlas() const {
+  return static_cast<const TVasarol*>(ElsoFajta(TTennivaloFajta::Vasarlas));
 }
 
-TBorthoz* TVinkor::ElsoBorhozas() const {
-  return static_cast<TBorthoz*>(ElsoFajta(TTennivaloFajta::Borhozas));
+TVasarol* TVinkor::ElsoVasarlas() {
+  return const_cast<TVasarol*>(std::as_const(*this).ElsoVasarlas());
+}
+
+const TBorthoz* TVinkor::ElsoBorhozas() const {
+  return static_cast<const TBorthoz*>(ElsoFajta(TTennivaloFajta::Borhozas));
+}
+
+TBorthoz* TVinkor::ElsoBorhozas() {
+  return const_cast<TBorthoz*>(std::as_const(*this).ElsoBorhozas());
 }
 
 void TVinkor::Leltaroz() {

@@ -57,20 +57,27 @@ private:
   int FAr;
 };
 
-// An owning, ordered list of stock items. The room given at construction is
-// only reserved; the list grows beyond it.
+// An owning, ordered list of stock items, held by value: a task's list is
+// made and dropped many times a game. The room given at construction is
+// only reserved; the list grows beyond it, moving its items. A place is
+// stocked to its room when a game is built and never added to afterwards, so
+// a window may keep referring to a place's item.
 class TDologLista {
 public:
   explicit TDologLista(int hely);
 
   int Szam() const { return static_cast<int>(FElemek.size()); }
-  TDolog& Get(int index) const;              // throws std::out_of_range outside 0..Szam()-1
-  TDolog* Keres(std::string_view nev) const; // first item of that name, or null
-  int NevSzam(std::string_view nev) const;   // entries of that name
+  // Both throw std::out_of_range outside 0..Szam()-1.
+  const TDolog& Get(int index) const { return FElemek.at(static_cast<std::size_t>(index)); }
+  TDolog& Get(int index) { return FElemek.at(static_cast<std::size_t>(index)); }
+  // The first item of that name, or null.
+  const TDolog* Keres(std::string_view nev) const;
+  TDolog* Keres(std::string_view nev);
+  int NevSzam(std::string_view nev) const; // entries of that name
   void Add(std::string nev, std::string egyseg, int menny, int ar);
 
 private:
-  std::vector<std::unique_ptr<TDolog>> FElemek;
+  std::vector<TDolog> FElemek;
 };
 
 // A place a person can be at. The plain THely is the nowhere place.
@@ -104,25 +111,35 @@ public:
   TUzlet(std::string nev, bool nyitva);
 
   int KellekSzam() const { return FKellekek.Szam(); }
-  TDolog& GetKellek(int index) const { return FKellekek.Get(index); }
-  TDolog* KeresKellek(std::string_view nev) const { return FKellekek.Keres(nev); }
+  const TDolog& GetKellek(int index) const { return FKellekek.Get(index); }
+  TDolog& GetKellek(int index) { return FKellekek.Get(index); }
+  const TDolog* KeresKellek(std::string_view nev) const { return FKellekek.Keres(nev); }
+  TDolog* KeresKellek(std::string_view nev) { return FKellekek.Keres(nev); }
   void AddKellek(std::string nev, std::string egyseg, int menny, int ar);
   int KannaSzam() const;
   int SajtSzam() const;
   int TeritoSzam() const;
   int PoharSzam() const;
-  TDolog* ElsoKanna() const;
-  TDolog* ElsoSajt() const;
-  TDolog* ElsoTerito() const;
-  TDolog* ElsoPohar() const;
+  const TDolog* ElsoKanna() const;
+  TDolog* ElsoKanna();
+  const TDolog* ElsoSajt() const;
+  TDolog* ElsoSajt();
+  const TDolog* ElsoTerito() const;
+  TDolog* ElsoTerito();
+  const TDolog* ElsoPohar() const;
+  TDolog* ElsoPohar();
 
   int BorSzam() const { return FBorok.Szam(); }
-  TDolog& GetBor(int index) const { return FBorok.Get(index); }
-  TDolog* KeresBor(std::string_view nev) const { return FBorok.Keres(nev); }
+  const TDolog& GetBor(int index) const { return FBorok.Get(index); }
+  TDolog& GetBor(int index) { return FBorok.Get(index); }
+  const TDolog* KeresBor(std::string_view nev) const { return FBorok.Keres(nev); }
+  TDolog* KeresBor(std::string_view nev) { return FBorok.Keres(nev); }
   void AddBor(std::string nev, std::string egyseg, int menny, int ar);
 
   int VendegSzam() const { return static_cast<int>(FVendegek.size()); } // empty entries too
-  TVendeg* GetVendeg(int index) const;                                  // throws std::out_of_range
+  // Both throw std::out_of_range.
+  const TVendeg* GetVendeg(int index) const { return FVendegek.at(static_cast<std::size_t>(index)); }
+  TVendeg* GetVendeg(int index) { return FVendegek.at(static_cast<std::size_t>(index)); }
   bool VanVendeg(const TVendeg& vendeg) const;
   int VendegIndex(std::string_view nev) const; // -1 when absent
   void AddVendeg(TVendeg& vendeg);
@@ -146,8 +163,10 @@ public:
   TPince(std::string nev, bool nyitva);
 
   int BorSzam() const { return FBorok.Szam(); }
-  TDolog& GetBor(int index) const { return FBorok.Get(index); }
-  TDolog* KeresBor(std::string_view nev) const { return FBorok.Keres(nev); }
+  const TDolog& GetBor(int index) const { return FBorok.Get(index); }
+  TDolog& GetBor(int index) { return FBorok.Get(index); }
+  const TDolog* KeresBor(std::string_view nev) const { return FBorok.Keres(nev); }
+  TDolog* KeresBor(std::string_view nev) { return FBorok.Keres(nev); }
   void AddBor(std::string nev, std::string egyseg, int menny, int ar);
 
 private:
@@ -160,8 +179,10 @@ public:
   TSzakbolt(std::string nev, bool nyitva);
 
   int KellekSzam() const { return FKellekek.Szam(); }
-  TDolog& GetKellek(int index) const { return FKellekek.Get(index); }
-  TDolog* KeresKellek(std::string_view nev) const { return FKellekek.Keres(nev); }
+  const TDolog& GetKellek(int index) const { return FKellekek.Get(index); }
+  TDolog& GetKellek(int index) { return FKellekek.Get(index); }
+  const TDolog* KeresKellek(std::string_view nev) const { return FKellekek.Keres(nev); }
+  TDolog* KeresKellek(std::string_view nev) { return FKellekek.Keres(nev); }
   void AddKellek(std::string nev, std::string egyseg, int menny, int ar);
 
 private:
@@ -182,7 +203,8 @@ public:
   virtual std::string Leiras() const;
 
   const std::string& GetNev() const { return FNev; }
-  THely& GetHely() const { return *FHely; }
+  const THely& GetHely() const { return *FHely; }
+  THely& GetHely() { return *FHely; }
 
 protected:
   THely& Seholsem() const { return *FSeholsem; }
@@ -207,15 +229,21 @@ public:
   void SetPenz(int penz); // negative becomes 0
 
   int TennivaloSzam() const { return static_cast<int>(FTennivalok.size()); }
-  TTennivalo& GetTennivalo(int index) const; // throws std::out_of_range
+  // Both throw std::out_of_range.
+  const TTennivalo& GetTennivalo(int index) const {
+    return *FTennivalok.at(static_cast<std::size_t>(index));
+  }
+  TTennivalo& GetTennivalo(int index) { return *FTennivalok.at(static_cast<std::size_t>(index)); }
   bool VanTennivalo(const TTennivalo& tennivalo) const;
   // The queued task with that serial number, or null: unlike an address, a
   // serial number is never reused by a later task.
-  TTennivalo* KeresTennivalo(std::uint64_t azonosito) const;
+  const TTennivalo* KeresTennivalo(std::uint64_t azonosito) const;
+  TTennivalo* KeresTennivalo(std::uint64_t azonosito);
   TTennivalo& AddTennivalo(std::unique_ptr<TTennivalo> tennivalo);
   void TorolTennivalo(int index); // the task is destroyed
 
-  TUzlet* GetUzlet() const { return FUzlet; }
+  const TUzlet* GetUzlet() const { return FUzlet; }
+  TUzlet* GetUzlet() { return FUzlet; }
   void SetUzlet(TUzlet& uzlet) { FUzlet = &uzlet; }
   void SetPince(TPince& pince) { FPince = &pince; }
   void SetSzakbolt(TSzakbolt& szakbolt) { FSzakbolt = &szakbolt; }
@@ -230,8 +258,10 @@ public:
   int VasarlasSzam() const;
   int BorhozasSzam() const;
   int KiszolgalasSzam() const;
-  TVasarol* ElsoVasarlas() const;
-  TBorthoz* ElsoBorhozas() const;
+  const TVasarol* ElsoVasarlas() const;
+  TVasarol* ElsoVasarlas();
+  const TBorthoz* ElsoBorhozas() const;
+  TBorthoz* ElsoBorhozas();
 
   void Leltaroz();
   int Kiszolgal(); // -2, -1, 1 refused, 2 short of wine, 3 served
@@ -242,7 +272,7 @@ public:
 
 private:
   int FajtaSzam(TTennivaloFajta fajta) const;
-  TTennivalo* ElsoFajta(TTennivaloFajta fajta) const;
+  const TTennivalo* ElsoFajta(TTennivaloFajta fajta) const;
   void TorolTennivalo(const TTennivalo& tennivalo);
   bool ElegBor(const TKiszolgal& rendeles, std::vector<std::string>& hianyzo) const;
   void BorhozastTervez(const std::vector<std::string>& hianyzo);
@@ -358,7 +388,8 @@ public:
   explicit TBorthoz(int ido);
 
   int BorSzam() const { return FBorok.Szam(); }
-  TDolog& GetBor(int index) const { return FBorok.Get(index); }
+  const TDolog& GetBor(int index) const { return FBorok.Get(index); }
+  TDolog& GetBor(int index) { return FBorok.Get(index); }
   void AddBor(std::string nev, std::string egyseg, int menny, int ar);
 
 private:
@@ -371,7 +402,8 @@ public:
   explicit TVasarol(int ido);
 
   int KellekSzam() const { return FKellekek.Szam(); }
-  TDolog& GetKellek(int index) const { return FKellekek.Get(index); }
+  const TDolog& GetKellek(int index) const { return FKellekek.Get(index); }
+  TDolog& GetKellek(int index) { return FKellekek.Get(index); }
   void AddKellek(std::string nev, std::string egyseg, int menny, int ar);
 
 private:
@@ -384,9 +416,11 @@ public:
   explicit TKiszolgal(int ido);
 
   int RendelesSzam() const { return FRendeles.Szam(); }
-  TDolog& GetRendeles(int index) const { return FRendeles.Get(index); }
+  const TDolog& GetRendeles(int index) const { return FRendeles.Get(index); }
+  TDolog& GetRendeles(int index) { return FRendeles.Get(index); }
   void AddRendeles(std::string nev, std::string egyseg, int menny, int ar);
-  TVendeg* GetVendeg() const { return FVendeg; }
+  const TVendeg* GetVendeg() const { return FVendeg; }
+  TVendeg* GetVendeg() { return FVendeg; }
   void SetVendeg(TVendeg* vendeg) { FVendeg = vendeg; }
 
 private:
