@@ -38,6 +38,22 @@ void Utantolt(TDolog* dolog) {
     dolog->SetMenny(cKeszlet);
 }
 
+// The order's lines of that wine together.
+long long Igeny(const TKiszolgal& rendeles, std::string_view bor) {
+  long long menny = 0;
+  for (int k = 0; k < rendeles.RendelesSzam(); ++k)
+    if (rendeles.GetRendeles(k).GetNev() == bor)
+      menny += rendeles.GetRendeles(k).GetMenny();
+  return menny;
+}
+
+bool Rendeli(const TKiszolgal& rendeles, std::string_view bor) {
+  for (int k = 0; k < rendeles.RendelesSzam(); ++k)
+    if (rendeles.GetRendeles(k).GetNev() == bor)
+      return true;
+  return false;
+}
+
 TUzlet* MintUzlet(THely& hely) { return hely.Borozo() ? static_cast<TUzlet*>(&hely) : nullptr; }
 
 } // namespace
@@ -49,8 +65,8 @@ int TelitettOsszeg(int a, long long b) {
 
 // ---------------------------------------------------------------- TDolog
 
-TDolog::TDolog(std::string nev, std::string egyseg, int menny, int ar)
-    : FNev(std::move(nev)), FEgyseg(std::move(egyseg)), FMenny(menny), FAr(ar) {}
+TDolog::TDolog(std::string_view nev, std::string_view egyseg, int menny, int ar)
+    : FNev(nev), FEgyseg(egyseg), FMenny(menny), FAr(ar) {}
 
 void TDolog::SetMenny(int menny) { FMenny = std::max(menny, 0); }
 
@@ -68,12 +84,12 @@ TDolog* TDologLista::Keres(std::string_view nev) {
 }
 
 int TDologLista::NevSzam(std::string_view nev) const {
-  return static_cast<int>(std::count_if(FElemek.begin(), FElemek.end(),
-                                        [nev](const TDolog& elem) { return elem.GetNev() == nev; }));
+  return static_cast<int>(std::count_if(
+      FElemek.begin(), FElemek.end(), [nev](const TDolog& elem) { return elem.GetNev() == nev; }));
 }
 
-void TDologLista::Add(std::string nev, std::string egyseg, int menny, int ar) {
-  FElemek.emplace_back(std::move(nev), std::move(egyseg), menny, ar);
+void TDologLista::Add(std::string_view nev, std::string_view egyseg, int menny, int ar) {
+  FElemek.emplace_back(nev, egyseg, menny, ar);
 }
 
 // ---------------------------------------------------------------- places
@@ -87,8 +103,8 @@ TUzlet::TUzlet(std::string nev, bool nyitva) : THely(std::move(nev), nyitva, tru
   FVendegek.reserve(cVendegKapacitas);
 }
 
-void TUzlet::AddKellek(std::string nev, std::string egyseg, int menny, int ar) {
-  FKellekek.Add(std::move(nev), std::move(egyseg), menny, ar);
+void TUzlet::AddKellek(std::string_view nev, std::string_view egyseg, int menny, int ar) {
+  FKellekek.Add(nev, egyseg, menny, ar);
 }
 
 int TUzlet::KannaSzam() const { return FKellekek.NevSzam(cKanna); }
@@ -106,8 +122,8 @@ TDolog* TUzlet::ElsoSajt() { return const_cast<TDolog*>(std::as_const(*this).Els
 TDolog* TUzlet::ElsoTerito() { return const_cast<TDolog*>(std::as_const(*this).ElsoTerito()); }
 TDolog* TUzlet::ElsoPohar() { return const_cast<TDolog*>(std::as_const(*this).ElsoPohar()); }
 
-void TUzlet::AddBor(std::string nev, std::string egyseg, int menny, int ar) {
-  FBorok.Add(std::move(nev), std::move(egyseg), menny, ar);
+void TUzlet::AddBor(std::string_view nev, std::string_view egyseg, int menny, int ar) {
+  FBorok.Add(nev, egyseg, menny, ar);
 }
 
 bool TUzlet::VanVendeg(const TVendeg& vendeg) const {
@@ -139,14 +155,14 @@ void TUzlet::PackVendegek() { std::erase(FVendegek, nullptr); }
 
 TPince::TPince(std::string nev, bool nyitva) : THely(std::move(nev), nyitva) {}
 
-void TPince::AddBor(std::string nev, std::string egyseg, int menny, int ar) {
-  FBorok.Add(std::move(nev), std::move(egyseg), menny, ar);
+void TPince::AddBor(std::string_view nev, std::string_view egyseg, int menny, int ar) {
+  FBorok.Add(nev, egyseg, menny, ar);
 }
 
 TSzakbolt::TSzakbolt(std::string nev, bool nyitva) : THely(std::move(nev), nyitva) {}
 
-void TSzakbolt::AddKellek(std::string nev, std::string egyseg, int menny, int ar) {
-  FKellekek.Add(std::move(nev), std::move(egyseg), menny, ar);
+void TSzakbolt::AddKellek(std::string_view nev, std::string_view egyseg, int menny, int ar) {
+  FKellekek.Add(nev, egyseg, menny, ar);
 }
 
 // ---------------------------------------------------------------- TEmber
@@ -264,16 +280,18 @@ void TVinkor::Leltaroz() {
       AddTennivalo(std::move(vasarlas));
   }
   if (BorhozasSzam() < cTervMax)
-    BorhozastTervez({});
+    BorhozastTervez(nullptr);
 }
 
-// Queues a fetch task for every bar wine below the limit and every wine named
-// in hianyzo, in the bar's list order; an empty task is not queued.
-void TVinkor::BorhozastTervez(const std::vector<std::string>& hianyzo) {
+// Queues a fetch task for every bar wine below the limit and, given an order,
+// every wine it falls short of, in the bar's list order; an empty task is not
+// queued.
+void TVinkor::BorhozastTervez(const TKiszolgal* rendeles) {
   auto borhozas = std::make_unique<TBorthoz>(1);
   for (int i = 0; i < FUzlet->BorSzam(); ++i) {
     const TDolog& bor = FUzlet->GetBor(i);
-    const bool fogyott = std::find(hianyzo.begin(), hianyzo.end(), bor.GetNev()) != hianyzo.end();
+    const bool fogyott =
+        rendeles && Rendeli(*rendeles, bor.GetNev()) && Fogyott(*rendeles, bor.GetNev());
     if (bor.GetMenny() < cBorHatar || fogyott)
       borhozas->AddBor(bor.GetNev(), bor.GetEgyseg(), cEgyebVetel, bor.GetAr());
   }
@@ -281,26 +299,20 @@ void TVinkor::BorhozastTervez(const std::vector<std::string>& hianyzo) {
     AddTennivalo(std::move(borhozas));
 }
 
+// Whether the bar's first wine of that name holds no more than the order's
+// lines of it ask for together.
+bool TVinkor::Fogyott(const TKiszolgal& rendeles, std::string_view bor) const {
+  const TDolog* keszlet = FUzlet->KeresBor(bor);
+  return !keszlet || keszlet->GetMenny() <= Igeny(rendeles, bor);
+}
+
 // Enough wine means: for every wine the order names, the bar holds strictly
-// more than the order's lines of that wine ask for together. Wines that fall
-// short are listed in hianyzo.
-bool TVinkor::ElegBor(const TKiszolgal& rendeles, std::vector<std::string>& hianyzo) const {
-  std::vector<std::pair<std::string, long long>> igeny;
-  for (int i = 0; i < rendeles.RendelesSzam(); ++i) {
-    const TDolog& tetel = rendeles.GetRendeles(i);
-    auto it = std::find_if(igeny.begin(), igeny.end(),
-                           [&](const auto& p) { return p.first == tetel.GetNev(); });
-    if (it == igeny.end())
-      igeny.emplace_back(tetel.GetNev(), tetel.GetMenny());
-    else
-      it->second += tetel.GetMenny();
-  }
-  for (const auto& [nev, menny] : igeny) {
-    const TDolog* bor = FUzlet->KeresBor(nev);
-    if (!bor || bor->GetMenny() <= menny)
-      hianyzo.push_back(nev);
-  }
-  return hianyzo.empty();
+// more than the order's lines of that wine ask for together.
+bool TVinkor::ElegBor(const TKiszolgal& rendeles) const {
+  for (int k = 0; k < rendeles.RendelesSzam(); ++k)
+    if (Fogyott(rendeles, rendeles.GetRendeles(k).GetNev()))
+      return false;
+  return true;
 }
 
 int TVinkor::Kiszolgal() {
@@ -322,18 +334,17 @@ int TVinkor::Kiszolgal() {
       osszeg += static_cast<long long>(rendeles.GetRendeles(k).GetMenny()) *
                 rendeles.GetRendeles(k).GetAr();
     int eredmeny = 3;
-    std::vector<std::string> hianyzo;
     if (vendeg->GetPenz() < osszeg || vendeg->GetAlkohol() > cReszegHatar) {
       eredmeny = 1;
-    } else if (!ElegBor(rendeles, hianyzo)) {
+    } else if (!ElegBor(rendeles)) {
       if (BorhozasSzam() < cTervMax)
-        BorhozastTervez(hianyzo);
+        BorhozastTervez(&rendeles);
       eredmeny = 2;
     } else {
       Kiszolgal(rendeles, *vendeg, osszeg);
     }
     vendeg->SetAllapot(vendeg->GetAllapot() - 1);
-    TorolTennivalo(rendeles);
+    FTennivalok.erase(FTennivalok.begin() + static_cast<std::ptrdiff_t>(i));
     return eredmeny;
   }
   return -2;
@@ -465,7 +476,7 @@ TKiszolgal* TVendeg::Rendel(TVinkor& vinkor, TRandom& random) {
   for (int k = 0; k < tetelek; ++k) {
     const TArtetel& bor = cBorLista[static_cast<std::size_t>(random.Random(6))];
     const int menny = random.Random(5) + 1;
-    rendeles->AddRendeles(std::string(bor.nev), std::string(bor.egyseg), menny, bor.ar);
+    rendeles->AddRendeles(bor.nev, bor.egyseg, menny, bor.ar);
   }
   rendeles->SetVendeg(this);
   return &static_cast<TKiszolgal&>(vinkor.AddTennivalo(std::move(rendeles)));
@@ -625,18 +636,18 @@ void TTennivalo::SetIdo(int ido) { FIdo = ido < 0 ? 1 : ido; }
 
 TBorthoz::TBorthoz(int ido) : TTennivalo(TTennivaloFajta::Borhozas, cBorhozasNev, ido) {}
 
-void TBorthoz::AddBor(std::string nev, std::string egyseg, int menny, int ar) {
-  FBorok.Add(std::move(nev), std::move(egyseg), menny, ar);
+void TBorthoz::AddBor(std::string_view nev, std::string_view egyseg, int menny, int ar) {
+  FBorok.Add(nev, egyseg, menny, ar);
 }
 
 TVasarol::TVasarol(int ido) : TTennivalo(TTennivaloFajta::Vasarlas, cVasarlasNev, ido) {}
 
-void TVasarol::AddKellek(std::string nev, std::string egyseg, int menny, int ar) {
-  FKellekek.Add(std::move(nev), std::move(egyseg), menny, ar);
+void TVasarol::AddKellek(std::string_view nev, std::string_view egyseg, int menny, int ar) {
+  FKellekek.Add(nev, egyseg, menny, ar);
 }
 
 TKiszolgal::TKiszolgal(int ido) : TTennivalo(TTennivaloFajta::Kiszolgalas, cKiszolgalasNev, ido) {}
 
-void TKiszolgal::AddRendeles(std::string nev, std::string egyseg, int menny, int ar) {
-  FRendeles.Add(std::move(nev), std::move(egyseg), menny, ar);
+void TKiszolgal::AddRendeles(std::string_view nev, std::string_view egyseg, int menny, int ar) {
+  FRendeles.Add(nev, egyseg, menny, ar);
 }

@@ -42,7 +42,7 @@ int TelitettOsszeg(int a, long long b);
 // A quantity of one wine or one supply.
 class TDolog {
 public:
-  TDolog(std::string nev, std::string egyseg, int menny, int ar);
+  TDolog(std::string_view nev, std::string_view egyseg, int menny, int ar);
 
   const std::string& GetNev() const { return FNev; }
   const std::string& GetEgyseg() const { return FEgyseg; }
@@ -74,7 +74,7 @@ public:
   const TDolog* Keres(std::string_view nev) const;
   TDolog* Keres(std::string_view nev);
   int NevSzam(std::string_view nev) const; // entries of that name
-  void Add(std::string nev, std::string egyseg, int menny, int ar);
+  void Add(std::string_view nev, std::string_view egyseg, int menny, int ar);
 
 private:
   std::vector<TDolog> FElemek;
@@ -115,7 +115,7 @@ public:
   TDolog& GetKellek(int index) { return FKellekek.Get(index); }
   const TDolog* KeresKellek(std::string_view nev) const { return FKellekek.Keres(nev); }
   TDolog* KeresKellek(std::string_view nev) { return FKellekek.Keres(nev); }
-  void AddKellek(std::string nev, std::string egyseg, int menny, int ar);
+  void AddKellek(std::string_view nev, std::string_view egyseg, int menny, int ar);
   int KannaSzam() const;
   int SajtSzam() const;
   int TeritoSzam() const;
@@ -134,11 +134,13 @@ public:
   TDolog& GetBor(int index) { return FBorok.Get(index); }
   const TDolog* KeresBor(std::string_view nev) const { return FBorok.Keres(nev); }
   TDolog* KeresBor(std::string_view nev) { return FBorok.Keres(nev); }
-  void AddBor(std::string nev, std::string egyseg, int menny, int ar);
+  void AddBor(std::string_view nev, std::string_view egyseg, int menny, int ar);
 
   int VendegSzam() const { return static_cast<int>(FVendegek.size()); } // empty entries too
   // Both throw std::out_of_range.
-  const TVendeg* GetVendeg(int index) const { return FVendegek.at(static_cast<std::size_t>(index)); }
+  const TVendeg* GetVendeg(int index) const {
+    return FVendegek.at(static_cast<std::size_t>(index));
+  }
   TVendeg* GetVendeg(int index) { return FVendegek.at(static_cast<std::size_t>(index)); }
   bool VanVendeg(const TVendeg& vendeg) const;
   int VendegIndex(std::string_view nev) const; // -1 when absent
@@ -167,7 +169,7 @@ public:
   TDolog& GetBor(int index) { return FBorok.Get(index); }
   const TDolog* KeresBor(std::string_view nev) const { return FBorok.Keres(nev); }
   TDolog* KeresBor(std::string_view nev) { return FBorok.Keres(nev); }
-  void AddBor(std::string nev, std::string egyseg, int menny, int ar);
+  void AddBor(std::string_view nev, std::string_view egyseg, int menny, int ar);
 
 private:
   TDologLista FBorok{cBorKapacitas};
@@ -183,7 +185,7 @@ public:
   TDolog& GetKellek(int index) { return FKellekek.Get(index); }
   const TDolog* KeresKellek(std::string_view nev) const { return FKellekek.Keres(nev); }
   TDolog* KeresKellek(std::string_view nev) { return FKellekek.Keres(nev); }
-  void AddKellek(std::string nev, std::string egyseg, int menny, int ar);
+  void AddKellek(std::string_view nev, std::string_view egyseg, int menny, int ar);
 
 private:
   TDologLista FKellekek{cKellekKapacitas};
@@ -274,8 +276,9 @@ private:
   int FajtaSzam(TTennivaloFajta fajta) const;
   const TTennivalo* ElsoFajta(TTennivaloFajta fajta) const;
   void TorolTennivalo(const TTennivalo& tennivalo);
-  bool ElegBor(const TKiszolgal& rendeles, std::vector<std::string>& hianyzo) const;
-  void BorhozastTervez(const std::vector<std::string>& hianyzo);
+  bool ElegBor(const TKiszolgal& rendeles) const;
+  bool Fogyott(const TKiszolgal& rendeles, std::string_view bor) const;
+  void BorhozastTervez(const TKiszolgal* rendeles);
   void Kiszolgal(TKiszolgal& rendeles, TVendeg& vendeg, long long osszeg);
 
   int FPenz = 0;
@@ -390,7 +393,7 @@ public:
   int BorSzam() const { return FBorok.Szam(); }
   const TDolog& GetBor(int index) const { return FBorok.Get(index); }
   TDolog& GetBor(int index) { return FBorok.Get(index); }
-  void AddBor(std::string nev, std::string egyseg, int menny, int ar);
+  void AddBor(std::string_view nev, std::string_view egyseg, int menny, int ar);
 
 private:
   TDologLista FBorok{cBorKapacitas};
@@ -404,7 +407,7 @@ public:
   int KellekSzam() const { return FKellekek.Szam(); }
   const TDolog& GetKellek(int index) const { return FKellekek.Get(index); }
   TDolog& GetKellek(int index) { return FKellekek.Get(index); }
-  void AddKellek(std::string nev, std::string egyseg, int menny, int ar);
+  void AddKellek(std::string_view nev, std::string_view egyseg, int menny, int ar);
 
 private:
   TDologLista FKellekek{cKellekKapacitas};
@@ -418,7 +421,7 @@ public:
   int RendelesSzam() const { return FRendeles.Szam(); }
   const TDolog& GetRendeles(int index) const { return FRendeles.Get(index); }
   TDolog& GetRendeles(int index) { return FRendeles.Get(index); }
-  void AddRendeles(std::string nev, std::string egyseg, int menny, int ar);
+  void AddRendeles(std::string_view nev, std::string_view egyseg, int menny, int ar);
   const TVendeg* GetVendeg() const { return FVendeg; }
   TVendeg* GetVendeg() { return FVendeg; }
   void SetVendeg(TVendeg* vendeg) { FVendeg = vendeg; }
