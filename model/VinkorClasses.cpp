@@ -111,12 +111,11 @@ int TUzlet::KannaSzam() const { return FKellekek.NevSzam(cKanna); }
 int TUzlet::SajtSzam() const { return FKellekek.NevSzam(cSajt); }
 int TUzlet::TeritoSzam() const { return FKellekek.NevSzam(cTerito); }
 int TUzlet::PoharSzam() const { return FKellekek.NevSzam(cPohar); }
-const TDolog* TUzlet::ElsoKanna() const { return KannaSzam() == 0 ? nullptr : KeresKellek(cKanna); }
-const TDolog* TUzlet::ElsoSajt() const { return SajtSzam() == 0 ? nullptr : KeresKellek(cSajt); }
-const TDolog* TUzlet::ElsoTerito() const {
-  return TeritoSzam() == 0 ? nullptr : KeresKellek(cTerito);
-}
-const TDolog* TUzlet::ElsoPohar() const { return PoharSzam() == 0 ? nullptr : KeresKellek(cPohar); }
+// None exactly when the count of that name is 0, so the search alone answers.
+const TDolog* TUzlet::ElsoKanna() const { return KeresKellek(cKanna); }
+const TDolog* TUzlet::ElsoSajt() const { return KeresKellek(cSajt); }
+const TDolog* TUzlet::ElsoTerito() const { return KeresKellek(cTerito); }
+const TDolog* TUzlet::ElsoPohar() const { return KeresKellek(cPohar); }
 TDolog* TUzlet::ElsoKanna() { return const_cast<TDolog*>(std::as_const(*this).ElsoKanna()); }
 TDolog* TUzlet::ElsoSajt() { return const_cast<TDolog*>(std::as_const(*this).ElsoSajt()); }
 TDolog* TUzlet::ElsoTerito() { return const_cast<TDolog*>(std::as_const(*this).ElsoTerito()); }
