@@ -131,7 +131,7 @@ void TLepes::Befejez(TVinkor& vinkor) {
   switch (vinkor.GetTevekenyseg()) {
   case tvLeltar:
     vinkor.Leltaroz();
-    IdokFrissit(&vinkor);
+    IdokFrissit(vinkor);
     break;
   case tvKiszolgal:
     switch (Kiszolgal(vinkor)) {
@@ -156,7 +156,7 @@ void TLepes::Befejez(TVinkor& vinkor) {
     default:
       FNaplo.AddEsemeny("-B-ERROR >> Valami nagyon elszállt kiszolgálás közben!");
     }
-    IdokFrissit(&vinkor);
+    IdokFrissit(vinkor);
     break;
   case tvBorthoz:
     switch (vinkor.Borthoz()) {
@@ -243,11 +243,9 @@ void TLepes::Kezd(TVinkor& vinkor, const char* sor, int ido, int tevekenyseg, TH
     vinkor.Megy(*cel); // leaving the bar closes it
 }
 
-void TLepes::IdokFrissit(TVinkor* vinkor) {
-  if (!vinkor)
-    return;
-  for (int i = 0; i < vinkor->TennivaloSzam(); ++i) {
-    TTennivalo& tennivalo = vinkor->GetTennivalo(i);
+void TLepes::IdokFrissit(TVinkor& vinkor) {
+  for (int i = 0; i < vinkor.TennivaloSzam(); ++i) {
+    TTennivalo& tennivalo = vinkor.GetTennivalo(i);
     switch (tennivalo.GetFajta()) {
     case TTennivaloFajta::Kiszolgalas:
       tennivalo.SetIdo(FIdotartamok.kiszolgal);
@@ -303,7 +301,7 @@ void TLepes::Rendel(TVendeg& vendeg) {
   const TKiszolgal* rendeles = vendeg.Rendel(vinkor, FRandom);
   if (!rendeles)
     return;
-  IdokFrissit(&vinkor);
+  IdokFrissit(vinkor);
   vendeg.SetAllapot(vendeg.GetAllapot() == -1 ? 1 : vendeg.GetAllapot() + 1);
   if (FNaplo.Olvassak())
     RendelesSorok(vendeg, *rendeles);

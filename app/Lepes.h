@@ -56,8 +56,8 @@ public:
   void KezdKiszolgal(TVinkor& vinkor);
   void KezdBorthoz(TVinkor& vinkor);
   void KezdVasarol(TVinkor& vinkor);
-  // Sets every queued task's duration from the settings; nothing without a winemaker.
-  void IdokFrissit(TVinkor* vinkor);
+  // Sets every queued task's duration from the settings.
+  void IdokFrissit(TVinkor& vinkor);
 
 private:
   void Befejez(TVinkor& vinkor);
