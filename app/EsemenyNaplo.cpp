@@ -61,6 +61,13 @@ void TEsemenyNaplo::AddEsemeny(std::string_view sor) {
   }
 }
 
+void TEsemenyNaplo::AddOsszerakott(std::initializer_list<std::string_view> reszek) {
+  FOsszerakott.clear();
+  for (std::string_view resz : reszek)
+    FOsszerakott.append(resz);
+  AddEsemeny(std::string_view(FOsszerakott));
+}
+
 void TEsemenyNaplo::Torol() {
   FSorok.clear();
   FNezet.Torol();

@@ -5,6 +5,7 @@
 // at every append, keeps 19 lines, 100 lines or all of them.
 
 #include <deque>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -21,6 +22,12 @@ public:
   TEsemenyNaplo(const IBeallitasok& beallitasok, INaploNezet& nezet);
 
   void AddEsemeny(std::string_view sor); // does nothing when quiet
+  // Appends the line the parts make together, joined in storage the log
+  // keeps for it; nothing is joined when quiet.
+  void AddEsemeny(std::initializer_list<std::string_view> reszek) {
+    if (!FCsendes)
+      AddOsszerakott(reszek);
+  }
   void Torol();
   // Puts a saved game's lines in place of the current ones.
   void Visszaallit(std::deque<std::string> sorok);
@@ -32,6 +39,7 @@ public:
   const std::deque<std::string>& Sorok() const { return FSorok; }
 
 private:
+  void AddOsszerakott(std::initializer_list<std::string_view> reszek);
   void Hozzaad(std::string_view sor);
   void Gorget();
   void Vag(std::size_t megtart);
@@ -40,5 +48,6 @@ private:
   INaploNezet& FNezet;
   std::deque<std::string> FSorok;
   std::string FTartalek; // the storage of the last line trimmed, for the next line
+  std::string FOsszerakott;
   bool FCsendes = false;
 };

@@ -89,21 +89,23 @@ std::int64_t BorLiter(const TUzlet& uzlet) {
   return liter;
 }
 
-// Event lines are built in one string each: a step may write dozens.
-std::string VendegSzol(const TVendeg& vendeg, std::string_view szoveg) {
-  constexpr std::string_view cEleje = "-V- >> [";
-  std::string sor;
-  sor.reserve(cEleje.size() + vendeg.GetNev().size() + szoveg.size());
-  sor.append(cEleje).append(vendeg.GetNev()).append(szoveg);
-  return sor;
-}
+constexpr std::string_view cVendegSzol = "-V- >> [";
 
 } // namespace
 
-TLepes::TLepes(TVilag& vilag, TEsemenyNaplo& naplo, const IBeallitasok& beallitasok,
+TIdotartamok Idotartamok(const IBeallitasok& beallitasok) {
+  const auto ido = [&](TBeallitasKulcs mezo) {
+    int ertek = 0;
+    return StrToInt(beallitasok.Szoveg(mezo), ertek) ? ertek : 0;
+  };
+  return {ido(TBeallitasKulcs::Ileltar), ido(TBeallitasKulcs::Ikiszolg),
+          ido(TBeallitasKulcs::Iborthoz), ido(TBeallitasKulcs::Ivasarol)};
+}
+
+TLepes::TLepes(TVilag& vilag, TEsemenyNaplo& naplo, const TIdotartamok& idotartamok,
                TRandom& random, TEllenorInfo& ellenorInfo, IFoNezet& foNezet,
                TStatisztika& statisztika)
-    : FVilag(vilag), FNaplo(naplo), FBeallitasok(beallitasok), FRandom(random),
+    : FVilag(vilag), FNaplo(naplo), FIdotartamok(idotartamok), FRandom(random),
       FEllenorInfo(ellenorInfo), FFoNezet(foNezet), FStatisztika(statisztika) {}
 
 // ------------------------------------------------------------- the winemaker
@@ -213,51 +215,50 @@ void TLepes::KovetkezoTevekenyseg() {
 }
 
 void TLepes::KezdLeltar(TVinkor& vinkor) {
-  Kezd(vinkor, "-B- >> Körülnézek mibôl vagyok fogytán. Úgysincs itt senki...",
-       TBeallitasKulcs::Ileltar, tvLeltar, nullptr);
+  Kezd(vinkor, "-B- >> Körülnézek mibôl vagyok fogytán. Úgysincs itt senki...", FIdotartamok.leltar,
+       tvLeltar, nullptr);
 }
 
 void TLepes::KezdKiszolgal(TVinkor& vinkor) {
-  Kezd(vinkor, "-B- >> Kiszolgálok...", TBeallitasKulcs::Ikiszolg, tvKiszolgal, nullptr);
+  Kezd(vinkor, "-B- >> Kiszolgálok...", FIdotartamok.kiszolgal, tvKiszolgal, nullptr);
 }
 
 void TLepes::KezdBorthoz(TVinkor& vinkor) {
-  Kezd(vinkor, "-B- >> Elmegyek borért, aki itt van elküldöm...", TBeallitasKulcs::Iborthoz,
-       tvBorthoz, FVilag.gPince.get());
+  Kezd(vinkor, "-B- >> Elmegyek borért, aki itt van elküldöm...", FIdotartamok.borthoz, tvBorthoz,
+       FVilag.gPince.get());
 }
 
 void TLepes::KezdVasarol(TVinkor& vinkor) {
-  Kezd(vinkor, "-B- >> Elmegyek vásárolni, aki itt van elküldöm...", TBeallitasKulcs::Ivasarol,
+  Kezd(vinkor, "-B- >> Elmegyek vásárolni, aki itt van elküldöm...", FIdotartamok.vasarol,
        tvVasarol, FVilag.gSzakbolt.get());
 }
 
-void TLepes::Kezd(TVinkor& vinkor, const char* sor, TBeallitasKulcs mezo, int tevekenyseg,
-                  THely* cel) {
+void TLepes::Kezd(TVinkor& vinkor, const char* sor, int ido, int tevekenyseg, THely* cel) {
   if (vinkor.GetHatra() != 0)
     return;
   FNaplo.AddEsemeny(sor);
-  vinkor.NovelHatra(Idotartam(mezo));
+  vinkor.NovelHatra(ido);
   vinkor.SetTevekenyseg(tevekenyseg);
   if (cel)
     vinkor.Megy(*cel); // leaving the bar closes it
 }
 
-// A duration field that holds no whole number counts as 0.
-int TLepes::Idotartam(TBeallitasKulcs mezo) const {
-  int ido = 0;
-  return StrToInt(FBeallitasok.Szoveg(mezo), ido) ? ido : 0;
-}
-
 void TLepes::IdokFrissit(TVinkor& vinkor) {
-  constexpr std::array<std::pair<const char*, TBeallitasKulcs>, 3> cMezok{
-      {{cKiszolgalasNev, TBeallitasKulcs::Ikiszolg},
-       {cBorhozasNev, TBeallitasKulcs::Iborthoz},
-       {cVasarlasNev, TBeallitasKulcs::Ivasarol}}};
-  for (const auto& [nev, mezo] : cMezok) {
-    const int ido = Idotartam(mezo);
-    for (int i = 0; i < vinkor.TennivaloSzam(); ++i)
-      if (vinkor.GetTennivalo(i).GetNev() == nev)
-        vinkor.GetTennivalo(i).SetIdo(ido);
+  for (int i = 0; i < vinkor.TennivaloSzam(); ++i) {
+    TTennivalo& tennivalo = vinkor.GetTennivalo(i);
+    switch (tennivalo.GetFajta()) {
+    case TTennivaloFajta::Kiszolgalas:
+      tennivalo.SetIdo(FIdotartamok.kiszolgal);
+      break;
+    case TTennivaloFajta::Borhozas:
+      tennivalo.SetIdo(FIdotartamok.borthoz);
+      break;
+    case TTennivaloFajta::Vasarlas:
+      tennivalo.SetIdo(FIdotartamok.vasarol);
+      break;
+    case TTennivaloFajta::Semmilyen:
+      break;
+    }
   }
 }
 
@@ -273,10 +274,10 @@ void TLepes::VendegKor(TVendeg& vendeg) {
   const int dobas = FRandom.Random(100);
   if (&vendeg.GetHely() == FVilag.gSeholsem.get() && dobas < cBelepEsely) {
     const int eredmeny = vendeg.Megy(uzlet);
-    if (eredmeny == -1 && FNaplo.Olvassak())
-      FNaplo.AddEsemeny(VendegSzol(vendeg, "] >> Zárva találtam a borozót..."));
-    else if (eredmeny == 1 && FNaplo.Olvassak())
-      FNaplo.AddEsemeny("-B- >> Egy " + vendeg.GetNev() + " lépett a borozóba.");
+    if (eredmeny == -1)
+      FNaplo.AddEsemeny({cVendegSzol, vendeg.GetNev(), "] >> Zárva találtam a borozót..."});
+    else if (eredmeny == 1)
+      FNaplo.AddEsemeny({"-B- >> Egy ", vendeg.GetNev(), " lépett a borozóba."});
   }
   if (&vendeg.GetHely() != &uzlet)
     return;
@@ -286,8 +287,7 @@ void TLepes::VendegKor(TVendeg& vendeg) {
     if (index >= 0)
       uzlet.TorolVendeg(index);
     vendeg.SetAllapot(-1);
-    if (FNaplo.Olvassak())
-      FNaplo.AddEsemeny("-B- >> A " + vendeg.GetNev() + " távozik az üzletbôl.");
+    FNaplo.AddEsemeny({"-B- >> A ", vendeg.GetNev(), " távozik az üzletbôl."});
     return;
   }
   if (dobas < cRendelEsely)
@@ -308,7 +308,8 @@ void TLepes::Rendel(TVendeg& vendeg) {
 }
 
 void TLepes::RendelesSorok(const TVendeg& vendeg, const TKiszolgal& rendeles) {
-  FNaplo.AddEsemeny(VendegSzol(vendeg, "] >> Nagyon finomak a borai! A következôkbôl rendelnék: "));
+  FNaplo.AddEsemeny(
+      {cVendegSzol, vendeg.GetNev(), "] >> Nagyon finomak a borai! A következôkbôl rendelnék: "});
   std::string sor;
   for (int k = 0; k < rendeles.RendelesSzam(); ++k) {
     const TDolog& tetel = rendeles.GetRendeles(k);
@@ -328,7 +329,7 @@ void TLepes::Kostol(TVendeg& vendeg) {
     return;
   const int eredmeny = vendeg.Kostol(*keszlet, FRandom);
   if (FNaplo.Olvassak() && (eredmeny == -1 || (eredmeny >= 1 && eredmeny <= 4)))
-    FNaplo.AddEsemeny(VendegSzol(vendeg, cKostolasSorok[bor][KostolasIndex(eredmeny)]));
+    FNaplo.AddEsemeny({cVendegSzol, vendeg.GetNev(), cKostolasSorok[bor][KostolasIndex(eredmeny)]});
 }
 
 // --------------------------------------------------------------- inspector
@@ -390,7 +391,6 @@ void TLepes::EllenorErkezik() {
   FEllenorInfo.Ablak().Megjelenit();
   FEllenorInfo.FrissitEllenor(ellenor);
   FFoNezet.FokuszVissza();
-  if (FNaplo.Olvassak())
-    FNaplo.AddEsemeny("-E- >> Jónapot! Ugye maga a tulajdonos? " + ellenor.GetNev() +
-                      " vagyok. A borozót jöttem ellenôrizni...");
+  FNaplo.AddEsemeny({"-E- >> Jónapot! Ugye maga a tulajdonos? ", ellenor.GetNev(),
+                     " vagyok. A borozót jöttem ellenôrizni..."});
 }

@@ -9,7 +9,6 @@
 #include <string_view>
 
 class IBeallitasok;
-enum class TBeallitasKulcs;
 class IFoNezet;
 class TEllenorInfo;
 class TEsemenyNaplo;
@@ -30,9 +29,21 @@ inline constexpr int cRendelEsely = 6;
 inline constexpr int cKostolEsely = 75;
 inline constexpr int cEllenorEsely = 5;
 
+// The durations of the four activities. The settings cannot change while a
+// game runs, so they are read once, when it starts or resumes.
+struct TIdotartamok {
+  int leltar = 0;
+  int kiszolgal = 0;
+  int borthoz = 0;
+  int vasarol = 0;
+};
+
+// A duration field that holds no whole number counts as 0.
+TIdotartamok Idotartamok(const IBeallitasok& beallitasok);
+
 class TLepes {
 public:
-  TLepes(TVilag& vilag, TEsemenyNaplo& naplo, const IBeallitasok& beallitasok, TRandom& random,
+  TLepes(TVilag& vilag, TEsemenyNaplo& naplo, const TIdotartamok& idotartamok, TRandom& random,
          TEllenorInfo& ellenorInfo, IFoNezet& foNezet, TStatisztika& statisztika);
 
   void VinkorFazis(int lepesDobas); // the roll G drawn at the step's start
@@ -51,8 +62,7 @@ public:
 private:
   void Befejez(TVinkor& vinkor);
   int Kiszolgal(TVinkor& vinkor);
-  void Kezd(TVinkor& vinkor, const char* sor, TBeallitasKulcs mezo, int tevekenyseg, THely* cel);
-  int Idotartam(TBeallitasKulcs mezo) const;
+  void Kezd(TVinkor& vinkor, const char* sor, int ido, int tevekenyseg, THely* cel);
   void VendegKor(TVendeg& vendeg);
   void Rendel(TVendeg& vendeg);
   void RendelesSorok(const TVendeg& vendeg, const TKiszolgal& rendeles);
@@ -63,7 +73,7 @@ private:
 
   TVilag& FVilag;
   TEsemenyNaplo& FNaplo;
-  const IBeallitasok& FBeallitasok;
+  const TIdotartamok& FIdotartamok;
   TRandom& FRandom;
   TEllenorInfo& FEllenorInfo;
   IFoNezet& FFoNezet;

@@ -17,6 +17,11 @@ namespace {
 
 constexpr int cVendegMax = 6;
 
+// The status texts, made once: a step sets two of them.
+const std::string cFolyamatban = "Folyamatban...";
+const std::string cLeptetes = "Léptetés...";
+const std::string cLeallitva = "Leállítva...";
+
 constexpr std::array<const char*, cVendegMax> cVendegNevek{
     "borszakértô",          "vendégmunkás",     "szegedi tanár",
     "tokaji vinkorkolléga", "külföldi turista", "környékbeli bácsi"};
@@ -75,14 +80,20 @@ TSzimulacio::TSzimulacio(const IBeallitasok& beallitasok, TRandom& random, TAbla
 TSzimulacio::~TSzimulacio() = default;
 
 void TSzimulacio::SetStatusz(const std::string& szoveg) {
-  FStatusz = szoveg;
+  FStatuszTar = szoveg;
+  FStatusz = &FStatuszTar;
+  FFo.SetStatusz(szoveg);
+}
+
+void TSzimulacio::SetAllandoStatusz(const std::string& szoveg) {
+  FStatusz = &szoveg;
   FFo.SetStatusz(szoveg);
 }
 
 void TSzimulacio::Elindit() {
   if (Fut())
     return;
-  SetStatusz("Folyamatban...");
+  SetAllandoStatusz(cFolyamatban);
   FTennivaloInfo.Urit();
   FVendegInfo.Urit();
   FDologInfo.Urit();
@@ -92,18 +103,17 @@ void TSzimulacio::Elindit() {
     FVilag = Epit();
   } catch (const TIndithiba& hiba) {
     // Nothing is in progress: what was built is already released.
-    SetStatusz("Leállítva...");
+    SetAllandoStatusz(cLeallitva);
     FFo.Uzenet(hiba.what());
     return;
   }
   FPanelForras.SetVilag(FVilag.get());
+  FIdotartamok = Idotartamok(FBeallitasok);
   if (FFigyelo)
     FFigyelo->Indult(*FVilag, FStatisztika);
   Frissit();
   FFo.ParancsAllapot(true);
-  if (FNaplo.Olvassak())
-    FNaplo.AddEsemeny("-B- >> Üdvözlöm! " + FVilag->gVinkor->GetNev() +
-                      " vagyok, az Ön vinkorja...");
+  FNaplo.AddEsemeny({"-B- >> Üdvözlöm! ", FVilag->gVinkor->GetNev(), " vagyok, az Ön vinkorja..."});
   FNaplo.AddEsemeny("-B- >> Lássunk hát munkához!");
   FVilag->gVinkor->Leltaroz();
 }
@@ -156,11 +166,11 @@ void TSzimulacio::Kever(std::vector<std::unique_ptr<TVendeg>>& vendegek) const {
 void TSzimulacio::Leptet() {
   if (!Fut())
     return;
-  SetStatusz("Léptetés...");
+  SetAllandoStatusz(cLeptetes);
   FNaplo.AddEsemeny(" ");
   FRandom.Randomize();
   const int lepesDobas = FRandom.Random(100);
-  TLepes lepes(*FVilag, FNaplo, FBeallitasok, FRandom, FEllenorInfo, FFo, FStatisztika);
+  TLepes lepes(*FVilag, FNaplo, FIdotartamok, FRandom, FEllenorInfo, FFo, FStatisztika);
   lepes.VinkorFazis(lepesDobas);
   if (FVilag->gVinkor->GetPenz() >= cJatekVegePenz) {
     if (FFigyelo)
@@ -176,7 +186,7 @@ void TSzimulacio::Leptet() {
   if (FFigyelo)
     FFigyelo->Lepett(*FVilag, FStatisztika);
   Frissit();
-  SetStatusz("Folyamatban...");
+  SetAllandoStatusz(cFolyamatban);
 }
 
 void TSzimulacio::Leallit() {
@@ -189,7 +199,7 @@ void TSzimulacio::Leallit() {
   FVilag.reset();
   FFo.PanelekUrit();
   FFo.ParancsAllapot(false);
-  SetStatusz("Leállítva...");
+  SetAllandoStatusz(cLeallitva);
 }
 
 void TSzimulacio::InfoAblakokBezar() {
@@ -209,6 +219,7 @@ void TSzimulacio::Folytat(std::unique_ptr<TVilag> vilag, std::deque<std::string>
   FStatisztika = statisztika;
   FVilag = std::move(vilag);
   FPanelForras.SetVilag(FVilag.get());
+  FIdotartamok = Idotartamok(FBeallitasok);
   Frissit();
   FFo.ParancsAllapot(true);
   SetStatusz(statusz);
@@ -226,7 +237,7 @@ void TSzimulacio::Beallitasok() {
     return;
   SetStatusz("Beállítások...");
   FFo.BeallitasokModalis();
-  SetStatusz("Leállítva...");
+  SetAllandoStatusz(cLeallitva);
 }
 
 // Keeps the money at the game's end, when the world goes.

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "app/EsemenyNaplo.h"
+#include "app/Lepes.h"
 #include "app/Nezetek.h"
 #include "app/Panelek.h"
 #include "app/Statisztika.h"
@@ -42,7 +43,7 @@ public:
   bool Fut() const { return FVilag != nullptr; }
   const TVilag* Vilag() const { return FVilag.get(); }
   const TEsemenyNaplo& Naplo() const { return FNaplo; }
-  const std::string& Statusz() const { return FStatusz; }
+  const std::string& Statusz() const { return *FStatusz; }
   // What the current or the last game has done; zero before the first Start.
   const TStatisztika& Statisztika() const { return FStatisztika; }
 
@@ -79,6 +80,9 @@ private:
   void Frissit();
   void Zar(const TVilag& vilag);
   void InfoAblakokBezar();
+  // Sets one of the program's status texts, which live as long as it does,
+  // without copying it.
+  void SetAllandoStatusz(const std::string& szoveg);
   void Megmutat(IInfoAblak& ablak);
 
   const IBeallitasok& FBeallitasok;
@@ -89,9 +93,11 @@ private:
   TDologInfo FDologInfo;
   TVendegInfo FVendegInfo;
   TEllenorInfo FEllenorInfo;
-  std::string FStatusz = "Aktuális állapot";
+  std::string FStatuszTar = "Aktuális állapot"; // a status text given by others
+  const std::string* FStatusz = &FStatuszTar;
   TStatisztika FStatisztika;
   TPanelForras FPanelForras;
+  TIdotartamok FIdotartamok;
   std::unique_ptr<TVilag> FVilag;
   ILepesFigyelo* FFigyelo = nullptr; // not owned
 };

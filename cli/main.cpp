@@ -40,11 +40,31 @@ int HasznalatiHiba(const std::string& hiba) {
   return cHasznalatKod;
 }
 
-// The runner writes from one thread only, so standard output needs no lock.
-void Kiir(const std::string& sor) {
-  fwrite_unlocked(sor.data(), 1, sor.size(), stdout);
-  putc_unlocked('\n', stdout);
-}
+// Standard output in large writes: a step prints a few short lines, and a
+// write call per line cost more than the line. What is gathered goes out
+// when the buffer fills, before a message on standard error, and at the end.
+class TKimenet {
+public:
+  TKimenet() { FPuffer.reserve(cMeret + 256); }
+  ~TKimenet() { Kiurit(); }
+  TKimenet(const TKimenet&) = delete;
+  TKimenet& operator=(const TKimenet&) = delete;
+
+  void Sor(const std::string& sor) {
+    FPuffer.append(sor).push_back('\n');
+    if (FPuffer.size() >= cMeret)
+      Kiurit();
+  }
+  void Kiurit() {
+    std::fwrite(FPuffer.data(), 1, FPuffer.size(), stdout);
+    std::fflush(stdout);
+    FPuffer.clear();
+  }
+
+private:
+  static constexpr std::size_t cMeret = 1 << 16;
+  std::string FPuffer;
+};
 
 // Whether a file can be made beside the state file, checked before the run
 // and leaving nothing behind: the file is written whole after the run.
@@ -111,12 +131,13 @@ int main(int argc, char** argv) {
 
   // The lines a loaded game brings along were printed by the run that saved it.
   bool betoltes = false;
+  TKimenet kimenet;
   THeadlessAblakok ablakok(
       [&](const std::string& sor) {
         if (!betoltes)
-          Kiir(sor);
+          kimenet.Sor(sor);
       },
-      [](const std::string& szoveg) { Kiir("MSG: " + szoveg); });
+      [&](const std::string& szoveg) { kimenet.Sor("MSG: " + szoveg); });
   ablakok.fo.panelekLatszanak = false;
   TSzimulacio szimulacio(beallitasok, random,
                          {ablakok.fo, ablakok.naplo, ablakok.tennivalo, ablakok.dolog,
@@ -142,10 +163,11 @@ int main(int argc, char** argv) {
     if (opciok.leallit)
       szimulacio.Leallit();
   } catch (const TRollsExhausted&) {
-    std::fflush(stdout);
+    kimenet.Kiurit();
     std::cerr << "vinkor-sim: the scripted rolls ran out\n";
     return cElfogyottKod;
   }
+  kimenet.Kiurit();
   if (sorozat && !sorozat->Veglegesit()) {
     std::cerr << "vinkor-sim: cannot write '" << *opciok.sorozatFajl << "'\n";
     return cHasznalatKod;

@@ -69,7 +69,7 @@ std::string AllapotSzoveg(const TVendeg& vendeg, const THely& seholsem) {
 
 } // namespace
 
-void TTennivaloInfo::SetTennivalo(TTennivalo& tennivalo) {
+void TTennivaloInfo::SetTennivalo(const TTennivalo& tennivalo) {
   FTennivalo = &tennivalo;
   FAzonosito = tennivalo.GetAzonosito();
 }
@@ -86,7 +86,7 @@ void TTennivaloInfo::Urit() {
 void TTennivaloInfo::UritHaNincs(const TVinkor& vinkor) {
   if (!FTennivalo)
     return;
-  TTennivalo* sorban = vinkor.KeresTennivalo(FAzonosito);
+  const TTennivalo* sorban = vinkor.KeresTennivalo(FAzonosito);
   if (sorban)
     FTennivalo = sorban;
   else
@@ -141,10 +141,16 @@ void TVendegInfo::Frissit(const THely& seholsem) {
 }
 
 void TEllenorInfo::Urit() {
+  FEllenor = nullptr;
   FAblak.SetEllenor("", "", "");
   FAblak.SetEredmeny("", "");
 }
 
 void TEllenorInfo::FrissitEllenor(const TEllenor& ellenor) {
-  FAblak.SetEllenor(ellenor.GetNev(), ellenor.GetHely().GetNev(), ellenor.GetHangulat());
+  if (&ellenor == FEllenor && &ellenor.GetHely() == FHely && ellenor.GetHangulat() == FHangulat)
+    return;
+  FEllenor = &ellenor;
+  FHely = &ellenor.GetHely();
+  FHangulat = ellenor.GetHangulat();
+  FAblak.SetEllenor(ellenor.GetNev(), FHely->GetNev(), FHangulat);
 }

@@ -73,7 +73,7 @@ class TTennivaloInfo {
 public:
   explicit TTennivaloInfo(ITennivaloAblak& ablak) : FAblak(ablak) {}
 
-  void SetTennivalo(TTennivalo& tennivalo);
+  void SetTennivalo(const TTennivalo& tennivalo);
   void Urit();
   void UritHaNincs(const TVinkor& vinkor);
   void Frissit();
@@ -82,7 +82,7 @@ public:
 
 private:
   ITennivaloAblak& FAblak;
-  TTennivalo* FTennivalo = nullptr;
+  const TTennivalo* FTennivalo = nullptr;
   std::uint64_t FAzonosito = 0;
 };
 
@@ -119,7 +119,9 @@ private:
   const TVendeg* FVendeg = nullptr;
 };
 
-// The inspector window: always the game's one inspector.
+// The inspector window: always the game's one inspector. His name never
+// changes and his place and mood seldom do, so the window is written only
+// when one of them has changed since it was last written.
 class TEllenorInfo {
 public:
   explicit TEllenorInfo(IEllenorAblak& ablak) : FAblak(ablak) {}
@@ -131,4 +133,8 @@ public:
 
 private:
   IEllenorAblak& FAblak;
+  // What the window shows; no inspector when its fields are empty.
+  const TEllenor* FEllenor = nullptr;
+  const THely* FHely = nullptr;
+  std::string FHangulat;
 };

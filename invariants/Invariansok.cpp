@@ -49,10 +49,10 @@ std::string UzletHiba(const TVilag& v) {
   return {};
 }
 
-template <typename THelyTipus, typename TGet>
-bool VanNegativ(const THelyTipus& hely, int szam, TGet get) {
+// `get` gives the item at an index.
+template <typename TGet> bool VanNegativ(int szam, TGet get) {
   for (int i = 0; i < szam; ++i)
-    if ((hely.*get)(i).GetMenny() < 0)
+    if (get(i).GetMenny() < 0)
       return true;
   return false;
 }
@@ -61,10 +61,14 @@ std::string KeszletHiba(const TVilag& v) {
   const TVinkor& vinkor = *v.gVinkor;
   if (vinkor.BorhozasSzam() > cTervMax || vinkor.VasarlasSzam() > cTervMax)
     return "háromnál több borhozás vagy vásárlás vár";
-  if (VanNegativ(*v.gUzlet, v.gUzlet->BorSzam(), &TUzlet::GetBor) ||
-      VanNegativ(*v.gUzlet, v.gUzlet->KellekSzam(), &TUzlet::GetKellek) ||
-      VanNegativ(*v.gPince, v.gPince->BorSzam(), &TPince::GetBor) ||
-      VanNegativ(*v.gSzakbolt, v.gSzakbolt->KellekSzam(), &TSzakbolt::GetKellek))
+  const TUzlet& uzlet = *v.gUzlet;
+  const TPince& pince = *v.gPince;
+  const TSzakbolt& szakbolt = *v.gSzakbolt;
+  if (VanNegativ(uzlet.BorSzam(), [&](int i) -> const TDolog& { return uzlet.GetBor(i); }) ||
+      VanNegativ(uzlet.KellekSzam(), [&](int i) -> const TDolog& { return uzlet.GetKellek(i); }) ||
+      VanNegativ(pince.BorSzam(), [&](int i) -> const TDolog& { return pince.GetBor(i); }) ||
+      VanNegativ(szakbolt.KellekSzam(),
+                 [&](int i) -> const TDolog& { return szakbolt.GetKellek(i); }))
     return "egy készlet negatív";
   return {};
 }

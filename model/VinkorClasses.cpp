@@ -38,7 +38,23 @@ void Utantolt(TDolog* dolog) {
     dolog->SetMenny(cKeszlet);
 }
 
-TUzlet* MintUzlet(THely& hely) { return dynamic_cast<TUzlet*>(&hely); }
+// The order's lines of that wine together.
+long long Igeny(const TKiszolgal& rendeles, std::string_view bor) {
+  long long menny = 0;
+  for (int k = 0; k < rendeles.RendelesSzam(); ++k)
+    if (rendeles.GetRendeles(k).GetNev() == bor)
+      menny += rendeles.GetRendeles(k).GetMenny();
+  return menny;
+}
+
+bool Rendeli(const TKiszolgal& rendeles, std::string_view bor) {
+  for (int k = 0; k < rendeles.RendelesSzam(); ++k)
+    if (rendeles.GetRendeles(k).GetNev() == bor)
+      return true;
+  return false;
+}
+
+TUzlet* MintUzlet(THely& hely) { return hely.Borozo() ? static_cast<TUzlet*>(&hely) : nullptr; }
 
 } // namespace
 
@@ -49,58 +65,64 @@ int TelitettOsszeg(int a, long long b) {
 
 // ---------------------------------------------------------------- TDolog
 
-TDolog::TDolog(std::string nev, std::string egyseg, int menny, int ar)
-    : FNev(std::move(nev)), FEgyseg(std::move(egyseg)), FMenny(menny), FAr(ar) {}
+TDolog::TDolog(std::string_view nev, std::string_view egyseg, int menny, int ar)
+    : FNev(nev), FEgyseg(egyseg), FMenny(menny), FAr(ar) {}
 
 void TDolog::SetMenny(int menny) { FMenny = std::max(menny, 0); }
 
 TDologLista::TDologLista(int hely) { FElemek.reserve(static_cast<std::size_t>(hely)); }
 
-TDolog& TDologLista::Get(int index) const { return *FElemek.at(static_cast<std::size_t>(index)); }
-
-TDolog* TDologLista::Keres(std::string_view nev) const {
-  for (const auto& elem : FElemek)
-    if (elem->GetNev() == nev)
-      return elem.get();
+const TDolog* TDologLista::Keres(std::string_view nev) const {
+  for (const TDolog& elem : FElemek)
+    if (elem.GetNev() == nev)
+      return &elem;
   return nullptr;
 }
 
-int TDologLista::NevSzam(std::string_view nev) const {
-  return static_cast<int>(std::count_if(FElemek.begin(), FElemek.end(),
-                                        [nev](const auto& elem) { return elem->GetNev() == nev; }));
+TDolog* TDologLista::Keres(std::string_view nev) {
+  return const_cast<TDolog*>(std::as_const(*this).Keres(nev));
 }
 
-void TDologLista::Add(std::string nev, std::string egyseg, int menny, int ar) {
-  FElemek.push_back(std::make_unique<TDolog>(std::move(nev), std::move(egyseg), menny, ar));
+int TDologLista::NevSzam(std::string_view nev) const {
+  return static_cast<int>(std::count_if(
+      FElemek.begin(), FElemek.end(), [nev](const TDolog& elem) { return elem.GetNev() == nev; }));
+}
+
+void TDologLista::Add(std::string_view nev, std::string_view egyseg, int menny, int ar) {
+  FElemek.emplace_back(nev, egyseg, menny, ar);
 }
 
 // ---------------------------------------------------------------- places
 
-THely::THely(std::string nev, bool nyitva) : FNev(std::move(nev)), FNyitva(nyitva) {}
+THely::THely(std::string nev, bool nyitva) : THely(std::move(nev), nyitva, false) {}
 
-TUzlet::TUzlet(std::string nev, bool nyitva) : THely(std::move(nev), nyitva) {
+THely::THely(std::string nev, bool nyitva, bool borozo)
+    : FNev(std::move(nev)), FNyitva(nyitva), FBorozo(borozo) {}
+
+TUzlet::TUzlet(std::string nev, bool nyitva) : THely(std::move(nev), nyitva, true) {
   FVendegek.reserve(cVendegKapacitas);
 }
 
-void TUzlet::AddKellek(std::string nev, std::string egyseg, int menny, int ar) {
-  FKellekek.Add(std::move(nev), std::move(egyseg), menny, ar);
+void TUzlet::AddKellek(std::string_view nev, std::string_view egyseg, int menny, int ar) {
+  FKellekek.Add(nev, egyseg, menny, ar);
 }
 
 int TUzlet::KannaSzam() const { return FKellekek.NevSzam(cKanna); }
 int TUzlet::SajtSzam() const { return FKellekek.NevSzam(cSajt); }
 int TUzlet::TeritoSzam() const { return FKellekek.NevSzam(cTerito); }
 int TUzlet::PoharSzam() const { return FKellekek.NevSzam(cPohar); }
-TDolog* TUzlet::ElsoKanna() const { return KannaSzam() == 0 ? nullptr : KeresKellek(cKanna); }
-TDolog* TUzlet::ElsoSajt() const { return SajtSzam() == 0 ? nullptr : KeresKellek(cSajt); }
-TDolog* TUzlet::ElsoTerito() const { return TeritoSzam() == 0 ? nullptr : KeresKellek(cTerito); }
-TDolog* TUzlet::ElsoPohar() const { return PoharSzam() == 0 ? nullptr : KeresKellek(cPohar); }
+// None exactly when the count of that name is 0, so the search alone answers.
+const TDolog* TUzlet::ElsoKanna() const { return KeresKellek(cKanna); }
+const TDolog* TUzlet::ElsoSajt() const { return KeresKellek(cSajt); }
+const TDolog* TUzlet::ElsoTerito() const { return KeresKellek(cTerito); }
+const TDolog* TUzlet::ElsoPohar() const { return KeresKellek(cPohar); }
+TDolog* TUzlet::ElsoKanna() { return const_cast<TDolog*>(std::as_const(*this).ElsoKanna()); }
+TDolog* TUzlet::ElsoSajt() { return const_cast<TDolog*>(std::as_const(*this).ElsoSajt()); }
+TDolog* TUzlet::ElsoTerito() { return const_cast<TDolog*>(std::as_const(*this).ElsoTerito()); }
+TDolog* TUzlet::ElsoPohar() { return const_cast<TDolog*>(std::as_const(*this).ElsoPohar()); }
 
-void TUzlet::AddBor(std::string nev, std::string egyseg, int menny, int ar) {
-  FBorok.Add(std::move(nev), std::move(egyseg), menny, ar);
-}
-
-TVendeg* TUzlet::GetVendeg(int index) const {
-  return FVendegek.at(static_cast<std::size_t>(index));
+void TUzlet::AddBor(std::string_view nev, std::string_view egyseg, int menny, int ar) {
+  FBorok.Add(nev, egyseg, menny, ar);
 }
 
 bool TUzlet::VanVendeg(const TVendeg& vendeg) const {
@@ -132,14 +154,14 @@ void TUzlet::PackVendegek() { std::erase(FVendegek, nullptr); }
 
 TPince::TPince(std::string nev, bool nyitva) : THely(std::move(nev), nyitva) {}
 
-void TPince::AddBor(std::string nev, std::string egyseg, int menny, int ar) {
-  FBorok.Add(std::move(nev), std::move(egyseg), menny, ar);
+void TPince::AddBor(std::string_view nev, std::string_view egyseg, int menny, int ar) {
+  FBorok.Add(nev, egyseg, menny, ar);
 }
 
 TSzakbolt::TSzakbolt(std::string nev, bool nyitva) : THely(std::move(nev), nyitva) {}
 
-void TSzakbolt::AddKellek(std::string nev, std::string egyseg, int menny, int ar) {
-  FKellekek.Add(std::move(nev), std::move(egyseg), menny, ar);
+void TSzakbolt::AddKellek(std::string_view nev, std::string_view egyseg, int menny, int ar) {
+  FKellekek.Add(nev, egyseg, menny, ar);
 }
 
 // ---------------------------------------------------------------- TEmber
@@ -168,20 +190,20 @@ std::string TVinkor::Leiras() const { return "Ez pedig TVinkor"; }
 
 void TVinkor::SetPenz(int penz) { FPenz = std::max(penz, 0); }
 
-TTennivalo& TVinkor::GetTennivalo(int index) const {
-  return *FTennivalok.at(static_cast<std::size_t>(index));
-}
-
 bool TVinkor::VanTennivalo(const TTennivalo& tennivalo) const {
   return std::any_of(FTennivalok.begin(), FTennivalok.end(),
                      [&](const auto& t) { return t.get() == &tennivalo; });
 }
 
-TTennivalo* TVinkor::KeresTennivalo(std::uint64_t azonosito) const {
+const TTennivalo* TVinkor::KeresTennivalo(std::uint64_t azonosito) const {
   for (const auto& t : FTennivalok)
     if (t->GetAzonosito() == azonosito)
       return t.get();
   return nullptr;
+}
+
+TTennivalo* TVinkor::KeresTennivalo(std::uint64_t azonosito) {
+  return const_cast<TTennivalo*>(std::as_const(*this).KeresTennivalo(azonosito));
 }
 
 TTennivalo& TVinkor::AddTennivalo(std::unique_ptr<TTennivalo> tennivalo) {
@@ -209,26 +231,38 @@ void TVinkor::Nyit() {
     FUzlet->SetNyitva(true);
 }
 
-int TVinkor::NevSzam(std::string_view nev) const {
+int TVinkor::FajtaSzam(TTennivaloFajta fajta) const {
   return static_cast<int>(std::count_if(FTennivalok.begin(), FTennivalok.end(),
-                                        [nev](const auto& t) { return t->GetNev() == nev; }));
+                                        [fajta](const auto& t) { return t->GetFajta() == fajta; }));
 }
 
-TTennivalo* TVinkor::ElsoNevu(std::string_view nev) const {
+const TTennivalo* TVinkor::ElsoFajta(TTennivaloFajta fajta) const {
   for (const auto& t : FTennivalok)
-    if (t->GetNev() == nev)
+    if (t->GetFajta() == fajta)
       return t.get();
   return nullptr;
 }
 
-int TVinkor::VasarlasSzam() const { return NevSzam(cVasarlasNev); }
-int TVinkor::BorhozasSzam() const { return NevSzam(cBorhozasNev); }
-int TVinkor::KiszolgalasSzam() const { return NevSzam(cKiszolgalasNev); }
+int TVinkor::VasarlasSzam() const { return FajtaSzam(TTennivaloFajta::Vasarlas); }
+int TVinkor::BorhozasSzam() const { return FajtaSzam(TTennivaloFajta::Borhozas); }
+int TVinkor::KiszolgalasSzam() const { return FajtaSzam(TTennivaloFajta::Kiszolgalas); }
 
-// A task's name is fixed by its class's constructor, so the name tells the class.
-TVasarol* TVinkor::ElsoVasarlas() const { return static_cast<TVasarol*>(ElsoNevu(cVasarlasNev)); }
+// A task's kind is fixed by its class's constructor, so the kind tells the class.
+const TVasarol* TVinkor::ElsoVasarlas() const {
+  return static_cast<const TVasarol*>(ElsoFajta(TTennivaloFajta::Vasarlas));
+}
 
-TBorthoz* TVinkor::ElsoBorhozas() const { return static_cast<TBorthoz*>(ElsoNevu(cBorhozasNev)); }
+TVasarol* TVinkor::ElsoVasarlas() {
+  return const_cast<TVasarol*>(std::as_const(*this).ElsoVasarlas());
+}
+
+const TBorthoz* TVinkor::ElsoBorhozas() const {
+  return static_cast<const TBorthoz*>(ElsoFajta(TTennivaloFajta::Borhozas));
+}
+
+TBorthoz* TVinkor::ElsoBorhozas() {
+  return const_cast<TBorthoz*>(std::as_const(*this).ElsoBorhozas());
+}
 
 void TVinkor::Leltaroz() {
   if (!FUzlet || &GetHely() != FUzlet)
@@ -245,16 +279,18 @@ void TVinkor::Leltaroz() {
       AddTennivalo(std::move(vasarlas));
   }
   if (BorhozasSzam() < cTervMax)
-    BorhozastTervez({});
+    BorhozastTervez(nullptr);
 }
 
-// Queues a fetch task for every bar wine below the limit and every wine named
-// in hianyzo, in the bar's list order; an empty task is not queued.
-void TVinkor::BorhozastTervez(const std::vector<std::string>& hianyzo) {
+// Queues a fetch task for every bar wine below the limit and, given an order,
+// every wine it falls short of, in the bar's list order; an empty task is not
+// queued.
+void TVinkor::BorhozastTervez(const TKiszolgal* rendeles) {
   auto borhozas = std::make_unique<TBorthoz>(1);
   for (int i = 0; i < FUzlet->BorSzam(); ++i) {
     const TDolog& bor = FUzlet->GetBor(i);
-    const bool fogyott = std::find(hianyzo.begin(), hianyzo.end(), bor.GetNev()) != hianyzo.end();
+    const bool fogyott =
+        rendeles && Rendeli(*rendeles, bor.GetNev()) && Fogyott(*rendeles, bor.GetNev());
     if (bor.GetMenny() < cBorHatar || fogyott)
       borhozas->AddBor(bor.GetNev(), bor.GetEgyseg(), cEgyebVetel, bor.GetAr());
   }
@@ -262,33 +298,27 @@ void TVinkor::BorhozastTervez(const std::vector<std::string>& hianyzo) {
     AddTennivalo(std::move(borhozas));
 }
 
+// Whether the bar's first wine of that name holds no more than the order's
+// lines of it ask for together.
+bool TVinkor::Fogyott(const TKiszolgal& rendeles, std::string_view bor) const {
+  const TDolog* keszlet = FUzlet->KeresBor(bor);
+  return !keszlet || keszlet->GetMenny() <= Igeny(rendeles, bor);
+}
+
 // Enough wine means: for every wine the order names, the bar holds strictly
-// more than the order's lines of that wine ask for together. Wines that fall
-// short are listed in hianyzo.
-bool TVinkor::ElegBor(const TKiszolgal& rendeles, std::vector<std::string>& hianyzo) const {
-  std::vector<std::pair<std::string, long long>> igeny;
-  for (int i = 0; i < rendeles.RendelesSzam(); ++i) {
-    const TDolog& tetel = rendeles.GetRendeles(i);
-    auto it = std::find_if(igeny.begin(), igeny.end(),
-                           [&](const auto& p) { return p.first == tetel.GetNev(); });
-    if (it == igeny.end())
-      igeny.emplace_back(tetel.GetNev(), tetel.GetMenny());
-    else
-      it->second += tetel.GetMenny();
-  }
-  for (const auto& [nev, menny] : igeny) {
-    const TDolog* bor = FUzlet->KeresBor(nev);
-    if (!bor || bor->GetMenny() <= menny)
-      hianyzo.push_back(nev);
-  }
-  return hianyzo.empty();
+// more than the order's lines of that wine ask for together.
+bool TVinkor::ElegBor(const TKiszolgal& rendeles) const {
+  for (int k = 0; k < rendeles.RendelesSzam(); ++k)
+    if (Fogyott(rendeles, rendeles.GetRendeles(k).GetNev()))
+      return false;
+  return true;
 }
 
 int TVinkor::Kiszolgal() {
   if (!FUzlet || &GetHely() != FUzlet || KiszolgalasSzam() == 0)
     return -1;
   for (std::size_t i = 0; i < FTennivalok.size();) {
-    if (FTennivalok[i]->GetNev() != cKiszolgalasNev) {
+    if (FTennivalok[i]->GetFajta() != TTennivaloFajta::Kiszolgalas) {
       ++i;
       continue;
     }
@@ -303,18 +333,17 @@ int TVinkor::Kiszolgal() {
       osszeg += static_cast<long long>(rendeles.GetRendeles(k).GetMenny()) *
                 rendeles.GetRendeles(k).GetAr();
     int eredmeny = 3;
-    std::vector<std::string> hianyzo;
     if (vendeg->GetPenz() < osszeg || vendeg->GetAlkohol() > cReszegHatar) {
       eredmeny = 1;
-    } else if (!ElegBor(rendeles, hianyzo)) {
+    } else if (!ElegBor(rendeles)) {
       if (BorhozasSzam() < cTervMax)
-        BorhozastTervez(hianyzo);
+        BorhozastTervez(&rendeles);
       eredmeny = 2;
     } else {
       Kiszolgal(rendeles, *vendeg, osszeg);
     }
     vendeg->SetAllapot(vendeg->GetAllapot() - 1);
-    TorolTennivalo(rendeles);
+    FTennivalok.erase(FTennivalok.begin() + static_cast<std::ptrdiff_t>(i));
     return eredmeny;
   }
   return -2;
@@ -378,7 +407,8 @@ int TVinkor::Vasarol() {
 }
 
 void TVinkor::TorolKiszolgalasok() {
-  std::erase_if(FTennivalok, [](const auto& t) { return t->GetNev() == cKiszolgalasNev; });
+  std::erase_if(FTennivalok,
+                [](const auto& t) { return t->GetFajta() == TTennivaloFajta::Kiszolgalas; });
 }
 
 void TVinkor::Bezar() {
@@ -445,7 +475,7 @@ TKiszolgal* TVendeg::Rendel(TVinkor& vinkor, TRandom& random) {
   for (int k = 0; k < tetelek; ++k) {
     const TArtetel& bor = cBorLista[static_cast<std::size_t>(random.Random(6))];
     const int menny = random.Random(5) + 1;
-    rendeles->AddRendeles(std::string(bor.nev), std::string(bor.egyseg), menny, bor.ar);
+    rendeles->AddRendeles(bor.nev, bor.egyseg, menny, bor.ar);
   }
   rendeles->SetVendeg(this);
   return &static_cast<TKiszolgal&>(vinkor.AddTennivalo(std::move(rendeles)));
@@ -596,27 +626,27 @@ namespace {
 std::atomic<std::uint64_t> gUtolsoAzonosito{0};
 }
 
-TTennivalo::TTennivalo(int ido) : TTennivalo(cSemmilyenNev, ido) {}
+TTennivalo::TTennivalo(int ido) : TTennivalo(TTennivaloFajta::Semmilyen, cSemmilyenNev, ido) {}
 
-TTennivalo::TTennivalo(const char* nev, int ido)
-    : FNev(nev), FIdo(ido), FAzonosito(++gUtolsoAzonosito) {}
+TTennivalo::TTennivalo(TTennivaloFajta fajta, const char* nev, int ido)
+    : FNev(nev), FFajta(fajta), FIdo(ido), FAzonosito(++gUtolsoAzonosito) {}
 
 void TTennivalo::SetIdo(int ido) { FIdo = ido < 0 ? 1 : ido; }
 
-TBorthoz::TBorthoz(int ido) : TTennivalo(cBorhozasNev, ido) {}
+TBorthoz::TBorthoz(int ido) : TTennivalo(TTennivaloFajta::Borhozas, cBorhozasNev, ido) {}
 
-void TBorthoz::AddBor(std::string nev, std::string egyseg, int menny, int ar) {
-  FBorok.Add(std::move(nev), std::move(egyseg), menny, ar);
+void TBorthoz::AddBor(std::string_view nev, std::string_view egyseg, int menny, int ar) {
+  FBorok.Add(nev, egyseg, menny, ar);
 }
 
-TVasarol::TVasarol(int ido) : TTennivalo(cVasarlasNev, ido) {}
+TVasarol::TVasarol(int ido) : TTennivalo(TTennivaloFajta::Vasarlas, cVasarlasNev, ido) {}
 
-void TVasarol::AddKellek(std::string nev, std::string egyseg, int menny, int ar) {
-  FKellekek.Add(std::move(nev), std::move(egyseg), menny, ar);
+void TVasarol::AddKellek(std::string_view nev, std::string_view egyseg, int menny, int ar) {
+  FKellekek.Add(nev, egyseg, menny, ar);
 }
 
-TKiszolgal::TKiszolgal(int ido) : TTennivalo(cKiszolgalasNev, ido) {}
+TKiszolgal::TKiszolgal(int ido) : TTennivalo(TTennivaloFajta::Kiszolgalas, cKiszolgalasNev, ido) {}
 
-void TKiszolgal::AddRendeles(std::string nev, std::string egyseg, int menny, int ar) {
-  FRendeles.Add(std::move(nev), std::move(egyseg), menny, ar);
+void TKiszolgal::AddRendeles(std::string_view nev, std::string_view egyseg, int menny, int ar) {
+  FRendeles.Add(nev, egyseg, menny, ar);
 }

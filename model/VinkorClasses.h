@@ -19,6 +19,10 @@ class TBorthoz;
 class TVasarol;
 class TKiszolgal;
 
+// A task's kind, which its name tells: each class's constructor sets both,
+// and the kind is the cheaper to compare.
+enum class TTennivaloFajta { Semmilyen, Kiszolgalas, Borhozas, Vasarlas };
+
 inline constexpr int cBorKapacitas = 6;
 inline constexpr int cKellekKapacitas = 4;
 inline constexpr int cVendegKapacitas = 6;
@@ -38,7 +42,7 @@ int TelitettOsszeg(int a, long long b);
 // A quantity of one wine or one supply.
 class TDolog {
 public:
-  TDolog(std::string nev, std::string egyseg, int menny, int ar);
+  TDolog(std::string_view nev, std::string_view egyseg, int menny, int ar);
 
   const std::string& GetNev() const { return FNev; }
   const std::string& GetEgyseg() const { return FEgyseg; }
@@ -53,20 +57,27 @@ private:
   int FAr;
 };
 
-// An owning, ordered list of stock items. The room given at construction is
-// only reserved; the list grows beyond it.
+// An owning, ordered list of stock items, held by value: a task's list is
+// made and dropped many times a game. The room given at construction is
+// only reserved; the list grows beyond it, moving its items. A place is
+// stocked to its room when a game is built and never added to afterwards, so
+// a window may keep referring to a place's item.
 class TDologLista {
 public:
   explicit TDologLista(int hely);
 
   int Szam() const { return static_cast<int>(FElemek.size()); }
-  TDolog& Get(int index) const;              // throws std::out_of_range outside 0..Szam()-1
-  TDolog* Keres(std::string_view nev) const; // first item of that name, or null
-  int NevSzam(std::string_view nev) const;   // entries of that name
-  void Add(std::string nev, std::string egyseg, int menny, int ar);
+  // Both throw std::out_of_range outside 0..Szam()-1.
+  const TDolog& Get(int index) const { return FElemek.at(static_cast<std::size_t>(index)); }
+  TDolog& Get(int index) { return FElemek.at(static_cast<std::size_t>(index)); }
+  // The first item of that name, or null.
+  const TDolog* Keres(std::string_view nev) const;
+  TDolog* Keres(std::string_view nev);
+  int NevSzam(std::string_view nev) const; // entries of that name
+  void Add(std::string_view nev, std::string_view egyseg, int menny, int ar);
 
 private:
-  std::vector<std::unique_ptr<TDolog>> FElemek;
+  std::vector<TDolog> FElemek;
 };
 
 // A place a person can be at. The plain THely is the nowhere place.
@@ -80,10 +91,17 @@ public:
   const std::string& GetNev() const { return FNev; }
   bool GetNyitva() const { return FNyitva; }
   void SetNyitva(bool nyitva) { FNyitva = nyitva; }
+  // Whether this place is a wine bar: the persons ask at nearly every move,
+  // and a flag answers cheaper than a dynamic_cast.
+  bool Borozo() const { return FBorozo; }
+
+protected:
+  THely(std::string nev, bool nyitva, bool borozo);
 
 private:
   std::string FNev;
   bool FNyitva;
+  bool FBorozo;
 };
 
 // The wine bar. Owns its supplies and wines; the guests in it belong to the
@@ -93,25 +111,37 @@ public:
   TUzlet(std::string nev, bool nyitva);
 
   int KellekSzam() const { return FKellekek.Szam(); }
-  TDolog& GetKellek(int index) const { return FKellekek.Get(index); }
-  TDolog* KeresKellek(std::string_view nev) const { return FKellekek.Keres(nev); }
-  void AddKellek(std::string nev, std::string egyseg, int menny, int ar);
+  const TDolog& GetKellek(int index) const { return FKellekek.Get(index); }
+  TDolog& GetKellek(int index) { return FKellekek.Get(index); }
+  const TDolog* KeresKellek(std::string_view nev) const { return FKellekek.Keres(nev); }
+  TDolog* KeresKellek(std::string_view nev) { return FKellekek.Keres(nev); }
+  void AddKellek(std::string_view nev, std::string_view egyseg, int menny, int ar);
   int KannaSzam() const;
   int SajtSzam() const;
   int TeritoSzam() const;
   int PoharSzam() const;
-  TDolog* ElsoKanna() const;
-  TDolog* ElsoSajt() const;
-  TDolog* ElsoTerito() const;
-  TDolog* ElsoPohar() const;
+  const TDolog* ElsoKanna() const;
+  TDolog* ElsoKanna();
+  const TDolog* ElsoSajt() const;
+  TDolog* ElsoSajt();
+  const TDolog* ElsoTerito() const;
+  TDolog* ElsoTerito();
+  const TDolog* ElsoPohar() const;
+  TDolog* ElsoPohar();
 
   int BorSzam() const { return FBorok.Szam(); }
-  TDolog& GetBor(int index) const { return FBorok.Get(index); }
-  TDolog* KeresBor(std::string_view nev) const { return FBorok.Keres(nev); }
-  void AddBor(std::string nev, std::string egyseg, int menny, int ar);
+  const TDolog& GetBor(int index) const { return FBorok.Get(index); }
+  TDolog& GetBor(int index) { return FBorok.Get(index); }
+  const TDolog* KeresBor(std::string_view nev) const { return FBorok.Keres(nev); }
+  TDolog* KeresBor(std::string_view nev) { return FBorok.Keres(nev); }
+  void AddBor(std::string_view nev, std::string_view egyseg, int menny, int ar);
 
   int VendegSzam() const { return static_cast<int>(FVendegek.size()); } // empty entries too
-  TVendeg* GetVendeg(int index) const;                                  // throws std::out_of_range
+  // Both throw std::out_of_range.
+  const TVendeg* GetVendeg(int index) const {
+    return FVendegek.at(static_cast<std::size_t>(index));
+  }
+  TVendeg* GetVendeg(int index) { return FVendegek.at(static_cast<std::size_t>(index)); }
   bool VanVendeg(const TVendeg& vendeg) const;
   int VendegIndex(std::string_view nev) const; // -1 when absent
   void AddVendeg(TVendeg& vendeg);
@@ -135,9 +165,11 @@ public:
   TPince(std::string nev, bool nyitva);
 
   int BorSzam() const { return FBorok.Szam(); }
-  TDolog& GetBor(int index) const { return FBorok.Get(index); }
-  TDolog* KeresBor(std::string_view nev) const { return FBorok.Keres(nev); }
-  void AddBor(std::string nev, std::string egyseg, int menny, int ar);
+  const TDolog& GetBor(int index) const { return FBorok.Get(index); }
+  TDolog& GetBor(int index) { return FBorok.Get(index); }
+  const TDolog* KeresBor(std::string_view nev) const { return FBorok.Keres(nev); }
+  TDolog* KeresBor(std::string_view nev) { return FBorok.Keres(nev); }
+  void AddBor(std::string_view nev, std::string_view egyseg, int menny, int ar);
 
 private:
   TDologLista FBorok{cBorKapacitas};
@@ -149,9 +181,11 @@ public:
   TSzakbolt(std::string nev, bool nyitva);
 
   int KellekSzam() const { return FKellekek.Szam(); }
-  TDolog& GetKellek(int index) const { return FKellekek.Get(index); }
-  TDolog* KeresKellek(std::string_view nev) const { return FKellekek.Keres(nev); }
-  void AddKellek(std::string nev, std::string egyseg, int menny, int ar);
+  const TDolog& GetKellek(int index) const { return FKellekek.Get(index); }
+  TDolog& GetKellek(int index) { return FKellekek.Get(index); }
+  const TDolog* KeresKellek(std::string_view nev) const { return FKellekek.Keres(nev); }
+  TDolog* KeresKellek(std::string_view nev) { return FKellekek.Keres(nev); }
+  void AddKellek(std::string_view nev, std::string_view egyseg, int menny, int ar);
 
 private:
   TDologLista FKellekek{cKellekKapacitas};
@@ -171,7 +205,8 @@ public:
   virtual std::string Leiras() const;
 
   const std::string& GetNev() const { return FNev; }
-  THely& GetHely() const { return *FHely; }
+  const THely& GetHely() const { return *FHely; }
+  THely& GetHely() { return *FHely; }
 
 protected:
   THely& Seholsem() const { return *FSeholsem; }
@@ -196,15 +231,21 @@ public:
   void SetPenz(int penz); // negative becomes 0
 
   int TennivaloSzam() const { return static_cast<int>(FTennivalok.size()); }
-  TTennivalo& GetTennivalo(int index) const; // throws std::out_of_range
+  // Both throw std::out_of_range.
+  const TTennivalo& GetTennivalo(int index) const {
+    return *FTennivalok.at(static_cast<std::size_t>(index));
+  }
+  TTennivalo& GetTennivalo(int index) { return *FTennivalok.at(static_cast<std::size_t>(index)); }
   bool VanTennivalo(const TTennivalo& tennivalo) const;
   // The queued task with that serial number, or null: unlike an address, a
   // serial number is never reused by a later task.
-  TTennivalo* KeresTennivalo(std::uint64_t azonosito) const;
+  const TTennivalo* KeresTennivalo(std::uint64_t azonosito) const;
+  TTennivalo* KeresTennivalo(std::uint64_t azonosito);
   TTennivalo& AddTennivalo(std::unique_ptr<TTennivalo> tennivalo);
   void TorolTennivalo(int index); // the task is destroyed
 
-  TUzlet* GetUzlet() const { return FUzlet; }
+  const TUzlet* GetUzlet() const { return FUzlet; }
+  TUzlet* GetUzlet() { return FUzlet; }
   void SetUzlet(TUzlet& uzlet) { FUzlet = &uzlet; }
   void SetPince(TPince& pince) { FPince = &pince; }
   void SetSzakbolt(TSzakbolt& szakbolt) { FSzakbolt = &szakbolt; }
@@ -219,8 +260,10 @@ public:
   int VasarlasSzam() const;
   int BorhozasSzam() const;
   int KiszolgalasSzam() const;
-  TVasarol* ElsoVasarlas() const;
-  TBorthoz* ElsoBorhozas() const;
+  const TVasarol* ElsoVasarlas() const;
+  TVasarol* ElsoVasarlas();
+  const TBorthoz* ElsoBorhozas() const;
+  TBorthoz* ElsoBorhozas();
 
   void Leltaroz();
   int Kiszolgal(); // -2, -1, 1 refused, 2 short of wine, 3 served
@@ -230,11 +273,12 @@ public:
   void Bezar();
 
 private:
-  int NevSzam(std::string_view nev) const;
-  TTennivalo* ElsoNevu(std::string_view nev) const;
+  int FajtaSzam(TTennivaloFajta fajta) const;
+  const TTennivalo* ElsoFajta(TTennivaloFajta fajta) const;
   void TorolTennivalo(const TTennivalo& tennivalo);
-  bool ElegBor(const TKiszolgal& rendeles, std::vector<std::string>& hianyzo) const;
-  void BorhozastTervez(const std::vector<std::string>& hianyzo);
+  bool ElegBor(const TKiszolgal& rendeles) const;
+  bool Fogyott(const TKiszolgal& rendeles, std::string_view bor) const;
+  void BorhozastTervez(const TKiszolgal* rendeles);
   void Kiszolgal(TKiszolgal& rendeles, TVendeg& vendeg, long long osszeg);
 
   int FPenz = 0;
@@ -326,15 +370,17 @@ public:
   TTennivalo& operator=(const TTennivalo&) = delete;
 
   const std::string& GetNev() const { return FNev; }
+  TTennivaloFajta GetFajta() const { return FFajta; }
   int GetIdo() const { return FIdo; }
   void SetIdo(int ido); // negative stores 1
   std::uint64_t GetAzonosito() const { return FAzonosito; }
 
 protected:
-  TTennivalo(const char* nev, int ido);
+  TTennivalo(TTennivaloFajta fajta, const char* nev, int ido);
 
 private:
   std::string FNev;
+  TTennivaloFajta FFajta;
   int FIdo;
   std::uint64_t FAzonosito;
 };
@@ -345,8 +391,9 @@ public:
   explicit TBorthoz(int ido);
 
   int BorSzam() const { return FBorok.Szam(); }
-  TDolog& GetBor(int index) const { return FBorok.Get(index); }
-  void AddBor(std::string nev, std::string egyseg, int menny, int ar);
+  const TDolog& GetBor(int index) const { return FBorok.Get(index); }
+  TDolog& GetBor(int index) { return FBorok.Get(index); }
+  void AddBor(std::string_view nev, std::string_view egyseg, int menny, int ar);
 
 private:
   TDologLista FBorok{cBorKapacitas};
@@ -358,8 +405,9 @@ public:
   explicit TVasarol(int ido);
 
   int KellekSzam() const { return FKellekek.Szam(); }
-  TDolog& GetKellek(int index) const { return FKellekek.Get(index); }
-  void AddKellek(std::string nev, std::string egyseg, int menny, int ar);
+  const TDolog& GetKellek(int index) const { return FKellekek.Get(index); }
+  TDolog& GetKellek(int index) { return FKellekek.Get(index); }
+  void AddKellek(std::string_view nev, std::string_view egyseg, int menny, int ar);
 
 private:
   TDologLista FKellekek{cKellekKapacitas};
@@ -371,9 +419,11 @@ public:
   explicit TKiszolgal(int ido);
 
   int RendelesSzam() const { return FRendeles.Szam(); }
-  TDolog& GetRendeles(int index) const { return FRendeles.Get(index); }
-  void AddRendeles(std::string nev, std::string egyseg, int menny, int ar);
-  TVendeg* GetVendeg() const { return FVendeg; }
+  const TDolog& GetRendeles(int index) const { return FRendeles.Get(index); }
+  TDolog& GetRendeles(int index) { return FRendeles.Get(index); }
+  void AddRendeles(std::string_view nev, std::string_view egyseg, int menny, int ar);
+  const TVendeg* GetVendeg() const { return FVendeg; }
+  TVendeg* GetVendeg() { return FVendeg; }
   void SetVendeg(TVendeg* vendeg) { FVendeg = vendeg; }
 
 private:

@@ -15,8 +15,9 @@ inline nlohmann::ordered_json TetelJson(const TDolog& dolog) {
 }
 
 // The `szam` items `(lista.*get)(0 .. szam-1)` as an array.
-template <typename TLista, typename TGet>
-nlohmann::ordered_json TetelekJson(int szam, const TLista& lista, TGet get) {
+template <typename TLista>
+nlohmann::ordered_json TetelekJson(int szam, const TLista& lista,
+                                   const TDolog& (TLista::*get)(int) const) {
   nlohmann::ordered_json tetelek = nlohmann::ordered_json::array();
   for (int i = 0; i < szam; ++i)
     tetelek.push_back(TetelJson((lista.*get)(i)));

@@ -2,6 +2,8 @@
 
 #include <charconv>
 #include <climits>
+#include <cstdint>
+#include <cstring>
 #include <iterator>
 
 namespace {
@@ -16,10 +18,25 @@ std::size_t KarakterHossz(std::string_view szoveg) {
   return hossz;
 }
 
+// Skips whole eight-byte words while the characters they start all lie
+// before the one sought: a byte that continues a character has its top bit
+// set and the next one clear.
 std::size_t BajtPozicio(std::string_view szoveg, std::size_t karakter) {
-  std::size_t szamlalo = 0;
-  for (std::size_t i = 0; i < szoveg.size(); ++i) {
-    if (i == 0 || !Folytatas(szoveg[i])) {
+  if (szoveg.empty() || karakter == 0)
+    return 0;
+  std::size_t szamlalo = 1; // characters started before byte i
+  std::size_t i = 1;
+  for (; i + 8 <= szoveg.size(); i += 8) {
+    std::uint64_t szo = 0;
+    std::memcpy(&szo, szoveg.data() + i, 8);
+    const std::uint64_t jelek = szo & ~(szo << 1) & 0x8080808080808080ULL;
+    const std::size_t kezdet = 8 - (((jelek >> 7) * 0x0101010101010101ULL) >> 56);
+    if (szamlalo + kezdet > karakter)
+      break;
+    szamlalo += kezdet;
+  }
+  for (; i < szoveg.size(); ++i) {
+    if (!Folytatas(szoveg[i])) {
       if (szamlalo == karakter)
         return i;
       ++szamlalo;

@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/HeadlessAblakok.h"
 #include "tests/app/TesztJatek.h"
+#include "text/Szoveg.h"
 
 namespace {
 
@@ -52,6 +54,8 @@ TEST(EsemenyNaplo, BreaksLongLinesAtABlank) {
       {"the rest is broken again", X(200), {X(95), X(95), X(10)}},
       {"characters, not bytes", Ism(96, "ő"), {Ism(95, "ő"), "ő"}},
       {"95 accented letters stay whole", Ism(95, "ő"), {Ism(95, "ő")}},
+      {"95 characters in 96 bytes stay whole", X(94) + "ő", {X(94) + "ő"}},
+      {"a stray byte first is a character", "\x80" + X(95), {"\x80" + X(94), "x"}},
       {"a stray byte stays with the character before it",
        X(44) + " \x80" + X(55),
        {X(44) + " \x80", X(55)}},
@@ -68,6 +72,27 @@ TEST(EsemenyNaplo, BreaksLongLinesAtABlank) {
     EXPECT_EQ(std::vector<std::string>(n.naplo.Sorok().begin(), n.naplo.Sorok().end()), e.darabok)
         << e.mi;
   }
+}
+
+// Texts across the eight-byte words the search skips at a time.
+TEST(EsemenyNaplo, FindsWhereACharacterStarts) {
+  struct TEset {
+    std::string szoveg;
+    std::size_t karakter, bajt;
+  };
+  const TEset esetek[] = {
+      {"", 0, 0},
+      {"\x80\x80x", 1, 2},
+      {X(9) + "ő" + X(7), 10, 11},
+      {X(9) + "ő" + X(7), 17, 18},
+      {Ism(13, "ő"), 12, 24},
+      {Ism(7, "€"), 6, 18},
+      {X(3) + Ism(9, "ű") + "\x80" + X(4), 12, 22},
+      {X(3) + Ism(9, "ű") + "\x80" + X(4), 15, 25},
+      {X(3) + Ism(9, "ű") + "\x80" + X(4), 16, 26},
+  };
+  for (const TEset& e : esetek)
+    EXPECT_EQ(BajtPozicio(e.szoveg, e.karakter), e.bajt) << e.szoveg << " " << e.karakter;
 }
 
 TEST(EsemenyNaplo, KeepsLinesByModeAndScrollsTheView) {

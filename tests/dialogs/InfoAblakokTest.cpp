@@ -159,6 +159,40 @@ TEST(DologInfo, ShowsTheLastPressedWineOrSupply) {
             (std::vector<std::string>{"Sajt", "kiló", "430", "0"}));
 }
 
+// The inspector's fields are written when his place or mood has changed, and
+// again after the window was emptied, never twice with the same values.
+TEST(EllenorInfo, WritesTheInspectorOnlyWhenHisPlaceOrMoodChanged) {
+  class TSzamlalo final : public IEllenorAblak {
+  public:
+    void Megjelenit() override {}
+    void Bezar() override {}
+    bool Latszik() const override { return false; }
+    void SetEllenor(const std::string& nev, const std::string& holvan,
+                    const std::string& hangulat) override {
+      irasok.push_back(nev + "|" + holvan + "|" + hangulat);
+    }
+    void SetEredmeny(const std::string&, const std::string&) override {}
+    std::vector<std::string> irasok;
+  } ablak;
+  THely seholsem("Seholsem", true);
+  TUzlet uzlet("Borozó", true);
+  TEllenor ellenor("Miska", seholsem);
+  TEllenorInfo info(ablak);
+
+  info.FrissitEllenor(ellenor);
+  info.FrissitEllenor(ellenor);
+  ellenor.Megy(uzlet);
+  info.FrissitEllenor(ellenor);
+  ellenor.SetHangulat("Jókedvű");
+  info.FrissitEllenor(ellenor);
+  info.FrissitEllenor(ellenor);
+  info.Urit();
+  info.FrissitEllenor(ellenor);
+  EXPECT_EQ(ablak.irasok,
+            (std::vector<std::string>{"Miska|Seholsem|Hétköznapi", "Miska|Borozó|Hétköznapi",
+                                      "Miska|Borozó|Jókedvű", "||", "Miska|Borozó|Jókedvű"}));
+}
+
 // A press below the last line, or on an empty list, opens nothing.
 TEST(Szimulacio, APressWithoutALineOpensNothing) {
   TJatek j(Inditas());

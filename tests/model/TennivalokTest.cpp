@@ -13,18 +13,23 @@ namespace {
 
 struct TFajta {
   const char* nev;
+  TTennivaloFajta fajta; // agrees with the name
   std::function<std::unique_ptr<TTennivalo>(int)> uj;
   std::function<int(const TTennivalo&)> tetelSzam; // null for the plain task
 };
 
 const std::vector<TFajta>& Fajtak() {
   static const std::vector<TFajta> fajtak{
-      {"Semmilyen", [](int ido) { return std::make_unique<TTennivalo>(ido); }, nullptr},
-      {"Borhozás", [](int ido) { return std::make_unique<TBorthoz>(ido); },
+      {"Semmilyen", TTennivaloFajta::Semmilyen,
+       [](int ido) { return std::make_unique<TTennivalo>(ido); }, nullptr},
+      {"Borhozás", TTennivaloFajta::Borhozas,
+       [](int ido) { return std::make_unique<TBorthoz>(ido); },
        [](const TTennivalo& t) { return dynamic_cast<const TBorthoz&>(t).BorSzam(); }},
-      {"Vásárlás", [](int ido) { return std::make_unique<TVasarol>(ido); },
+      {"Vásárlás", TTennivaloFajta::Vasarlas,
+       [](int ido) { return std::make_unique<TVasarol>(ido); },
        [](const TTennivalo& t) { return dynamic_cast<const TVasarol&>(t).KellekSzam(); }},
-      {"Kiszolgálás", [](int ido) { return std::make_unique<TKiszolgal>(ido); },
+      {"Kiszolgálás", TTennivaloFajta::Kiszolgalas,
+       [](int ido) { return std::make_unique<TKiszolgal>(ido); },
        [](const TTennivalo& t) { return dynamic_cast<const TKiszolgal&>(t).RendelesSzam(); }},
   };
   return fajtak;
@@ -35,6 +40,7 @@ TEST(Tennivalo, EachKindHasItsNameAndStartsEmptyWithTheGivenDuration) {
     for (int ido : {1, 0, -3}) {
       const std::unique_ptr<TTennivalo> t = fajta.uj(ido);
       EXPECT_EQ(t->GetNev(), fajta.nev);
+      EXPECT_EQ(t->GetFajta(), fajta.fajta) << fajta.nev;
       EXPECT_EQ(t->GetIdo(), ido) << fajta.nev << ": the constructor does not clamp";
       if (fajta.tetelSzam) {
         EXPECT_EQ(fajta.tetelSzam(*t), 0) << fajta.nev;
