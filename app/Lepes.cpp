@@ -265,7 +265,7 @@ void TLepes::IdokFrissit(TVinkor& vinkor) {
 // ------------------------------------------------------------------ guests
 
 void TLepes::VendegFazis() {
-  for (const auto& vendeg : FVilag.gVendegek)
+  for (auto& vendeg : FVilag.gVendegek)
     VendegKor(*vendeg);
 }
 

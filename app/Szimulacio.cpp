@@ -47,12 +47,12 @@ int Szam(const IBeallitasok& beallitasok, TBeallitasKulcs kulcs) {
 // Empties the roster's entries from position k on and compacts it; the
 // dropped guests are released. A negative k has no such position. The bound
 // is computed wide: 6 - k overflows an int for the most negative k.
-void Vag(std::vector<std::unique_ptr<TVendeg>>& vendegek, int k) {
+void Vag(std::vector<TSajat<TVendeg>>& vendegek, int k) {
   for (long long j = 1; j <= cVendegMax - static_cast<long long>(k); ++j) {
     const long long index = k + j - 1;
     if (index < 0 || index >= static_cast<long long>(vendegek.size()))
       throw IndexHiba(index);
-    vendegek[static_cast<std::size_t>(index)].reset();
+    vendegek[static_cast<std::size_t>(index)] = nullptr;
   }
   std::erase(vendegek, nullptr);
 }
@@ -153,7 +153,7 @@ std::unique_ptr<TVilag> TSzimulacio::Epit() const {
 }
 
 // Position 0 never moves: the first guest is always the same.
-void TSzimulacio::Kever(std::vector<std::unique_ptr<TVendeg>>& vendegek) const {
+void TSzimulacio::Kever(std::vector<TSajat<TVendeg>>& vendegek) const {
   FRandom.Randomize();
   for (int i = 0; i < 10; ++i) {
     const auto p = static_cast<std::size_t>(FRandom.Random(5) + 1);

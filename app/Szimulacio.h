@@ -16,12 +16,11 @@
 #include "app/Panelek.h"
 #include "app/Statisztika.h"
 #include "dialogs/InfoAblakok.h"
+#include "model/Vilag.h"
 
 class IBeallitasok;
 class ILepesFigyelo;
 class TRandom;
-class TVendeg;
-struct TVilag;
 
 // The game ends when the winemaker's money reaches this.
 inline constexpr int cJatekVegePenz = 500000;
@@ -42,6 +41,7 @@ public:
 
   bool Fut() const { return FVilag != nullptr; }
   const TVilag* Vilag() const { return FVilag.get(); }
+  TVilag* Vilag() { return FVilag.get(); }
   const TEsemenyNaplo& Naplo() const { return FNaplo; }
   const std::string& Statusz() const { return *FStatusz; }
   // What the current or the last game has done; zero before the first Start.
@@ -76,7 +76,7 @@ public:
 
 private:
   std::unique_ptr<TVilag> Epit() const;
-  void Kever(std::vector<std::unique_ptr<TVendeg>>& vendegek) const;
+  void Kever(std::vector<TSajat<TVendeg>>& vendegek) const;
   void Frissit();
   void Zar(const TVilag& vilag);
   void InfoAblakokBezar();

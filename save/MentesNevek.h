@@ -6,6 +6,7 @@
 #include <array>
 #include <optional>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 
 #include "app/Beallitasok.h"
@@ -48,8 +49,11 @@ inline constexpr std::array<std::pair<const char*, std::int64_t TStatisztika::*>
 inline constexpr std::array<std::string_view, 4> cHelyKulcsok{"seholsem", "uzlet", "pince",
                                                               "szakbolt"};
 
-inline std::array<THely*, 4> Helyek(const TVilag& v) {
-  return {v.gSeholsem.get(), v.gUzlet.get(), v.gPince.get(), v.gSzakbolt.get()};
+// Const for a const world.
+template <class TV> auto Helyek(TV& v) {
+  using THelyT = std::conditional_t<std::is_const_v<TV>, const THely, THely>;
+  return std::array<THelyT*, 4>{v.gSeholsem.get(), v.gUzlet.get(), v.gPince.get(),
+                                v.gSzakbolt.get()};
 }
 
 inline std::string_view HelyKulcs(const TVilag& v, const THely& hely) {
@@ -61,7 +65,7 @@ inline std::string_view HelyKulcs(const TVilag& v, const THely& hely) {
 }
 
 // The place of that role, or null.
-inline THely* HelyKulcsbol(const TVilag& v, std::string_view kulcs) {
+inline THely* HelyKulcsbol(TVilag& v, std::string_view kulcs) {
   const auto helyek = Helyek(v);
   for (std::size_t i = 0; i < helyek.size(); ++i)
     if (cHelyKulcsok[i] == kulcs)

@@ -162,14 +162,14 @@ void Keszlet(const TMezo& mezo, const std::array<TArtetel, N>& lista, TAdd add) 
   Tetelek(mezo, lista, add);
 }
 
-TVendeg* Vendeg(const TVilag& v, std::string_view nev) {
-  for (const auto& vendeg : v.gVendegek)
+TVendeg* Vendeg(TVilag& v, std::string_view nev) {
+  for (auto& vendeg : v.gVendegek)
     if (vendeg->GetNev() == nev)
       return vendeg.get();
   return nullptr;
 }
 
-std::unique_ptr<TTennivalo> Tennivalo(const TMezo& mezo, const TVilag& v) {
+std::unique_ptr<TTennivalo> Tennivalo(const TMezo& mezo, TVilag& v) {
   const std::string nev = mezo["nev"].Szoveg();
   std::unique_ptr<TTennivalo> tennivalo;
   if (nev == cKiszolgalasNev) {

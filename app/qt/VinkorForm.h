@@ -56,6 +56,7 @@ public:
   void SetFajlValaszto(TFajlValaszto valaszto) { FFajlValaszto = std::move(valaszto); }
 
   const TSzimulacio& Szimulacio() const { return *FSzimulacio; }
+  TSzimulacio& Szimulacio() { return *FSzimulacio; }
   // The current or last game's quantities over its steps, as the chart draws them.
   const TVodrosSorozat& Sorozat() const { return FSorozat; }
   TGrafikonAblak* Grafikon() const { return FGrafikon.get(); } // null until first opened

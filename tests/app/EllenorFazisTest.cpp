@@ -10,7 +10,7 @@
 
 namespace {
 
-void Bent(const TVilag& v, bool vegzett) {
+void Bent(TVilag& v, bool vegzett) {
   v.gEllenor->Megy(*v.gUzlet);
   v.gEllenor->SetVegzett(vegzett);
 }
@@ -27,7 +27,7 @@ TEST(EllenorFazis, ArrivesAtAnOpenBar) {
   // The end roll 0 starts no inventory: the inspector is in the bar.
   EXPECT_EQ(j.Lep(), (TSorok{" ", cJonapot}));
   EXPECT_EQ(j.random.Remaining(), 0u);
-  const TVilag& v = j.Vilag();
+  TVilag& v = j.Vilag();
   EXPECT_EQ(&v.gEllenor->GetHely(), v.gUzlet.get());
   EXPECT_TRUE(v.gUzlet->GetEllenorBent());
   EXPECT_FALSE(v.gEllenor->GetVegzett());
@@ -94,7 +94,7 @@ TEST(EllenorFazis, InspectsAndWritesTheOutcomeTexts) {
     j.beallitasok.Set("ebVSzam", "1");
     j.beallitasok.Set("cbEHangulat", e.hangulat);
     j.Indit();
-    const TVilag& v = j.Vilag();
+    TVilag& v = j.Vilag();
     j.Vendeg(0).Megy(*v.gUzlet);
     j.Vendeg(0).SetAlkohol(e.reszeg ? 8 : 7);
     if (!e.hiany) {

@@ -402,7 +402,7 @@ TEST(Leptet, MoneyFromServingEndsTheGameInTheSameStep) {
 TEST(Leptet, ARewardOverTheLimitEndsTheGameAtTheNextStep) {
   TJatek j(Inditas({99, 99, 99, 99}));
   Indit(j, "0");
-  const TVilag& v = j.Vilag();
+  TVilag& v = j.Vilag();
   for (int i = 0; i < v.gUzlet->BorSzam(); ++i)
     v.gUzlet->GetBor(i).SetMenny(5);
   for (int i = 0; i < v.gUzlet->KellekSzam(); ++i)

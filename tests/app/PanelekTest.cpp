@@ -11,7 +11,7 @@ TEST(Panelek, ShowTheWinemakerAndTheBar) {
   TJatek j(Inditas());
   j.beallitasok.Set("ebVSzam", "6");
   j.Indit();
-  const TVilag& v = j.Vilag();
+  TVilag& v = j.Vilag();
   TUzlet& uzlet = *v.gUzlet;
   for (std::size_t i = 0; i < 5; ++i)
     j.Vendeg(i).Megy(uzlet);
@@ -73,7 +73,7 @@ TEST(Panelek, ActivityTextsAndAnEmptyCountdown) {
                                                 {99, "-ERROR- Rosszalkodik! :o)"}};
   TJatek j(Inditas());
   j.Indit();
-  const TVilag& v = j.Vilag();
+  TVilag& v = j.Vilag();
   v.gVinkor->SetPenz(0);
   TPanelek p;
   for (const auto& [kod, szoveg] : esetek) {

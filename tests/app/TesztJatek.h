@@ -88,8 +88,8 @@ struct TJatek {
     return UjSorok();
   }
   // The running game's world; its objects can be changed to set up a case.
-  const TVilag& Vilag() const { return *sim.Vilag(); }
-  TVendeg& Vendeg(std::size_t i) const { return *Vilag().gVendegek.at(i); }
+  TVilag& Vilag() { return *sim.Vilag(); }
+  TVendeg& Vendeg(std::size_t i) { return *Vilag().gVendegek.at(i); }
 
   TNyersBeallitasok beallitasok;
   TScriptedRandom random;

@@ -105,7 +105,7 @@ TEST(VendegFazis, AGuestsTurnByPlaceStateAndRoll) {
   for (const TEset& e : esetek) {
     TJatek j(e.dobasok);
     Egyvendeges(j);
-    const TVilag& v = j.Vilag();
+    TVilag& v = j.Vilag();
     TVendeg& vendeg = j.Vendeg(0);
     if (e.bent) {
       vendeg.Megy(*v.gUzlet);

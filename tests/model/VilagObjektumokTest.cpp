@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "model/Arlista.h"
+#include "model/Vilag.h"
 
 namespace {
 
@@ -300,4 +301,21 @@ TEST(Arlista, PricesAndUnitsOfEveryWineAndSupply) {
     vanKellek.emplace_back(t.nev, t.egyseg, t.ar);
   EXPECT_EQ(vanBor, borok);
   EXPECT_EQ(vanKellek, kellekek);
+}
+
+// Through a const world, or a const place or winemaker, only const objects
+// come out: a reader cannot change the game by mistake.
+template <class T> constexpr bool cKonst = std::is_const_v<std::remove_reference_t<T>>;
+
+TEST(Vilag, AConstWorldHandsOutOnlyConstObjects) {
+  using TKonst = const TVilag&;
+  static_assert(cKonst<decltype(*std::declval<TKonst>().gVinkor)> &&
+                cKonst<decltype(*std::declval<TKonst>().gUzlet)> &&
+                cKonst<decltype(*std::declval<TKonst>().gVendegek[0])> &&
+                cKonst<decltype(*std::declval<TKonst>().gSeholsem)>);
+  static_assert(!cKonst<decltype(*std::declval<TVilag&>().gVinkor)>);
+  static_assert(cKonst<decltype(std::declval<const TUzlet&>().GetBor(0))> &&
+                cKonst<decltype(*std::declval<const TUzlet&>().GetVendeg(0))> &&
+                cKonst<decltype(std::declval<const TVinkor&>().GetTennivalo(0))>);
+  static_assert(!cKonst<decltype(std::declval<TUzlet&>().GetBor(0))>);
 }

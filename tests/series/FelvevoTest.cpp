@@ -53,7 +53,7 @@ TEST(Felvevo, TellsEachInspectionByItsOutcome) {
     j.beallitasok.Set("cbEHangulat", e.hangulat);
     j.sim.SetFigyelo(&j.felvevo);
     j.Indit();
-    const TVilag& v = j.Vilag();
+    TVilag& v = j.Vilag();
     j.Vendeg(0).Megy(*v.gUzlet);
     j.Vendeg(0).SetAlkohol(e.reszeg ? 8 : 7);
     for (int i = 0; i < v.gUzlet->BorSzam(); ++i)
