@@ -166,7 +166,8 @@ void TSzimulacio::Kever(std::vector<TSajat<TVendeg>>& vendegek) const {
 void TSzimulacio::Leptet() {
   if (!Fut())
     return;
-  SetAllandoStatusz(cLeptetes);
+  if (!FNezetlen)
+    SetAllandoStatusz(cLeptetes);
   FNaplo.AddEsemeny(" ");
   FRandom.Randomize();
   const int lepesDobas = FRandom.Random(100);
@@ -185,6 +186,10 @@ void TSzimulacio::Leptet() {
   lepes.KovetkezoTevekenyseg();
   if (FFigyelo)
     FFigyelo->Lepett(*FVilag, FStatisztika);
+  if (FNezetlen) {
+    FStatusz = &cFolyamatban;
+    return;
+  }
   Frissit();
   SetAllandoStatusz(cFolyamatban);
 }

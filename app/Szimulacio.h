@@ -50,6 +50,9 @@ public:
   // A quiet log formats and keeps no event line, for games that nobody reads;
   // the game runs the same.
   void SetNaploCsendes(bool csendes) { FNaplo.SetCsendes(csendes); }
+  // A game nobody watches leaves the status bar, the panes and the info
+  // windows as they are after each step; the game runs the same.
+  void SetNezetlen(bool nezetlen) { FNezetlen = nezetlen; }
 
   // The commands. Each does nothing where its button is not offered: Start,
   // Settings and Exit while idle, Step and Stop while a game runs.
@@ -95,6 +98,7 @@ private:
   TEllenorInfo FEllenorInfo;
   std::string FStatuszTar = "Aktuális állapot"; // a status text given by others
   const std::string* FStatusz = &FStatuszTar;
+  bool FNezetlen = false;
   TStatisztika FStatisztika;
   TPanelForras FPanelForras;
   TIdotartamok FIdotartamok;

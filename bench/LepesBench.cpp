@@ -20,6 +20,7 @@ void Leptet(benchmark::State& state, bool nezetek) {
   TSzimulacio szimulacio(beallitasok, random,
                          {a.fo, a.naplo, a.tennivalo, a.dolog, a.vendeg, a.ellenor});
   szimulacio.SetNaploCsendes(!nezetek);
+  szimulacio.SetNezetlen(!nezetek);
   for (auto _ : state) {
     if (!szimulacio.Fut())
       szimulacio.Elindit();

@@ -70,6 +70,7 @@ TEredmeny CsendesJatek(const IBeallitasok& beallitasok, std::uint64_t index,
   TSzimulacio szimulacio(beallitasok, random,
                          {a.fo, a.naplo, a.tennivalo, a.dolog, a.vendeg, a.ellenor});
   szimulacio.SetNaploCsendes(true);
+  szimulacio.SetNezetlen(true);
   TEredmeny eredmeny = Lejatszik(szimulacio, a.fo, kiserlet.maxLepes);
   eredmeny.index = index;
   eredmeny.kombinacio = index / kiserlet.jatekSzam;
