@@ -30,9 +30,7 @@ std::size_t FejVege(std::string_view sor, std::size_t vege) {
 TEsemenyNaplo::TEsemenyNaplo(const IBeallitasok& beallitasok, INaploNezet& nezet)
     : FBeallitasok(beallitasok), FNezet(nezet) {}
 
-void TEsemenyNaplo::AddEsemeny(std::string_view sor) {
-  if (FCsendes)
-    return;
+void TEsemenyNaplo::AddSor(std::string_view sor) {
   // A line of at most 95 bytes has at most 95 characters: no need to count.
   while (sor.size() > cMaxHossz) {
     const std::size_t vege = BajtPozicio(sor, cMaxHossz);

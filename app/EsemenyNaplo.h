@@ -21,7 +21,11 @@ public:
 
   TEsemenyNaplo(const IBeallitasok& beallitasok, INaploNezet& nezet);
 
-  void AddEsemeny(std::string_view sor); // does nothing when quiet
+  // Appends the line, broken where it is too long; nothing when quiet.
+  void AddEsemeny(std::string_view sor) {
+    if (!FCsendes)
+      AddSor(sor);
+  }
   // Appends the line the parts make together, joined in storage the log
   // keeps for it; nothing is joined when quiet.
   void AddEsemeny(std::initializer_list<std::string_view> reszek) {
@@ -39,6 +43,7 @@ public:
   const std::deque<std::string>& Sorok() const { return FSorok; }
 
 private:
+  void AddSor(std::string_view sor);
   void AddOsszerakott(std::initializer_list<std::string_view> reszek);
   void Hozzaad(std::string_view sor);
   void Gorget();
