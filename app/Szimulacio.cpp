@@ -81,13 +81,13 @@ TSzimulacio::~TSzimulacio() = default;
 
 void TSzimulacio::SetStatusz(const std::string& szoveg) {
   FStatuszTar = szoveg;
-  FStatusz = &FStatuszTar;
-  FFo.SetStatusz(szoveg);
+  SetAllandoStatusz(FStatuszTar);
 }
 
 void TSzimulacio::SetAllandoStatusz(const std::string& szoveg) {
   FStatusz = &szoveg;
-  FFo.SetStatusz(szoveg);
+  if (!FNezetlen)
+    FFo.SetStatusz(szoveg);
 }
 
 void TSzimulacio::Elindit() {
@@ -166,8 +166,7 @@ void TSzimulacio::Kever(std::vector<TSajat<TVendeg>>& vendegek) const {
 void TSzimulacio::Leptet() {
   if (!Fut())
     return;
-  if (!FNezetlen)
-    SetAllandoStatusz(cLeptetes);
+  SetAllandoStatusz(cLeptetes);
   FNaplo.AddEsemeny(" ");
   FRandom.Randomize();
   const int lepesDobas = FRandom.Random(100);
@@ -186,11 +185,8 @@ void TSzimulacio::Leptet() {
   lepes.KovetkezoTevekenyseg();
   if (FFigyelo)
     FFigyelo->Lepett(*FVilag, FStatisztika);
-  if (FNezetlen) {
-    FStatusz = &cFolyamatban;
-    return;
-  }
-  Frissit();
+  if (!FNezetlen)
+    Frissit();
   SetAllandoStatusz(cFolyamatban);
 }
 
