@@ -142,6 +142,8 @@ int main(int argc, char** argv) {
   TSzimulacio szimulacio(beallitasok, random,
                          {ablakok.fo, ablakok.naplo, ablakok.tennivalo, ablakok.dolog,
                           ablakok.vendeg, ablakok.ellenor});
+  // Nothing shows the windows' contents: the state file reads the world.
+  szimulacio.SetNezetlen(true);
   if (sorozat)
     szimulacio.SetFigyelo(&sorozat->Figyelo());
   TMentes mentes(szimulacio, beallitasok, generator);
