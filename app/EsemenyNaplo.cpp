@@ -30,40 +30,71 @@ std::size_t FejVege(std::string_view sor, std::size_t vege) {
 TEsemenyNaplo::TEsemenyNaplo(const IBeallitasok& beallitasok, INaploNezet& nezet)
     : FBeallitasok(beallitasok), FNezet(nezet) {}
 
+// Keeps the last 19 lines in view once there are more.
+inline void TEsemenyNaplo::Gorget() {
+  if (FSorok.size() > cOldalSor)
+    FNezet.SetFelsoSor(static_cast<int>(FSorok.size() - cOldalSor));
+}
+
+// Drops the oldest lines until fewer than `megtart` remain.
+inline void TEsemenyNaplo::Vag(std::size_t megtart) {
+  while (FSorok.size() >= megtart) {
+    FSorok.pop_front();
+    FNezet.ElsoTorol();
+  }
+}
+
+// Drops the oldest lines the mode keeps no room for, before a line comes.
+inline void TEsemenyNaplo::Helyet(TNaploMod mod) {
+  if (mod == nmOldal)
+    Vag(cOldalSor);
+  else if (mod == nmSzaz)
+    Vag(cSzazSor);
+}
+
+inline void TEsemenyNaplo::Mutat(TNaploMod mod, const std::string& sor) {
+  FNezet.SorHozzaad(sor);
+  if (mod != nmOldal)
+    Gorget();
+}
+
 void TEsemenyNaplo::AddSor(std::string_view sor) {
-  // A line of at most 95 bytes has at most 95 characters: no need to count.
+  const TNaploMod mod = FBeallitasok.NaploMod();
+  if (sor.size() > cMaxHossz)
+    sor = FejekHozzaad(sor, mod);
+  Helyet(mod);
+  Mutat(mod, FSorok.push_back(sor));
+}
+
+// A joined line short enough to stay whole moves into the store instead of
+// being copied; the string it leaves behind takes the next line.
+void TEsemenyNaplo::AddOsszerakott(std::initializer_list<std::string_view> reszek) {
+  FOsszerakott.clear();
+  for (std::string_view resz : reszek)
+    FOsszerakott.append(resz);
+  if (FOsszerakott.size() > cMaxHossz) {
+    AddSor(FOsszerakott);
+    return;
+  }
+  const TNaploMod mod = FBeallitasok.NaploMod();
+  Helyet(mod);
+  Mutat(mod, FSorok.Atvesz(FOsszerakott));
+}
+
+// Appends the heads a long line breaks into and returns its last piece.
+// A line of at most 95 bytes has at most 95 characters: no need to count.
+std::string_view TEsemenyNaplo::FejekHozzaad(std::string_view sor, TNaploMod mod) {
   while (sor.size() > cMaxHossz) {
     const std::size_t vege = BajtPozicio(sor, cMaxHossz);
     if (vege == sor.size())
       break;
     const std::size_t fej = FejVege(sor, vege);
-    Hozzaad(sor.substr(0, fej));
-    if (FBeallitasok.NaploMod() != nmOldal)
+    FNezet.SorHozzaad(FSorok.push_back(sor.substr(0, fej)));
+    if (mod != nmOldal)
       Gorget();
     sor.remove_prefix(fej);
   }
-  switch (FBeallitasok.NaploMod()) {
-  case nmOldal:
-    Vag(cOldalSor);
-    Hozzaad(sor);
-    break;
-  case nmSzaz:
-    Vag(cSzazSor);
-    Hozzaad(sor);
-    Gorget();
-    break;
-  case nmOsszes:
-    Hozzaad(sor);
-    Gorget();
-    break;
-  }
-}
-
-void TEsemenyNaplo::AddOsszerakott(std::initializer_list<std::string_view> reszek) {
-  FOsszerakott.clear();
-  for (std::string_view resz : reszek)
-    FOsszerakott.append(resz);
-  AddEsemeny(std::string_view(FOsszerakott));
+  return sor;
 }
 
 void TEsemenyNaplo::Torol() {
@@ -71,32 +102,9 @@ void TEsemenyNaplo::Torol() {
   FNezet.Torol();
 }
 
-void TEsemenyNaplo::Visszaallit(std::deque<std::string> sorok) {
+void TEsemenyNaplo::Visszaallit(const std::deque<std::string>& sorok) {
   Torol();
-  FSorok = std::move(sorok);
-  for (const std::string& sor : FSorok)
-    FNezet.SorHozzaad(sor);
+  for (const std::string& sor : sorok)
+    FNezet.SorHozzaad(FSorok.push_back(sor));
   Gorget();
-}
-
-void TEsemenyNaplo::Hozzaad(std::string_view sor) {
-  FTartalek.assign(sor);
-  FSorok.push_back(std::move(FTartalek));
-  FTartalek.clear();
-  FNezet.SorHozzaad(FSorok.back());
-}
-
-// Keeps the last 19 lines in view once there are more.
-void TEsemenyNaplo::Gorget() {
-  if (FSorok.size() > cOldalSor)
-    FNezet.SetFelsoSor(static_cast<int>(FSorok.size() - cOldalSor));
-}
-
-// Drops the oldest lines until fewer than `megtart` remain.
-void TEsemenyNaplo::Vag(std::size_t megtart) {
-  while (FSorok.size() >= megtart) {
-    FTartalek = std::move(FSorok.front());
-    FSorok.pop_front();
-    FNezet.ElsoTorol();
-  }
 }

@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "app/Beallitasok.h"
+#include "app/NaploSorok.h"
 
 class INaploNezet;
 
@@ -34,25 +35,26 @@ public:
   }
   void Torol();
   // Puts a saved game's lines in place of the current ones.
-  void Visszaallit(std::deque<std::string> sorok);
+  void Visszaallit(const std::deque<std::string>& sorok);
 
   // Whether anyone reads the lines; callers build a line only then.
   bool Olvassak() const { return !FCsendes; }
   void SetCsendes(bool csendes) { FCsendes = csendes; }
 
-  const std::deque<std::string>& Sorok() const { return FSorok; }
+  const TNaploSorok& Sorok() const { return FSorok; }
 
 private:
   void AddSor(std::string_view sor);
   void AddOsszerakott(std::initializer_list<std::string_view> reszek);
-  void Hozzaad(std::string_view sor);
+  std::string_view FejekHozzaad(std::string_view sor, TNaploMod mod);
+  void Helyet(TNaploMod mod);
+  void Mutat(TNaploMod mod, const std::string& sor);
   void Gorget();
   void Vag(std::size_t megtart);
 
   const IBeallitasok& FBeallitasok;
   INaploNezet& FNezet;
-  std::deque<std::string> FSorok;
-  std::string FTartalek; // the storage of the last line trimmed, for the next line
+  TNaploSorok FSorok;
   std::string FOsszerakott;
   bool FCsendes = false;
 };

@@ -211,12 +211,12 @@ void TSzimulacio::InfoAblakokBezar() {
   FEllenorInfo.Ablak().Bezar();
 }
 
-void TSzimulacio::Folytat(std::unique_ptr<TVilag> vilag, std::deque<std::string> naplo,
+void TSzimulacio::Folytat(std::unique_ptr<TVilag> vilag, const std::deque<std::string>& naplo,
                           const TStatisztika& statisztika, const std::string& statusz) {
   if (Fut())
     return;
   InfoAblakokBezar();
-  FNaplo.Visszaallit(std::move(naplo));
+  FNaplo.Visszaallit(naplo);
   FStatisztika = statisztika;
   FVilag = std::move(vilag);
   FPanelForras.SetVilag(FVilag.get());

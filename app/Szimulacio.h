@@ -63,7 +63,7 @@ public:
   void Beallitasok();
   // Resumes a saved game while none runs: its world, log lines, counters and
   // status as they were; the info windows start closed.
-  void Folytat(std::unique_ptr<TVilag> vilag, std::deque<std::string> naplo,
+  void Folytat(std::unique_ptr<TVilag> vilag, const std::deque<std::string>& naplo,
                const TStatisztika& statisztika, const std::string& statusz);
 
   // A press on a line of the main window's lists; an index without an

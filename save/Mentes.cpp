@@ -143,6 +143,5 @@ void TMentes::Folytat(TMentettJatek jatek) {
     FBeallitasok.SetSzoveg(static_cast<TBeallitasKulcs>(i), jatek.beallitasok[i]);
   FBeallitasok.SetNaploMod(jatek.naploMod);
   FRandom.SetAllapot(jatek.veletlen);
-  FSzimulacio.Folytat(std::move(jatek.vilag), std::move(jatek.naplo), jatek.statisztika,
-                      jatek.statusz);
+  FSzimulacio.Folytat(std::move(jatek.vilag), jatek.naplo, jatek.statisztika, jatek.statusz);
 }

@@ -279,7 +279,9 @@ TEST(Leallit, WritesTheFarewellClosesTheWindowsAndKeepsTheLog) {
 
   j.sim.Leallit();
 
-  EXPECT_EQ(j.sim.Naplo().Sorok(), (std::deque<std::string>{cUdvozles, cMunkahoz, " ", cViszlat}));
+  const auto& sorok = j.sim.Naplo().Sorok();
+  EXPECT_EQ(std::vector<std::string>(sorok.begin(), sorok.end()),
+            (std::vector<std::string>{cUdvozles, cMunkahoz, " ", cViszlat}));
   EXPECT_FALSE(j.sim.Fut());
   EXPECT_FALSE(j.a.fo.fut);
   EXPECT_EQ(j.sim.Statusz(), "Leállítva...");

@@ -1,0 +1,96 @@
+#pragma once
+
+// The log's kept lines, oldest first. A dropped line's string stays in its
+// slot and takes a later line, so a log that keeps a bounded number of lines
+// stops allocating once its slots have grown to its longest lines.
+
+#include <cstddef>
+#include <iterator>
+#include <string>
+#include <string_view>
+#include <vector>
+
+class TNaploSorok {
+public:
+  class const_iterator {
+  public:
+    using iterator_category = std::forward_iterator_tag;
+    using value_type = std::string;
+    using difference_type = std::ptrdiff_t;
+    using pointer = const std::string*;
+    using reference = const std::string&;
+
+    const_iterator() = default;
+    const_iterator(const TNaploSorok* sorok, std::size_t index) : FSorok(sorok), FIndex(index) {}
+    reference operator*() const { return (*FSorok)[FIndex]; }
+    pointer operator->() const { return &**this; }
+    const_iterator& operator++() {
+      ++FIndex;
+      return *this;
+    }
+    const_iterator operator++(int) { return {FSorok, FIndex++}; }
+    bool operator==(const const_iterator& masik) const { return FIndex == masik.FIndex; }
+
+  private:
+    const TNaploSorok* FSorok = nullptr;
+    std::size_t FIndex = 0;
+  };
+
+  std::size_t size() const { return FDb; }
+  bool empty() const { return FDb == 0; }
+  const std::string& operator[](std::size_t i) const { return FTar[Hely(i)]; }
+  const std::string& front() const { return (*this)[0]; }
+  const std::string& back() const { return (*this)[FDb - 1]; }
+  const_iterator begin() const { return {this, 0}; }
+  const_iterator end() const { return {this, FDb}; }
+
+  // Appends a copy of the line and returns the kept line.
+  const std::string& push_back(std::string_view sor) {
+    std::string& hely = Szabad();
+    hely.assign(sor);
+    ++FDb;
+    return hely;
+  }
+  // Appends the line by taking its string, which gets a free slot's string in
+  // return; returns the kept line.
+  const std::string& Atvesz(std::string& sor) {
+    std::string& hely = Szabad();
+    hely.swap(sor);
+    ++FDb;
+    return hely;
+  }
+  void pop_front() {
+    FElso = Hely(1);
+    --FDb;
+    if (FTar.size() > cKisTar && FDb < FTar.size() / 4) [[unlikely]]
+      Ritkit();
+  }
+  void clear();
+
+  friend bool operator==(const TNaploSorok& a, const TNaploSorok& b);
+
+private:
+  std::size_t Hely(std::size_t i) const {
+    const std::size_t hely = FElso + i;
+    return hely < FTar.size() ? hely : hely - FTar.size();
+  }
+  // Below this many slots the free ones are kept, however few lines are live.
+  static constexpr std::size_t cKisTar = 256;
+
+  // The slot for a new line, made when none is free.
+  std::string& Szabad() {
+    if (FDb == FTar.size()) [[unlikely]]
+      Bovit();
+    return FTar[Hely(FDb)];
+  }
+  void Bovit();
+  // After a log has kept every line and then keeps fewer, its free slots
+  // would hold the old lines' memory: once most slots are free, they go.
+  void Ritkit();
+  // Puts the live lines first and frees the slots beyond them.
+  void Tomorit();
+
+  std::vector<std::string> FTar; // the live lines run from FElso for FDb slots, wrapping round
+  std::size_t FElso = 0;
+  std::size_t FDb = 0;
+};
