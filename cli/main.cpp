@@ -7,6 +7,7 @@
 // experiment (--games) writes CSV instead and ends with 0, or 2 when it
 // cannot run or write.
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -14,12 +15,14 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <unistd.h>
 
 #include "app/Beallitasok.h"
 #include "app/HeadlessAblakok.h"
+#include "app/Nezetek.h"
 #include "app/Szimulacio.h"
 #include "cli/AllapotJson.h"
 #include "cli/Kiserletezes.h"
@@ -45,25 +48,53 @@ int HasznalatiHiba(const std::string& hiba) {
 // when the buffer fills, before a message on standard error, and at the end.
 class TKimenet {
 public:
-  TKimenet() { FPuffer.reserve(cMeret + 256); }
+  TKimenet() : FPuffer(std::make_unique<char[]>(cMeret)) {}
   ~TKimenet() { Kiurit(); }
   TKimenet(const TKimenet&) = delete;
   TKimenet& operator=(const TKimenet&) = delete;
 
-  void Sor(const std::string& sor) {
-    FPuffer.append(sor).push_back('\n');
-    if (FPuffer.size() >= cMeret)
+  void Sor(std::string_view sor) {
+    if (sor.size() >= cMeret - FHossz) {
       Kiurit();
+      if (sor.size() >= cMeret) {
+        std::fwrite(sor.data(), 1, sor.size(), stdout);
+        sor = {};
+      }
+    }
+    std::copy(sor.begin(), sor.end(), FPuffer.get() + FHossz);
+    FHossz += sor.size();
+    FPuffer[FHossz++] = '\n';
   }
   void Kiurit() {
-    std::fwrite(FPuffer.data(), 1, FPuffer.size(), stdout);
+    std::fwrite(FPuffer.get(), 1, FHossz, stdout);
     std::fflush(stdout);
-    FPuffer.clear();
+    FHossz = 0;
   }
 
 private:
   static constexpr std::size_t cMeret = 1 << 16;
-  std::string FPuffer;
+  std::unique_ptr<char[]> FPuffer;
+  std::size_t FHossz = 0;
+};
+
+// The log's view: prints each line as it comes, except those a loaded game
+// brings along, which the run that saved it printed.
+class TKiiroNaplo final : public INaploNezet {
+public:
+  explicit TKiiroNaplo(TKimenet& kimenet) : FKimenet(kimenet) {}
+
+  void SorHozzaad(const std::string& sor) override {
+    if (!betoltes)
+      FKimenet.Sor(sor);
+  }
+  void ElsoTorol() override {}
+  void Torol() override {}
+  void SetFelsoSor(int) override {}
+
+  bool betoltes = false;
+
+private:
+  TKimenet& FKimenet;
 };
 
 // Whether a file can be made beside the state file, checked before the run
@@ -129,28 +160,22 @@ int main(int argc, char** argv) {
       return HasznalatiHiba("cannot write '" + *opciok.sorozatFajl + "'");
   }
 
-  // The lines a loaded game brings along were printed by the run that saved it.
-  bool betoltes = false;
   TKimenet kimenet;
-  THeadlessAblakok ablakok(
-      [&](const std::string& sor) {
-        if (!betoltes)
-          kimenet.Sor(sor);
-      },
-      [&](const std::string& szoveg) { kimenet.Sor("MSG: " + szoveg); });
+  TKiiroNaplo naplo(kimenet);
+  THeadlessAblakok ablakok({}, [&](const std::string& szoveg) { kimenet.Sor("MSG: " + szoveg); });
   ablakok.fo.panelekLatszanak = false;
-  TSzimulacio szimulacio(beallitasok, random,
-                         {ablakok.fo, ablakok.naplo, ablakok.tennivalo, ablakok.dolog,
-                          ablakok.vendeg, ablakok.ellenor});
+  TSzimulacio szimulacio(
+      beallitasok, random,
+      {ablakok.fo, naplo, ablakok.tennivalo, ablakok.dolog, ablakok.vendeg, ablakok.ellenor});
   // Nothing shows the windows' contents: the state file reads the world.
   szimulacio.SetNezetlen(true);
   if (sorozat)
     szimulacio.SetFigyelo(&sorozat->Figyelo());
   TMentes mentes(szimulacio, beallitasok, generator);
   if (opciok.betoltFajl) {
-    betoltes = true;
+    naplo.betoltes = true;
     const bool betoltve = mentes.Betolt(*opciok.betoltFajl, hiba);
-    betoltes = false;
+    naplo.betoltes = false;
     if (!betoltve)
       return HasznalatiHiba(hiba);
   }
