@@ -310,15 +310,10 @@ void TLepes::Rendel(TVendeg& vendeg) {
 void TLepes::RendelesSorok(const TVendeg& vendeg, const TKiszolgal& rendeles) {
   FNaplo.AddEsemeny(
       {cVendegSzol, vendeg.GetNev(), "] >> Nagyon finomak a borai! A következôkbôl rendelnék: "});
-  std::string sor;
   for (int k = 0; k < rendeles.RendelesSzam(); ++k) {
     const TDolog& tetel = rendeles.GetRendeles(k);
-    sor.assign("            ");
-    SzamHozzafuz(sor, k + 1);
-    sor.append(". ").append(BorFelirat(tetel.GetNev()));
-    SzamHozzafuz(sor, tetel.GetMenny());
-    sor.append(" ").append(tetel.GetEgyseg()).append("t.");
-    FNaplo.AddEsemeny(sor);
+    FNaplo.AddEsemeny({"            ", TSzamJegyek(k + 1), ". ", BorFelirat(tetel.GetNev()),
+                       TSzamJegyek(tetel.GetMenny()), " ", tetel.GetEgyseg(), "t."});
   }
 }
 
