@@ -1,5 +1,7 @@
 #include "app/EsemenyNaplo.h"
 
+#include <algorithm>
+
 #include "app/Nezetek.h"
 #include "text/Szoveg.h"
 
@@ -69,9 +71,14 @@ void TEsemenyNaplo::AddSor(std::string_view sor) {
 // A joined line short enough to stay whole moves into the store instead of
 // being copied; the string it leaves behind takes the next line.
 void TEsemenyNaplo::AddOsszerakott(std::initializer_list<std::string_view> reszek) {
-  FOsszerakott.clear();
+  std::size_t hossz = 0;
   for (std::string_view resz : reszek)
-    FOsszerakott.append(resz);
+    hossz += resz.size();
+  // Sized once and filled in place: an append per part cost more than its bytes.
+  FOsszerakott.resize(hossz);
+  char* hova = FOsszerakott.data();
+  for (std::string_view resz : reszek)
+    hova = std::copy(resz.begin(), resz.end(), hova);
   if (FOsszerakott.size() > cMaxHossz) {
     AddSor(FOsszerakott);
     return;
