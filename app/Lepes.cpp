@@ -102,12 +102,6 @@ TIdotartamok Idotartamok(const IBeallitasok& beallitasok) {
           ido(TBeallitasKulcs::Iborthoz), ido(TBeallitasKulcs::Ivasarol)};
 }
 
-TLepes::TLepes(TVilag& vilag, TEsemenyNaplo& naplo, const TIdotartamok& idotartamok,
-               TRandom& random, TEllenorInfo& ellenorInfo, IFoNezet& foNezet,
-               TStatisztika& statisztika)
-    : FVilag(vilag), FNaplo(naplo), FIdotartamok(idotartamok), FRandom(random),
-      FEllenorInfo(ellenorInfo), FFoNezet(foNezet), FStatisztika(statisztika) {}
-
 // ------------------------------------------------------------- the winemaker
 
 void TLepes::VinkorFazis(int lepesDobas) {

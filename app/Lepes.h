@@ -43,8 +43,11 @@ TIdotartamok Idotartamok(const IBeallitasok& beallitasok);
 
 class TLepes {
 public:
+  // Made at every step, so kept where the step can inline it.
   TLepes(TVilag& vilag, TEsemenyNaplo& naplo, const TIdotartamok& idotartamok, TRandom& random,
-         TEllenorInfo& ellenorInfo, IFoNezet& foNezet, TStatisztika& statisztika);
+         TEllenorInfo& ellenorInfo, IFoNezet& foNezet, TStatisztika& statisztika)
+      : FVilag(vilag), FNaplo(naplo), FIdotartamok(idotartamok), FRandom(random),
+        FEllenorInfo(ellenorInfo), FFoNezet(foNezet), FStatisztika(statisztika) {}
 
   void VinkorFazis(int lepesDobas); // the roll G drawn at the step's start
   void VendegFazis();
