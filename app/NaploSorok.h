@@ -83,10 +83,12 @@ private:
       Bovit();
     return FTar[Hely(FDb)];
   }
-  void Bovit();
+  // Bovit and Ritkit are rare: kept cold, they stay out of the paths that
+  // run at every line.
+  [[gnu::cold]] void Bovit();
   // After a log has kept every line and then keeps fewer, its free slots
   // would hold the old lines' memory: once most slots are free, they go.
-  void Ritkit();
+  [[gnu::cold]] void Ritkit();
   // Puts the live lines first and frees the slots beyond them.
   void Tomorit();
 
