@@ -1,7 +1,6 @@
 #include "model/VinkorClasses.h"
 
 #include <algorithm>
-#include <atomic>
 #include <climits>
 #include <utility>
 
@@ -207,6 +206,7 @@ TTennivalo* TVinkor::KeresTennivalo(std::uint64_t azonosito) {
 }
 
 TTennivalo& TVinkor::AddTennivalo(std::unique_ptr<TTennivalo> tennivalo) {
+  tennivalo->FAzonosito = ++FUtolsoAzonosito;
   FTennivalok.push_back(std::move(tennivalo));
   return *FTennivalok.back();
 }
@@ -622,14 +622,10 @@ void TEllenor::Kiurittet(TVinkor& vinkor) {
 
 // ---------------------------------------------------------------- tasks
 
-namespace {
-std::atomic<std::uint64_t> gUtolsoAzonosito{0};
-}
-
 TTennivalo::TTennivalo(int ido) : TTennivalo(TTennivaloFajta::Semmilyen, cSemmilyenNev, ido) {}
 
 TTennivalo::TTennivalo(TTennivaloFajta fajta, const char* nev, int ido)
-    : FNev(nev), FFajta(fajta), FIdo(ido), FAzonosito(++gUtolsoAzonosito) {}
+    : FNev(nev), FFajta(fajta), FIdo(ido) {}
 
 void TTennivalo::SetIdo(int ido) { FIdo = ido < 0 ? 1 : ido; }
 

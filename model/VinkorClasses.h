@@ -283,6 +283,7 @@ private:
 
   int FPenz = 0;
   std::vector<std::unique_ptr<TTennivalo>> FTennivalok;
+  std::uint64_t FUtolsoAzonosito = 0; // the serial number given last
   TUzlet* FUzlet = nullptr;
   TPince* FPince = nullptr;
   TSzakbolt* FSzakbolt = nullptr;
@@ -360,8 +361,10 @@ inline constexpr const char* cBorhozasNev = "Borhozás";
 inline constexpr const char* cVasarlasNev = "Vásárlás";
 inline constexpr const char* cSemmilyenNev = "Semmilyen";
 
-// A piece of the winemaker's work. Its kind is told by its name alone. Every
-// task gets a serial number that no other task of the process shares.
+// A piece of the winemaker's work. Its kind is told by its name alone. A task
+// gets its serial number when it joins a winemaker's list, and no other task
+// of that list ever has it; it is 0 before. The winemaker counts, so games
+// played side by side share nothing.
 class TTennivalo {
 public:
   explicit TTennivalo(int ido);
@@ -379,10 +382,12 @@ protected:
   TTennivalo(TTennivaloFajta fajta, const char* nev, int ido);
 
 private:
+  friend class TVinkor; // numbers the tasks it takes
+
   std::string FNev;
   TTennivaloFajta FFajta;
   int FIdo;
-  std::uint64_t FAzonosito;
+  std::uint64_t FAzonosito = 0;
 };
 
 // Fetch wine from the cellar into the bar.

@@ -94,11 +94,18 @@ TEST(Tennivalo, ItemsKeepTheirOrderAndSameNamesStaySeparate) {
   EXPECT_EQ(kiszolgalas.GetVendeg(), &vendeg);
 }
 
+// Tasks of every kind, some removed on the way: no two ever share a number.
 TEST(Tennivalo, SerialNumbersAreNeverShared) {
+  THely seholsem("Seholsem", true);
+  TVinkor vinkor("Borivó Zelmár", seholsem);
+  EXPECT_EQ(Fajtak().front().uj(1)->GetAzonosito(), 0u) << "a task in no list has none";
   std::set<std::uint64_t> azonositok;
-  for (int i = 0; i < 50; ++i)
+  for (int i = 0; i < 50; ++i) {
     for (const TFajta& fajta : Fajtak())
-      EXPECT_TRUE(azonositok.insert(fajta.uj(1)->GetAzonosito()).second);
+      EXPECT_TRUE(azonositok.insert(vinkor.AddTennivalo(fajta.uj(1)).GetAzonosito()).second);
+    vinkor.TorolTennivalo(i % vinkor.TennivaloSzam());
+  }
+  EXPECT_EQ(azonositok.count(0), 0u);
 }
 
 // A removed task's serial number must never lead to a task again, even when a
