@@ -44,13 +44,29 @@ for mod in rbSzaz rbOsszes; do
   done
 done
 
-echo "== An experiment on 1 and 2 worker threads (40 games of 100,000 steps)"
-for jobs in 1 2; do
+# Seconds an experiment of 80 games of up to 100,000 steps takes on J worker
+# threads: kiserlet J.
+kiserlet() {
+  local kezdet
   kezdet=$(date +%s.%N)
-  build/cli/vinkor-sim --games 40 --max-steps 100000 --jobs "$jobs" >/dev/null 2>&1
-  awk -v k="$kezdet" -v v="$(date +%s.%N)" -v j="$jobs" \
-    'BEGIN { printf "--jobs %s: %.2f games per second\n", j, 40 / (v - k) }'
-done
+  build/cli/vinkor-sim --games 80 --max-steps 100000 --jobs "$1" >/dev/null 2>&1
+  awk -v k="$kezdet" -v v="$(date +%s.%N)" 'BEGIN { printf "%.3f\n", v - k }'
+}
+
+# A shared or virtual machine's speed can drift by a third within a minute,
+# so each --jobs 2 run is paired with the --jobs 1 run just before it, and the
+# median of the pairs' ratios counts.
+echo "== An experiment on 1 and 2 worker threads (80 games of 100,000 steps, 9 pairs of runs)"
+for _ in 1 2 3 4 5 6 7 8 9; do
+  egy=$(kiserlet 1)
+  ketto=$(kiserlet 2)
+  awk -v e="$egy" -v k="$ketto" 'BEGIN { printf "%.3f %.1f %.1f\n", e / k, 80 / e, 80 / k }'
+done | sort -n | awk '
+  { arany[NR] = $1; egy = egy " " $2; ketto = ketto " " $3 }
+  END {
+    printf "games per second, --jobs 1:%s\n                  --jobs 2:%s\n", egy, ketto
+    printf "median ratio %.2fx (%.2fx to %.2fx)\n", arany[(NR + 1) / 2], arany[1], arany[NR]
+  }'
 
 echo "== The desktop program (Xvfb)"
 xvfb-run -a -s "-screen 0 1280x1024x24" bash -c '
