@@ -4,7 +4,6 @@
 #include <climits>
 #include <cstdint>
 #include <cstring>
-#include <iterator>
 
 namespace {
 bool Folytatas(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
@@ -70,11 +69,7 @@ bool StrToInt(std::string_view szoveg, int& ertek) {
   return true;
 }
 
-void SzamHozzafuz(std::string& szoveg, long long szam) {
-  char puffer[24];
-  const auto [vege, hiba] = std::to_chars(std::begin(puffer), std::end(puffer), szam);
-  szoveg.append(puffer, vege);
-}
+void SzamHozzafuz(std::string& szoveg, long long szam) { szoveg.append(TSzamJegyek(szam)); }
 
 std::string NemEgeszSzam(std::string_view szoveg) {
   return "'" + std::string(szoveg) + "' is not a valid integer value";
