@@ -24,13 +24,13 @@
 #endif
 
 #include "app/Szimulacio.h"
-#include "app/qt/VinkorForm.h"
-#include "dialogs/qt/DologForm.h"
-#include "dialogs/qt/EllenForm.h"
-#include "dialogs/qt/SetupForm.h"
-#include "dialogs/qt/TennivaloForm.h"
-#include "dialogs/qt/VendegForm.h"
-#include "look/Megjelenes.h"
+#include "gui/dialogs/DologForm.h"
+#include "gui/dialogs/EllenForm.h"
+#include "gui/dialogs/SetupForm.h"
+#include "gui/dialogs/TennivaloForm.h"
+#include "gui/dialogs/VendegForm.h"
+#include "gui/look/Megjelenes.h"
+#include "gui/main/VinkorForm.h"
 #include "model/Random.h"
 
 namespace {

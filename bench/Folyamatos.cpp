@@ -17,14 +17,14 @@
 #include <cstring>
 #include <vector>
 
-#include "app/qt/NaploLista.h"
-#include "app/qt/VinkorForm.h"
-#include "dialogs/qt/DologForm.h"
-#include "dialogs/qt/EllenForm.h"
-#include "dialogs/qt/SetupForm.h"
-#include "dialogs/qt/TennivaloForm.h"
-#include "dialogs/qt/VendegForm.h"
-#include "look/Megjelenes.h"
+#include "gui/dialogs/DologForm.h"
+#include "gui/dialogs/EllenForm.h"
+#include "gui/dialogs/SetupForm.h"
+#include "gui/dialogs/TennivaloForm.h"
+#include "gui/dialogs/VendegForm.h"
+#include "gui/look/Megjelenes.h"
+#include "gui/main/NaploLista.h"
+#include "gui/main/VinkorForm.h"
 #include "model/Random.h"
 #include "series/VodrosSorozat.h"
 

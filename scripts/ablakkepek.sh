@@ -10,4 +10,4 @@ vinkor_install_missing
 cmake --preset default
 cmake --build --preset default --target vinkor_ablakkepek
 mkdir -p docs
-tests/app/qt/ablakkezeloben.sh 1280x1024 build/tools/vinkor_ablakkepek docs
+tests/gui/main/ablakkezeloben.sh 1280x1024 build/tools/vinkor_ablakkepek docs

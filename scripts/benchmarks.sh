@@ -70,7 +70,7 @@ done | sort -n | awk '
 
 echo "== The desktop program (Xvfb)"
 xvfb-run -a -s "-screen 0 1280x1024x24" bash -c '
-  vinkor=$(build/bench/vinkor_indulas 31 build/app/qt/vinkor)
+  vinkor=$(build/bench/vinkor_indulas 31 build/gui/main/vinkor)
   ures=$(build/bench/vinkor_indulas 31 build/bench/vinkor_ures_ablak)
   szoveg=$(build/bench/vinkor_indulas 31 build/bench/vinkor_ures_ablak szoveg)
   echo "start-up to the main window shown (median of 31): vinkor $vinkor ms," \

@@ -17,7 +17,7 @@ fi
 openbox &
 wm=$!
 sleep 1
-build/app/qt/vinkor &
+build/gui/main/vinkor &
 pid=$!
 trap 'kill $pid $wm 2>/dev/null || true' EXIT
 

@@ -5,8 +5,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-core="model text dialogs app help"
-qt="look dialogs/qt help/qt series/qt"
+core="model text dialogs app help invariants series save experiment"
 declare -A szabad=(
   [model]=""
   [text]=""
@@ -17,12 +16,12 @@ declare -A szabad=(
   [series]="model text dialogs app"
   [save]="model text dialogs app invariants"
   [experiment]="model text dialogs app"
-  [cli]="$core series save experiment"
-  [look]=""
-  [dialogs/qt]="model text dialogs app look"
-  [help/qt]="help look"
-  [series/qt]="model text dialogs app series look"
-  [app/qt]="$core series save experiment $qt"
+  [cli]="$core"
+  [gui/look]=""
+  [gui/dialogs]="model text dialogs app gui/look"
+  [gui/help]="help gui/look"
+  [gui/chart]="model text dialogs app series gui/look"
+  [gui/main]="$core gui/look gui/dialogs gui/help gui/chart"
   # Tests, benchmarks, fuzz targets and tools may use anything; nothing uses them.
   [tests]="*"
   [bench]="*"

@@ -14,4 +14,4 @@ if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
   exec build/cli/vinkor-sim --steps 200 "$@"
 fi
 cmake --build --preset default --target vinkor
-exec build/app/qt/vinkor
+exec build/gui/main/vinkor

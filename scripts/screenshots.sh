@@ -13,7 +13,7 @@ if [ "${1:-}" != --kepernyon ]; then
   cmake --preset default
   cmake --build --preset default --target vinkor
   for meret in 1024x768 800x600 1280x1024; do
-    tests/app/qt/ablakkezeloben.sh "$meret" "$0" --kepernyon "$meret"
+    tests/gui/main/ablakkezeloben.sh "$meret" "$0" --kepernyon "$meret"
   done
   echo "Screenshots written to docs/"
   exit
@@ -21,7 +21,7 @@ fi
 meret=$2
 
 # A seed whose inspector inspects at step 25, with tasks queued and guests in.
-build/app/qt/vinkor --seed 17 &
+build/gui/main/vinkor --seed 17 &
 pid=$!
 trap 'kill $pid 2>/dev/null || true' EXIT
 

@@ -1,0 +1,22 @@
+#pragma once
+
+// The wine-or-supply window: a stock item's name, unit, unit price and quantity.
+
+#include "dialogs/InfoAblakok.h"
+#include "gui/dialogs/InfoForm.h"
+
+class QLineEdit;
+
+class TThingForm final : public TInfoAblakForm<IDologAblak> {
+  Q_OBJECT
+public:
+  explicit TThingForm(QWidget* parent = nullptr);
+
+  void Kiir(const TDologKep& kep) override;
+
+private:
+  QLineEdit* ebNev = nullptr;
+  QLineEdit* ebEgyseg = nullptr;
+  QLineEdit* ebAr = nullptr;
+  QLineEdit* ebMenny = nullptr;
+};

@@ -1,0 +1,34 @@
+#pragma once
+
+// The inspector window: the inspector's name, place and mood, and what his
+// inspection found and what he does about it.
+
+#include "dialogs/InfoAblakok.h"
+#include "gui/dialogs/InfoForm.h"
+
+class QLineEdit;
+
+class TAuditForm final : public TInfoAblakForm<IEllenorAblak> {
+  Q_OBJECT
+public:
+  explicit TAuditForm(QWidget* parent = nullptr);
+
+  // The step shows it while the user keeps stepping: it comes to the front
+  // but leaves the keyboard with the main window.
+  void Megjelenit() override;
+  void SetEllenor(const std::string& nev, const std::string& holvan,
+                  const std::string& hangulat) override;
+  void SetEredmeny(const std::string& talalt, const std::string& csinal) override;
+
+  void FormShow(); // each time the window appears: the last findings go
+
+protected:
+  void showEvent(QShowEvent* event) override;
+
+private:
+  QLineEdit* ebENev = nullptr;
+  QLineEdit* ebEHolvan = nullptr;
+  QLineEdit* ebEHangulat = nullptr;
+  QLineEdit* ebETalalt = nullptr;
+  QLineEdit* ebECsinal = nullptr;
+};

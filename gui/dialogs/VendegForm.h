@@ -1,0 +1,23 @@
+#pragma once
+
+// The guest window: a guest's name, place, alcohol level, money and state.
+
+#include "dialogs/InfoAblakok.h"
+#include "gui/dialogs/InfoForm.h"
+
+class QLineEdit;
+
+class TGuestForm final : public TInfoAblakForm<IVendegAblak> {
+  Q_OBJECT
+public:
+  explicit TGuestForm(QWidget* parent = nullptr);
+
+  void Kiir(const TVendegKep& kep) override;
+
+private:
+  QLineEdit* ebNev = nullptr;
+  QLineEdit* ebHolvan = nullptr;
+  QLineEdit* ebAszint = nullptr;
+  QLineEdit* ebPenz = nullptr;
+  QLineEdit* ebAllapot = nullptr;
+};

@@ -1,0 +1,70 @@
+// vinkor: the desktop program.
+
+#include <QApplication>
+#include <QIcon>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
+
+#include <memory>
+
+#include "gui/dialogs/DologForm.h"
+#include "gui/dialogs/EllenForm.h"
+#include "gui/dialogs/SetupForm.h"
+#include "gui/dialogs/TennivaloForm.h"
+#include "gui/dialogs/VendegForm.h"
+#include "gui/help/HtmlSugo.h"
+#include "gui/help/Segitseg.h"
+#include "gui/look/Megjelenes.h"
+#include "gui/main/Parancssor.h"
+#include "gui/main/VinkorForm.h"
+#include "help/Szovegek.h"
+#include "model/Random.h"
+
+namespace {
+
+void Nevez() {
+  QCoreApplication::setApplicationName(QStringLiteral("Vinkor"));
+  QCoreApplication::setApplicationVersion(QStringLiteral(VINKOR_VERSION));
+}
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+  TParancssor parancssor;
+  {
+    // --help and --version answer without a display.
+    QCoreApplication elozetes(argc, argv);
+    Nevez();
+    parancssor.Tajekoztat();
+  }
+  QApplication app(argc, argv);
+  Nevez();
+  const std::optional<std::uint64_t> mag = parancssor.Mag();
+  app.setProperty(cHelpFile, QString::fromUtf8(cSugoFajl));
+  QApplication::setWindowIcon(QIcon(QStringLiteral(":/ikonok/vinkor.png")));
+  QApplication::setFont(Betu(11));
+  // Qt's own texts, in the file dialogs above all, in Hungarian too.
+  QTranslator qtSzovegek;
+  if (qtSzovegek.load(QLocale(QLocale::Hungarian), QStringLiteral("qtbase"), QStringLiteral("_"),
+                      QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+    QApplication::installTranslator(&qtSzovegek);
+
+  auto random =
+      mag ? std::make_unique<TGeneratorRandom>(*mag) : std::make_unique<TGeneratorRandom>();
+  // The six windows, created once; the first is the program's main window.
+  auto foAblak = std::make_unique<TFoAblak>();
+  foAblak->SetSugo(std::make_unique<TSegitseg>());
+  TSetupAblak setupAblak;
+  TGuestForm guestForm;
+  TThingForm thingForm;
+  TDoitForm doitForm;
+  TAuditForm auditForm;
+  foAblak->Kapcsol(setupAblak, *random, {doitForm, thingForm, guestForm, auditForm});
+
+  foAblak->show();
+  const int kod = QApplication::exec();
+  // The main window's game refers to the other windows, so it goes first.
+  foAblak.reset();
+  return kod;
+}

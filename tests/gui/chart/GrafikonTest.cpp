@@ -1,0 +1,207 @@
+// The chart window over the main window's game: opened from "Nézet", it
+// follows the steps, is cleared by Start, keeps a finished game, stays
+// bounded in a long game, shows a point under the mouse and saves its
+// picture and data.
+
+#include <QAction>
+#include <QApplication>
+#include <QChart>
+#include <QChartView>
+#include <QImage>
+#include <QLineSeries>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QScatterSeries>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolTip>
+#include <QValueAxis>
+
+#include "app/HeadlessAblakok.h"
+#include "app/Szimulacio.h"
+#include "gui/chart/Grafikon.h"
+#include "gui/dialogs/SetupForm.h"
+#include "gui/main/VinkorForm.h"
+#include "model/Random.h"
+#include "series/VodrosSorozat.h"
+
+namespace {
+
+QString Q(const char* szoveg) { return QString::fromUtf8(szoveg); }
+
+QList<qreal> Ertekek(const QXYSeries& sor, bool x) {
+  QList<qreal> ertekek;
+  for (QPointF pont : sor.points())
+    ertekek << (x ? pont.x() : pont.y());
+  return ertekek;
+}
+
+} // namespace
+
+class GrafikonTest : public QObject {
+  Q_OBJECT
+
+private:
+  std::unique_ptr<TGeneratorRandom> random;
+  std::unique_ptr<TFoAblak> fo;
+  std::unique_ptr<TSetupAblak> setup;
+  std::unique_ptr<THeadlessAblakok> info;
+
+  TGrafikonAblak& Grafikon() const { return *fo->Grafikon(); }
+  QChartView& Nezet() const { return *Grafikon().findChild<QChartView*>(); }
+  void Lep(int n) const {
+    for (int i = 0; i < n; ++i)
+      QTest::mouseClick(fo->findChild<QPushButton*>("BtnStep"), Qt::LeftButton);
+  }
+  void Folyamatosan(int ms) const {
+    fo->findChild<QAction*>("Leggyorsabb")->trigger();
+    fo->findChild<QAction*>("Folyamatos")->trigger();
+    QTest::qWait(ms);
+    fo->findChild<QAction*>("Folyamatos")->trigger();
+  }
+
+private slots:
+  void init();
+  void cleanup();
+  void OpensFromTheViewMenuWithItsLinesAndAxes();
+  void FollowsTheStepsKeepsTheEndAndClearsOnStart();
+  void MarksEveryInspectionAndStaysBoundedInALongGame();
+  void ShowsTheStepAndValueUnderTheMouse();
+  void SavesThePictureAndTheData();
+};
+
+void GrafikonTest::init() {
+  random = std::make_unique<TGeneratorRandom>(3);
+  fo = std::make_unique<TFoAblak>();
+  setup = std::make_unique<TSetupAblak>();
+  info = std::make_unique<THeadlessAblakok>();
+  fo->Kapcsol(*setup, *random, {info->tennivalo, info->dolog, info->vendeg, info->ellenor});
+  fo->show();
+  QVERIFY(QTest::qWaitForWindowExposed(fo.get()));
+  fo->activateWindow();
+  QVERIFY(QTest::qWaitForWindowActive(fo.get()));
+  QVERIFY(!fo->Grafikon());
+  QTest::keyClick(fo.get(), Qt::Key_F6);
+  QVERIFY(fo->Grafikon());
+  QVERIFY(QTest::qWaitForWindowExposed(fo->Grafikon()));
+}
+
+void GrafikonTest::cleanup() {
+  fo.reset();
+  setup.reset();
+  info.reset();
+  random.reset();
+}
+
+void GrafikonTest::OpensFromTheViewMenuWithItsLinesAndAxes() {
+  QAction* menu = fo->findChild<QAction*>("Grafikon");
+  QCOMPARE(menu->text(), Q("Grafikon..."));
+  QCOMPARE(menu->shortcut(), QKeySequence(Qt::Key_F6));
+  QCOMPARE(Grafikon().windowTitle(), Q("Vinkor - grafikon"));
+  QVERIFY(!Grafikon().isModal());
+  QVERIFY(Grafikon().minimumSize() != Grafikon().maximumSize());
+  QStringList nevek;
+  for (const QAbstractSeries* sor : Nezet().chart()->series())
+    nevek << sor->name();
+  QCOMPARE(nevek, QStringList({Q("Vinkor pénze"), Q("Vendégek pénze"), Q("Bor az üzletben"),
+                               Q("Bor a pincében"), Q("Ellenőrzés: semmi"),
+                               Q("Ellenőrzés: büntetés"), Q("Ellenőrzés: jutalom")}));
+  QStringList tengelyek;
+  for (const QAbstractAxis* tengely : Nezet().chart()->axes())
+    tengelyek << tengely->titleText();
+  QCOMPARE(tengelyek, QStringList({Q("Lépés"), Q("Pénz"), Q("Bor (liter)")}));
+  // The wine is counted on the second axis.
+  QCOMPARE(const_cast<QLineSeries&>(Grafikon().Vonal(2)).attachedAxes().at(1)->titleText(),
+           Q("Bor (liter)"));
+  QCOMPARE(Grafikon().Vonal(0).count(), 0);
+  // A second press brings the same window up.
+  TGrafikonAblak* elso = fo->Grafikon();
+  menu->trigger();
+  QCOMPARE(fo->Grafikon(), elso);
+}
+
+void GrafikonTest::FollowsTheStepsKeepsTheEndAndClearsOnStart() {
+  fo->BtnStartClick();
+  QCOMPARE(Ertekek(Grafikon().Vonal(0), false), QList<qreal>{40000});
+  Lep(5);
+  QCOMPARE(Ertekek(Grafikon().Vonal(0), true), (QList<qreal>{0, 1, 2, 3, 4, 5}));
+  for (int i = 0; i < cMennyisegSzam; ++i) {
+    QList<qreal> vart;
+    for (const TVodor& vodor : fo->Sorozat().Vodrok())
+      vart << qreal(vodor.min[std::size_t(i)]);
+    QCOMPARE(Ertekek(Grafikon().Vonal(i), false), vart);
+  }
+  const QList<QPointF> vege = Grafikon().Vonal(1).points();
+  fo->BtnStopClick();
+  QCOMPARE(Grafikon().Vonal(1).points(), vege);
+  fo->BtnStartClick();
+  QCOMPARE(Ertekek(Grafikon().Vonal(0), true), QList<qreal>{0});
+  for (int i = 0; i < 3; ++i)
+    QCOMPARE(Grafikon().Jelek(i).count(), 0);
+}
+
+void GrafikonTest::MarksEveryInspectionAndStaysBoundedInALongGame() {
+  fo->BtnStartClick();
+  Folyamatosan(1500);
+  const auto& vodrok = fo->Sorozat().Vodrok();
+  QVERIFY2(fo->Sorozat().Szelesseg() > 1, "too short a game to merge buckets");
+  QVERIFY(vodrok.size() <= std::size_t(cVodorMax));
+  std::int64_t ellenorzesek = 0, penzMax = 0;
+  std::array<int, 3> jelek{};
+  for (const TVodor& vodor : vodrok) {
+    for (std::size_t i = 0; i < 3; ++i) {
+      ellenorzesek += vodor.ellenorzesek[i];
+      jelek[i] += vodor.ellenorzesek[i] > 0;
+    }
+    penzMax = std::max(penzMax, vodor.max[0]);
+  }
+  QCOMPARE(ellenorzesek, fo->Szimulacio().Statisztika().ellenorzes);
+  QVERIFY(ellenorzesek > 0);
+  for (int i = 0; i < 3; ++i)
+    QCOMPARE(Grafikon().Jelek(i).count(), jelek[std::size_t(i)]);
+  for (int i = 0; i < cMennyisegSzam; ++i)
+    QVERIFY(Grafikon().Vonal(i).count() <= 2 * cVodorMax);
+  const QList<qreal> penz = Ertekek(Grafikon().Vonal(0), false);
+  QCOMPARE(*std::max_element(penz.cbegin(), penz.cend()), qreal(penzMax));
+}
+
+void GrafikonTest::ShowsTheStepAndValueUnderTheMouse() {
+  fo->BtnStartClick();
+  Lep(6);
+  QTest::qWait(50); // the chart lays itself out on the next turn of the event loop
+  const QPointF pont = Grafikon().Vonal(0).at(3);
+  QChart& grafikon = *Nezet().chart();
+  const QPoint hely =
+      Nezet().mapFromScene(grafikon.mapToScene(grafikon.mapToPosition(pont, grafikon.series()[0])));
+  // A move without a button, as the mouse makes it, for the chart's hover.
+  QWidget& ter = *Nezet().viewport();
+  for (QPoint hova : {hely - QPoint(0, 30), hely}) {
+    QMouseEvent mozgas(QEvent::MouseMove, hova, ter.mapToGlobal(hova), Qt::NoButton, Qt::NoButton,
+                       Qt::NoModifier);
+    QApplication::sendEvent(&ter, &mozgas);
+  }
+  QTRY_VERIFY(QToolTip::isVisible());
+  QCOMPARE(QToolTip::text(), Q("Vinkor pénze\nLépés: 3\nÉrték: %1").arg(qint64(pont.y())));
+}
+
+void GrafikonTest::SavesThePictureAndTheData() {
+  fo->BtnStartClick();
+  Lep(4);
+  QTemporaryDir mappa;
+  QString hiba;
+  QVERIFY(Grafikon().MentKep(mappa.filePath("g.png"), hiba));
+  const QImage kep(mappa.filePath("g.png"), "PNG");
+  QVERIFY(!kep.isNull());
+  QCOMPARE(kep.size(), Nezet().size() * Nezet().devicePixelRatio());
+  QVERIFY(Grafikon().MentCsv(mappa.filePath("g.csv"), hiba));
+  QFile csv(mappa.filePath("g.csv"));
+  QVERIFY(csv.open(QIODevice::ReadOnly));
+  QCOMPARE(csv.readAll().toStdString(), VodrokCsv(fo->Sorozat()));
+  // A folder that is not there: an error and no file.
+  QVERIFY(!Grafikon().MentCsv(mappa.filePath("nincs/g.csv"), hiba));
+  QVERIFY(!hiba.isEmpty());
+  QVERIFY(!QFile::exists(mappa.filePath("nincs/g.csv")));
+}
+
+QTEST_MAIN(GrafikonTest)
+#include "GrafikonTest.moc"

@@ -1,0 +1,203 @@
+// The desktop program as a user meets it: on a real X screen under a real
+// window manager (run by ablakkezeloben.sh), with keys sent through the X
+// server, so that focus, activation and window frames are the real ones.
+
+#include <QAction>
+#include <QApplication>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QProcess>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTextBrowser>
+#include <QTimer>
+
+#include "app/Elrendezes.h"
+#include "app/Szimulacio.h"
+#include "gui/dialogs/DologForm.h"
+#include "gui/dialogs/EllenForm.h"
+#include "gui/dialogs/SetupForm.h"
+#include "gui/dialogs/TennivaloForm.h"
+#include "gui/dialogs/VendegForm.h"
+#include "gui/help/Segitseg.h"
+#include "gui/main/NaploLista.h"
+#include "gui/main/VinkorForm.h"
+#include "model/Random.h"
+
+namespace {
+
+// A key pressed and released on the X server, reaching the window that has
+// the keyboard focus there, as a user's key would.
+void Billentyu(const char* kulcs) { QCOMPARE(QProcess::execute("xdotool", {"key", kulcs}), 0); }
+
+QTextBrowser* Sugo() {
+  for (QWidget* ablak : QApplication::topLevelWidgets())
+    if (ablak->objectName() == "SugoAblak")
+      return static_cast<QTextBrowser*>(ablak);
+  return nullptr;
+}
+
+// This seed brings the inspector in within a few steps, twice in 20.
+constexpr std::uint64_t cMag = 11;
+
+} // namespace
+
+class AblakkezeloTest : public QObject {
+  Q_OBJECT
+
+private:
+  std::unique_ptr<TGeneratorRandom> random;
+  std::unique_ptr<TSetupAblak> setup;
+  std::unique_ptr<TDoitForm> tennivalo;
+  std::unique_ptr<TThingForm> dolog;
+  std::unique_ptr<TGuestForm> vendeg;
+  std::unique_ptr<TAuditForm> ellenor;
+  std::unique_ptr<TFoAblak> fo;
+
+  QPushButton* Gomb(const char* nev) const { return fo->findChild<QPushButton*>(nev); }
+  void SugoHasznalhato();
+
+private slots:
+  void init();
+  void cleanup();
+  void FramesCoverNoOtherWindow();
+  void EnterStepsThroughTheInspectorsVisits();
+  void EnterAfterTheGameEndsStartsNothing();
+  void HelpOverTheSettingsDialogIsUsable();
+};
+
+void AblakkezeloTest::init() {
+  random = std::make_unique<TGeneratorRandom>(cMag);
+  setup = std::make_unique<TSetupAblak>();
+  tennivalo = std::make_unique<TDoitForm>();
+  dolog = std::make_unique<TThingForm>();
+  vendeg = std::make_unique<TGuestForm>();
+  ellenor = std::make_unique<TAuditForm>();
+  fo = std::make_unique<TFoAblak>();
+  qApp->setProperty(cHelpFile, "Vinkor.chm");
+  fo->SetSugo(std::make_unique<TSegitseg>());
+  fo->Kapcsol(*setup, *random, {*tennivalo, *dolog, *vendeg, *ellenor});
+  fo->show();
+  QVERIFY(QTest::qWaitForWindowActive(fo.get()));
+}
+
+// The main window goes first: its game refers to the other windows.
+void AblakkezeloTest::cleanup() {
+  fo.reset();
+  ellenor.reset();
+  vendeg.reset();
+  dolog.reset();
+  tennivalo.reset();
+  setup.reset();
+  random.reset();
+}
+
+// Every window stands where the arrangement puts its frame, inside the
+// screen, and no frame covers another window's client area but where two
+// windows share one place by design.
+void AblakkezeloTest::FramesCoverNoOtherWindow() {
+  QWidget* const ablakok[] = {fo.get(), tennivalo.get(), dolog.get(), vendeg.get(), ellenor.get()};
+  for (QWidget* ablak : ablakok) {
+    ablak->show();
+    QVERIFY(QTest::qWaitForWindowExposed(ablak));
+    QTRY_VERIFY2(ablak->frameGeometry().top() < ablak->geometry().top(),
+                 qPrintable(ablak->objectName()));
+  }
+  const auto meret = [](const QWidget* ablak) {
+    return TMeret{ablak->frameGeometry().width(), ablak->frameGeometry().height()};
+  };
+  const QRect kepernyo = fo->screen()->geometry();
+  const std::optional<TElrendezes> e =
+      Elrendez(kepernyo.width(),
+               {meret(fo.get()), meret(tennivalo.get()), meret(dolog.get()), meret(vendeg.get())});
+  QVERIFY(e);
+  const THelyzet helyek[] = {e->fo, e->tennivalo, e->dolog, e->vendeg, e->ellenor};
+  for (std::size_t i = 0; i < std::size(ablakok); ++i) {
+    const QRect keret = ablakok[i]->frameGeometry();
+    QTRY_COMPARE(ablakok[i]->frameGeometry().topLeft(), QPoint(helyek[i].left, helyek[i].top));
+    QVERIFY2(kepernyo.contains(keret), qPrintable(ablakok[i]->objectName()));
+    for (std::size_t j = 0; j < std::size(ablakok); ++j)
+      if (i != j && !(helyek[i] == helyek[j]))
+        QVERIFY2(!keret.intersects(ablakok[j]->geometry()),
+                 qPrintable(ablakok[i]->objectName() + " covers " + ablakok[j]->objectName()));
+  }
+  const QMargins keret = fo->windowHandle()->frameMargins();
+  QVERIFY(setup->geometry().left() - keret.left() >= 0);
+  QVERIFY(setup->geometry().top() - keret.top() >= 0);
+}
+
+// Enter keeps stepping while the inspector comes, inspects and goes: his
+// window appears without taking the keyboard from the main window.
+void AblakkezeloTest::EnterStepsThroughTheInspectorsVisits() {
+  fo->BtnStartClick();
+  QSignalSpy lepesek(Gomb("BtnStep"), &QPushButton::clicked);
+  const TStatisztika& statisztika = fo->Szimulacio().Statisztika();
+  for (int lepes = 1; statisztika.ellenorLatogatas < 2 || ellenor->isVisible(); ++lepes) {
+    QVERIFY(lepes <= 30);
+    Billentyu("Return");
+    QTRY_COMPARE(lepesek.count(), lepes);
+    if (ellenor->isVisible())
+      QVERIFY(QTest::qWaitForWindowExposed(ellenor.get()));
+    QTRY_VERIFY(fo->isActiveWindow());
+    QCOMPARE(QApplication::focusWidget(), Gomb("BtnStep"));
+  }
+}
+
+// The user keeps pressing Enter until the winemaker is rich: the game's end
+// message takes one Enter, and Stop comes while the main window waits for
+// the keyboard to come back. When it does, no button has the focus, and the
+// next Enter neither starts a game nor empties the log.
+void AblakkezeloTest::EnterAfterTheGameEndsStartsNothing() {
+  setup->findChild<QLineEdit*>("ebBPenz")->setText("500000");
+  fo->BtnStartClick();
+  QTimer uzenet;
+  connect(&uzenet, &QTimer::timeout, this, [&uzenet] {
+    if (auto* doboz = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        doboz && doboz->isActiveWindow()) {
+      uzenet.stop();
+      Billentyu("Return");
+    }
+  });
+  uzenet.start(20);
+  Billentyu("Return");
+  QTRY_VERIFY(!fo->Szimulacio().Fut() && fo->isActiveWindow());
+  QVERIFY(!qobject_cast<QPushButton*>(QApplication::focusWidget()));
+
+  const int sorok = fo->findChild<TNaploLista*>("lbEvents")->SorSzam();
+  // The keys arrive in order: once F1 has shown the help, Enter has had its turn.
+  Billentyu("Return");
+  Billentyu("F1");
+  QTRY_VERIFY(Sugo() && Sugo()->isVisible());
+  QVERIFY(!fo->Szimulacio().Fut());
+  QCOMPARE(fo->findChild<TNaploLista*>("lbEvents")->SorSzam(), sorok);
+}
+
+// F1 in the settings dialog opens help that scrolls and closes while the
+// dialog is still open.
+void AblakkezeloTest::HelpOverTheSettingsDialogIsUsable() {
+  QTimer::singleShot(0, this, [this] {
+    SugoHasznalhato();
+    setup->close();
+  });
+  fo->BtnSetupClick();
+  QVERIFY(!setup->isVisible());
+}
+
+void AblakkezeloTest::SugoHasznalhato() {
+  QVERIFY(QTest::qWaitForWindowActive(setup.get()));
+  Billentyu("F1");
+  QTRY_VERIFY(Sugo() && Sugo()->isActiveWindow());
+  QTextBrowser& sugo = *Sugo();
+  QVERIFY(sugo.verticalScrollBar()->maximum() > 0);
+  Billentyu("Next");
+  QTRY_VERIFY(sugo.verticalScrollBar()->value() > 0);
+  Billentyu("alt+F4");
+  QTRY_VERIFY(!sugo.isVisible());
+  QVERIFY(setup->isVisible());
+}
+
+QTEST_MAIN(AblakkezeloTest)
+#include "AblakkezeloTest.moc"

@@ -1,0 +1,611 @@
+// The main window over a real game: commands through buttons, menu and the
+// Enter key, the command state, the panes, the status bar and the log view.
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QTest>
+#include <QTimer>
+
+#include "app/Beallitasok.h"
+#include "app/HeadlessAblakok.h"
+#include "app/Szimulacio.h"
+#include "gui/dialogs/SetupForm.h"
+#include "gui/help/Sugo.h"
+#include "gui/main/NaploLista.h"
+#include "gui/main/VinkorForm.h"
+#include "model/Random.h"
+#include "model/Vilag.h"
+
+namespace {
+
+QString Q(const char* szoveg) { return QString::fromUtf8(szoveg); }
+
+// Closes the next modal box or dialog once it is up and hands back its text.
+void ModalisBezar(QString& szoveg, QString* statusz = nullptr, const QLabel* panel0 = nullptr) {
+  QTimer::singleShot(0, [&szoveg, statusz, panel0] {
+    QWidget* modalis = QApplication::activeModalWidget();
+    QVERIFY(modalis);
+    if (auto* doboz = qobject_cast<QMessageBox*>(modalis)) {
+      szoveg = doboz->text();
+      QCOMPARE(doboz->icon(), QMessageBox::Information);
+      QCOMPARE(doboz->standardButtons(), QMessageBox::Ok);
+    }
+    if (statusz)
+      *statusz = panel0->text();
+    modalis->close();
+  });
+}
+
+// Shows a window for the first time and hands back the text of the message
+// box its showing put up, if any, closing the box.
+QString MegjelenitDobozzal(QWidget& ablak) {
+  QString szoveg;
+  QTimer::singleShot(0, &ablak, [&szoveg] {
+    if (auto* doboz = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+      szoveg = doboz->text();
+      doboz->close();
+    }
+  });
+  ablak.show();
+  QCoreApplication::processEvents();
+  return szoveg;
+}
+
+// The same game without windows, from the same seed and the default settings.
+struct TIker {
+  TGeneratorRandom random{7};
+  TBeallitasTar beallitasok;
+  THeadlessAblakok ablakok;
+  TSzimulacio jatek{beallitasok, random,
+                    TAblakok{ablakok.fo, ablakok.naplo, ablakok.tennivalo, ablakok.dolog,
+                             ablakok.vendeg, ablakok.ellenor}};
+};
+
+// Counts what the main window asks of the help layer.
+class TSugoFigyelo final : public ISugo {
+public:
+  void Dokumentacio() override { ++dokumentacio; }
+  void Nevjegy(QWidget& szulo) override { nevjegySzulo.push_back(&szulo); }
+
+  int dokumentacio = 0;
+  std::vector<QWidget*> nevjegySzulo;
+};
+
+} // namespace
+
+class FoAblakTest : public QObject {
+  Q_OBJECT
+
+private:
+  std::unique_ptr<TGeneratorRandom> random;
+  std::unique_ptr<TFoAblak> fo;
+  std::unique_ptr<TSetupAblak> setup;
+  std::unique_ptr<THeadlessAblakok> info;
+
+  template <class T> T* Elem(const char* nev) const {
+    T* elem = fo->findChild<T*>(nev);
+    if (!elem)
+      qFatal("no control %s", nev);
+    return elem;
+  }
+  QPushButton* Gomb(const char* nev) const { return Elem<QPushButton>(nev); }
+  QAction* Menu(const char* nev) const { return Elem<QAction>(nev); }
+  QString Szoveg(const char* nev) const { return Elem<QLabel>(nev)->text(); }
+  QLabel* Panel(int i) const {
+    return fo->findChild<QWidget*>("sbMain")->findChildren<QLabel*>().at(i);
+  }
+  TNaploLista& Naplo() const { return *Elem<TNaploLista>("lbEvents"); }
+  QStringList Sorok(const char* nev) const {
+    QStringList sorok;
+    const auto* lista = Elem<QListWidget>(nev);
+    for (int i = 0; i < lista->count(); ++i)
+      sorok << lista->item(i)->text();
+    return sorok;
+  }
+  void Enter() const { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return); }
+  void Fut(bool fut) const;
+  void PanelekMint(const TPanelek& vart) const;
+
+private slots:
+  void init();
+  void cleanup();
+  void WindowIsTheDesignedFixedSize();
+  void EveryCaptionFitsItsBox();
+  void StartsIdle();
+  void StartStepStopThroughTheButtons();
+  void StartStepStopThroughTheMenu();
+  void EnterStepsWhileRunningOnly();
+  void PanesShowTheGameAfterEveryRefresh();
+  void StopEmptiesThePanesAndKeepsTheLog();
+  void StartAfterAGameShowsOnlyTheNewOne();
+  void LogViewKeepsTheLastRowsInSight_data();
+  void LogViewKeepsTheLastRowsInSight();
+  void StartRefusedShowsTheErrorAndStaysIdle();
+  void SettingsDialogIsModalWithItsStatusTexts();
+  void TypedSettingIsWhatStartReads();
+  void ListPressOpensTheInfoWindowOnTheLine();
+  void HintUnderTheMouseShowsInPanelOne();
+  void NarrowScreenWarnsAtFirstShow_data();
+  void NarrowScreenWarnsAtFirstShow();
+  void HelpMenuAsksTheHelpLayer();
+  void ExitClosesTheWindow();
+  void CloseBoxDuringAGameWritesNoFarewell();
+  void SaveAndLoadThroughTheMenuKeys();
+  void FailedLoadShowsWhyAndChangesNothing();
+};
+
+void FoAblakTest::init() {
+  random = std::make_unique<TGeneratorRandom>(7);
+  fo = std::make_unique<TFoAblak>();
+  setup = std::make_unique<TSetupAblak>();
+  info = std::make_unique<THeadlessAblakok>();
+  fo->Kapcsol(*setup, *random, {info->tennivalo, info->dolog, info->vendeg, info->ellenor});
+  QCOMPARE(MegjelenitDobozzal(*fo), QString());
+  QVERIFY(QTest::qWaitForWindowExposed(fo.get()));
+  fo->activateWindow();
+  QVERIFY(QTest::qWaitForWindowActive(fo.get()));
+}
+
+void FoAblakTest::cleanup() {
+  fo.reset();
+  setup.reset();
+  info.reset();
+  random.reset();
+}
+
+// Checks the command state: what is offered, what is greyed.
+void FoAblakTest::Fut(bool fut) const {
+  for (const char* nev : {"BtnStart", "BtnSetup", "BtnExit"}) {
+    QCOMPARE(Gomb(nev)->isVisible(), !fut);
+    QCOMPARE(Gomb(nev)->isEnabled(), !fut);
+  }
+  for (const char* nev : {"BtnStep", "BtnStop"}) {
+    QCOMPARE(Gomb(nev)->isVisible(), fut);
+    QCOMPARE(Gomb(nev)->isEnabled(), fut);
+  }
+  for (const char* nev : {"Start", "Setup", "Exit", "Betoltes"})
+    QCOMPARE(Menu(nev)->isEnabled(), !fut);
+  for (const char* nev : {"Step", "Stop", "Mentes"})
+    QCOMPARE(Menu(nev)->isEnabled(), fut);
+  QCOMPARE(Elem<QLabel>("Label1")->isEnabled(), fut);
+  for (int i = 1; i <= 14; ++i)
+    QCOMPARE(Elem<QLabel>(qPrintable(QString("StaticText%1").arg(i)))->isEnabled(), fut);
+  QCOMPARE(fo->Szimulacio().Fut(), fut);
+}
+
+void FoAblakTest::PanelekMint(const TPanelek& vart) const {
+  const auto s = [](const std::string& szoveg) { return QString::fromStdString(szoveg); };
+  const auto l = [&](const std::vector<std::string>& sorok) {
+    QStringList lista;
+    for (const std::string& sor : sorok)
+      lista << s(sor);
+    return lista;
+  };
+  QCOMPARE(Szoveg("stBNev"), s(vart.bNev));
+  QCOMPARE(Szoveg("stBHolvan"), s(vart.bHolvan));
+  QCOMPARE(Szoveg("stBPenz"), s(vart.bPenz));
+  QCOMPARE(Szoveg("stBCsinal"), s(vart.bCsinal));
+  QCOMPARE(Szoveg("stBLepes"), s(vart.bLepes));
+  QCOMPARE(Szoveg("stUNev"), s(vart.uNev));
+  QCOMPARE(Szoveg("stUNyitva"), s(vart.uNyitva));
+  QCOMPARE(Szoveg("stEllenor"), s(vart.ellenor));
+  QCOMPARE(Szoveg("stUvszam"), s(vart.uvSzam));
+  QCOMPARE(Sorok("lbTennivalok"), l(vart.tennivalok));
+  QCOMPARE(Sorok("lbVendegek"), l(vart.vendegek));
+  QCOMPARE(Sorok("lbBorok"), l(vart.borok));
+  QCOMPARE(Sorok("lbKellekek"), l(vart.kellekek));
+}
+
+void FoAblakTest::WindowIsTheDesignedFixedSize() {
+  QCOMPARE(fo->windowTitle(), Q("Vinkor - szimuláció"));
+  QCOMPARE(fo->centralWidget()->size(), QSize(489, 554));
+  QCOMPARE(fo->minimumSize(), fo->maximumSize());
+  QVERIFY(!(fo->windowFlags() & Qt::WindowMaximizeButtonHint));
+  QVERIFY(fo->windowFlags() & Qt::WindowMinimizeButtonHint);
+  QCOMPARE(Elem<QWidget>("lbEvents")->geometry(), QRect(8, 16, 473, 249));
+  QCOMPARE(Elem<QWidget>("sbMain")->geometry(), QRect(0, 535, 489, 19));
+  QCOMPARE(Panel(0)->width(), 100);
+  QCOMPARE(Panel(1)->width(), 350);
+  QCOMPARE(Gomb("BtnStep")->geometry(), QRect(8, 270, 313, 25));
+  QCOMPARE(Gomb("BtnStop")->geometry(), Gomb("BtnExit")->geometry());
+  const QList<QAction*> sim = Elem<QMenu>("Sim")->actions();
+  QCOMPARE(sim.size(), 12);
+  QCOMPARE(sim[0]->text(), Q("Elindítás"));
+  QCOMPARE(sim[1]->text(), Q("Léptetés"));
+  QCOMPARE(sim[2]->text(), Q("Folyamatos léptetés"));
+  QCOMPARE(sim[3]->text(), Q("Sebesség"));
+  QVERIFY(sim[4]->isSeparator());
+  QCOMPARE(sim[5]->text(), Q("Beállítás..."));
+  QVERIFY(sim[6]->isSeparator());
+  QCOMPARE(sim[7]->text(), Q("Mentés..."));
+  QCOMPARE(sim[8]->text(), Q("Betöltés..."));
+  QVERIFY(sim[9]->isSeparator());
+  QCOMPARE(sim[10]->text(), Q("Leállítás"));
+  QCOMPARE(sim[11]->text(), Q("Kilépés"));
+  QStringList menuk;
+  for (const QAction* menu : Elem<QMenuBar>("FoMenu")->actions())
+    menuk << menu->text();
+  QCOMPARE(menuk, QStringList({Q("Szimuláció"), Q("Nézet"), Q("Segítség")}));
+  const QList<QAction*> sugo = Elem<QMenu>("Info")->actions();
+  QCOMPARE(sugo.size(), 3);
+  QCOMPARE(sugo[0]->text(), Q("Dokumentáció"));
+  QCOMPARE(sugo[2]->text(), Q("About Vinkor..."));
+}
+
+// The designed boxes were sized for other fonts: every fixed text must still
+// fit, or it is clipped on screen.
+void FoAblakTest::EveryCaptionFitsItsBox() {
+  for (int i = 1; i <= 14; ++i) {
+    const QLabel* felirat = Elem<QLabel>(qPrintable(QString("StaticText%1").arg(i)));
+    QVERIFY2(felirat->fontMetrics().horizontalAdvance(felirat->text()) <= felirat->width(),
+             qPrintable(felirat->objectName()));
+    QVERIFY(felirat->fontMetrics().height() <= felirat->height());
+  }
+  for (QPushButton* gomb : fo->findChildren<QPushButton*>())
+    QVERIFY(gomb->fontMetrics().horizontalAdvance(gomb->text()) < gomb->width() - 8);
+  // The widest values the panes and the status panel show.
+  const std::pair<QLabel*, const char*> ertekek[] = {{Elem<QLabel>("stBLepes"), "még 6 lépésig"},
+                                                     {Elem<QLabel>("stBCsinal"), "Kiszolgál..."},
+                                                     {Elem<QLabel>("stEllenor"), "Üzletben van"},
+                                                     {Elem<QLabel>("stUNyitva"), "Nyitva"},
+                                                     {Panel(0), "Aktuális állapot"},
+                                                     {Panel(0), "Folyamatban..."}};
+  for (const auto& [ertek, szoveg] : ertekek)
+    QVERIFY2(ertek->fontMetrics().horizontalAdvance(Q(szoveg)) <= ertek->contentsRect().width(),
+             szoveg);
+}
+
+void FoAblakTest::StartsIdle() {
+  Fut(false);
+  QCOMPARE(Panel(0)->text(), Q("Leállítva..."));
+  QCOMPARE(Naplo().SorSzam(), 0);
+  // Before it is first shown; afterwards panel 1 follows the mouse.
+  const TFoAblak uj;
+  const QList<QLabel*> panelek = uj.findChild<QWidget*>("sbMain")->findChildren<QLabel*>();
+  QCOMPARE(panelek.at(0)->text(), Q("Aktuális állapot"));
+  QCOMPARE(panelek.at(1)->text(), Q("Megjegyzések"));
+}
+
+void FoAblakTest::StartStepStopThroughTheButtons() {
+  Gomb("BtnStart")->click();
+  Fut(true);
+  QCOMPARE(fo->focusWidget(), Gomb("BtnStep"));
+  QCOMPARE(Panel(0)->text(), Q("Folyamatban..."));
+  QCOMPARE(Naplo().SorSzam(), 2);
+  QCOMPARE(Naplo().Sor(0), Q("-B- >> Üdvözlöm! Borivó Zelmár vagyok, az Ön vinkorja..."));
+  Gomb("BtnStep")->click();
+  QCOMPARE(Naplo().Sor(2), Q(" "));
+  QCOMPARE(Panel(0)->text(), Q("Folyamatban..."));
+  Gomb("BtnStop")->click();
+  Fut(false);
+  QCOMPARE(Panel(0)->text(), Q("Leállítva..."));
+}
+
+void FoAblakTest::StartStepStopThroughTheMenu() {
+  Elem<QWidget>("lbEvents")->setFocus();
+  Menu("Start")->trigger();
+  Fut(true);
+  QCOMPARE(QApplication::focusWidget(), Gomb("BtnStep"));
+  const int sorok = Naplo().SorSzam();
+  Menu("Step")->trigger();
+  QVERIFY(Naplo().SorSzam() > sorok);
+  Menu("Stop")->trigger();
+  Fut(false);
+  QCOMPARE(Naplo().Sor(Naplo().SorSzam() - 1), Q("-B- >> Borban az igazság! Viszlát!"));
+}
+
+void FoAblakTest::EnterStepsWhileRunningOnly() {
+  Gomb("BtnStart")->setFocus();
+  Enter(); // the focused button takes Enter
+  Fut(true);
+  QCOMPARE(QApplication::focusWidget(), Gomb("BtnStep"));
+  Enter();
+  QCOMPARE(Naplo().Sor(2), Q(" "));
+  // From a list box Enter goes to the default button, "Léptet".
+  Elem<QWidget>("lbBorok")->setFocus();
+  const int sorok = Naplo().SorSzam();
+  Enter();
+  QVERIFY(Naplo().SorSzam() > sorok);
+  Gomb("BtnStop")->click();
+  Elem<QWidget>("lbBorok")->setFocus();
+  Enter();
+  Fut(false);
+}
+
+void FoAblakTest::PanesShowTheGameAfterEveryRefresh() {
+  Gomb("BtnStart")->click();
+  QCOMPARE(Szoveg("stUNyitva"), Q("Nyitva"));
+  QCOMPARE(Szoveg("stBCsinal"), Q("Pihizik..."));
+  QCOMPARE(Szoveg("stUvszam"), Q("4"));
+  QVERIFY(Sorok("lbTennivalok").isEmpty());
+  QCOMPARE(Sorok("lbBorok").size(), 6);
+  auto* borok = Elem<QListWidget>("lbBorok");
+  QCOMPARE(borok->visualItemRect(borok->item(5)), QRect(0, 5 * 13, borok->viewport()->width(), 13));
+  QVERIFY(Sorok("lbBorok").front().endsWith(Q("  Nincs")));
+  QVERIFY(Sorok("lbKellekek").front().endsWith(Q("     Nincs")));
+  // The window must show what the twin game hands its view.
+  TIker iker;
+  iker.jatek.Elindit();
+  for (int lepes = 0; lepes < 40 && fo->Szimulacio().Fut(); ++lepes) {
+    Gomb("BtnStep")->click();
+    iker.jatek.Leptet();
+    PanelekMint(iker.ablakok.fo.panelek);
+    if (QTest::currentTestFailed())
+      return;
+  }
+  QVERIFY(!Sorok("lbTennivalok").isEmpty() || !Sorok("lbVendegek").isEmpty());
+}
+
+void FoAblakTest::StopEmptiesThePanesAndKeepsTheLog() {
+  Gomb("BtnStart")->click();
+  Gomb("BtnStep")->click();
+  Gomb("BtnStop")->click();
+  PanelekMint({});
+  QCOMPARE(Naplo().Sor(0), Q("-B- >> Üdvözlöm! Borivó Zelmár vagyok, az Ön vinkorja..."));
+}
+
+// The first game ends with guests in the bar, more tasks than a new game
+// has, and the task, wine and guest windows open: the next game shows none
+// of it.
+void FoAblakTest::StartAfterAGameShowsOnlyTheNewOne() {
+  Gomb("BtnStart")->click();
+  const TVilag& vilag = *fo->Szimulacio().Vilag();
+  const int kezdoTennivalok = vilag.gVinkor->TennivaloSzam();
+  for (int lepes = 0; lepes < 200 && (vilag.gUzlet->VendegSzam() == 0 ||
+                                      vilag.gVinkor->TennivaloSzam() <= kezdoTennivalok);
+       ++lepes)
+    Gomb("BtnStep")->click();
+  QVERIFY(vilag.gUzlet->VendegSzam() > 0);
+  QVERIFY(vilag.gVinkor->TennivaloSzam() > kezdoTennivalok);
+  fo->lbTennivalokMouseDown(0);
+  fo->lbBorokMouseDown(0);
+  fo->lbVendegekMouseDown(0);
+  QVERIFY(info->tennivalo.latszik && !info->tennivalo.kep.nev.empty());
+  QVERIFY(info->dolog.latszik && !info->dolog.kep.nev.empty());
+  QVERIFY(info->vendeg.latszik && !info->vendeg.kep.nev.empty());
+
+  Gomb("BtnStop")->click();
+  Gomb("BtnStart")->click();
+  QVERIFY(!info->tennivalo.latszik);
+  QVERIFY(info->tennivalo.kep.nev.empty() && info->tennivalo.kep.lista.empty());
+  QVERIFY(!info->dolog.latszik);
+  QVERIFY(info->dolog.kep.nev.empty() && info->dolog.kep.menny.empty());
+  QVERIFY(!info->vendeg.latszik);
+  QVERIFY(info->vendeg.kep.nev.empty() && info->vendeg.kep.penz.empty());
+  TIker iker;
+  iker.jatek.Elindit();
+  PanelekMint(iker.ablakok.fo.panelek);
+}
+
+void FoAblakTest::LogViewKeepsTheLastRowsInSight_data() {
+  QTest::addColumn<QString>("radio");
+  QTest::addColumn<int>("legtobb");
+  QTest::newRow("nmOldal") << "rbOldal" << 19;
+  QTest::newRow("nmSzaz") << "rbSzaz" << 100;
+  QTest::newRow("nmOsszes") << "rbOsszes" << 1000000;
+}
+
+void FoAblakTest::LogViewKeepsTheLastRowsInSight() {
+  QFETCH(QString, radio);
+  QFETCH(int, legtobb);
+  setup->findChild<QRadioButton*>(radio)->setChecked(true);
+  QCOMPARE(Naplo().LathatoSorok(), 19);
+  Gomb("BtnStart")->click();
+  for (int lepes = 0; lepes < 150 && fo->Szimulacio().Fut(); ++lepes) {
+    Gomb("BtnStep")->click();
+    const auto& sorok = fo->Szimulacio().Naplo().Sorok();
+    QCOMPARE(Naplo().SorSzam(), static_cast<int>(sorok.size()));
+    QVERIFY(Naplo().SorSzam() <= legtobb);
+    QCOMPARE(Naplo().Sor(Naplo().SorSzam() - 1), QString::fromStdString(sorok.back()));
+    QCOMPARE(Naplo().FelsoSor(), std::max(0, Naplo().SorSzam() - 19));
+  }
+  QVERIFY(Naplo().SorSzam() >= std::min(legtobb, 150));
+}
+
+void FoAblakTest::StartRefusedShowsTheErrorAndStaysIdle() {
+  setup->findChild<QLineEdit*>("ebBPenz")->clear();
+  QString uzenet;
+  ModalisBezar(uzenet);
+  Gomb("BtnStart")->click();
+  QCOMPARE(uzenet, Q("'' is not a valid integer value"));
+  Fut(false);
+  QCOMPARE(Naplo().SorSzam(), 0);
+}
+
+void FoAblakTest::SettingsDialogIsModalWithItsStatusTexts() {
+  QString semmi;
+  QString statusz;
+  ModalisBezar(semmi, &statusz, Panel(0));
+  Gomb("BtnSetup")->click();
+  QCOMPARE(statusz, Q("Beállítások..."));
+  QCOMPARE(Panel(0)->text(), Q("Leállítva..."));
+  ModalisBezar(semmi, &statusz, Panel(0));
+  Menu("Setup")->trigger();
+  QCOMPARE(statusz, Q("Beállítások..."));
+}
+
+void FoAblakTest::TypedSettingIsWhatStartReads() {
+  setup->show();
+  QVERIFY(QTest::qWaitForWindowExposed(setup.get()));
+  auto* nev = setup->findChild<QLineEdit*>("ebBNev");
+  nev->clear();
+  QTest::keyClicks(nev, "Kis Pista");
+  auto* vendegek = setup->findChild<QLineEdit*>("ebVSzam");
+  vendegek->clear();
+  QTest::keyClicks(vendegek, "2");
+  setup->close();
+  Gomb("BtnStart")->click();
+  QCOMPARE(Szoveg("stBNev"), Q("Kis Pista"));
+  QCOMPARE(Szoveg("stUvszam"), Q("2"));
+  QCOMPARE(fo->Szimulacio().Vilag()->gVendegek.size(), std::size_t{2});
+}
+
+void FoAblakTest::ListPressOpensTheInfoWindowOnTheLine() {
+  Gomb("BtnStart")->click();
+  auto* borok = Elem<QListWidget>("lbBorok");
+  const QRect masodik = borok->visualItemRect(borok->item(1));
+  QTest::mousePress(borok->viewport(), Qt::RightButton, {}, masodik.center());
+  QVERIFY(info->dolog.latszik);
+  QCOMPARE(info->dolog.kep.nev, fo->Szimulacio().Vilag()->gUzlet->GetBor(1).GetNev());
+  auto* kellekek = Elem<QListWidget>("lbKellekek");
+  QTest::mousePress(kellekek->viewport(), Qt::LeftButton, {},
+                    kellekek->visualItemRect(kellekek->item(0)).center());
+  QCOMPARE(info->dolog.kep.nev, fo->Szimulacio().Vilag()->gUzlet->GetKellek(0).GetNev());
+  // Below the last line nothing opens.
+  auto* tennivalok = Elem<QListWidget>("lbTennivalok");
+  QTest::mousePress(tennivalok->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
+  QVERIFY(!info->tennivalo.latszik);
+}
+
+void FoAblakTest::HintUnderTheMouseShowsInPanelOne() {
+  const auto belep = [](QWidget* w) {
+    QEnterEvent esemeny(QPointF(1, 1), QPointF(1, 1), QPointF(1, 1));
+    QApplication::sendEvent(w, &esemeny);
+  };
+  const auto kilep = [](QWidget* w) {
+    QEvent esemeny(QEvent::Leave);
+    QApplication::sendEvent(w, &esemeny);
+  };
+  belep(Gomb("BtnStart"));
+  QCOMPARE(Panel(1)->text(), Q("Szimuláció indítása az aktuális tulajdonságokkal"));
+  kilep(Gomb("BtnStart"));
+  QCOMPARE(Panel(1)->text(), Q("Mervando v1.2 TVX3-Edition"));
+  // A list's rows take the list's hint; a control without one shows the product line.
+  belep(Elem<QListWidget>("lbBorok")->viewport());
+  QCOMPARE(Panel(1)->text(), Q("Üzletben található borok mennyisége"));
+  belep(Elem<QLabel>("StaticText1"));
+  QCOMPARE(Panel(1)->text(), Q("Mervando v1.2 TVX3-Edition"));
+  // Other windows' controls report to the main window too.
+  belep(setup->findChild<QWidget*>("ebVSzam"));
+  QCOMPARE(Panel(1)->text(), Q("Vendégek maximális száma"));
+}
+
+void FoAblakTest::NarrowScreenWarnsAtFirstShow_data() {
+  QTest::addColumn<int>("szelesseg");
+  QTest::addColumn<QString>("uzenet");
+  QTest::newRow("799") << 799 << Q("FIGYELEM! Legalább 800*600 -as felbontás ajánlott!");
+  QTest::newRow("800") << 800 << QString();
+}
+
+// ctest gives this test a 800 and a 799 pixel wide screen (kepernyok.json).
+void FoAblakTest::NarrowScreenWarnsAtFirstShow() {
+  QFETCH(int, szelesseg);
+  QFETCH(QString, uzenet);
+  QScreen* kepernyo = nullptr;
+  for (QScreen* k : QGuiApplication::screens())
+    if (k->geometry().width() == szelesseg)
+      kepernyo = k;
+  QVERIFY2(kepernyo, "no screen that wide: QT_QPA_PLATFORM=offscreen:configfile=kepernyok.json");
+  TFoAblak uj;
+  uj.Kapcsol(*setup, *random, {info->tennivalo, info->dolog, info->vendeg, info->ellenor});
+  uj.setScreen(kepernyo);
+  uj.move(kepernyo->geometry().topLeft());
+  QCOMPARE(MegjelenitDobozzal(uj), uzenet);
+  QCOMPARE(uj.screen(), kepernyo);
+}
+
+void FoAblakTest::HelpMenuAsksTheHelpLayer() {
+  auto sugo = std::make_unique<TSugoFigyelo>();
+  TSugoFigyelo& figyelo = *sugo;
+  fo->SetSugo(std::move(sugo));
+  Menu("artalom1")->trigger();
+  QCOMPARE(figyelo.dokumentacio, 1);
+  QVERIFY(figyelo.nevjegySzulo.empty());
+  Menu("Program1")->trigger();
+  QCOMPARE(figyelo.dokumentacio, 1);
+  QCOMPARE(figyelo.nevjegySzulo, std::vector<QWidget*>{fo.get()});
+}
+
+void FoAblakTest::ExitClosesTheWindow() {
+  Gomb("BtnExit")->click();
+  QVERIFY(!fo->isVisible());
+  QCOMPARE(Panel(0)->text(), Q("Kilépés..."));
+}
+
+void FoAblakTest::CloseBoxDuringAGameWritesNoFarewell() {
+  Gomb("BtnStart")->click();
+  Gomb("BtnStep")->click();
+  const int sorok = Naplo().SorSzam();
+  fo->close();
+  QVERIFY(!fo->isVisible());
+  QCOMPARE(Naplo().SorSzam(), sorok);
+}
+
+namespace {
+
+QString MentesFajl(const char* nev) {
+  return QDir(QDir::tempPath())
+      .filePath(QString("vinkor_fo_%1_%2").arg(QCoreApplication::applicationPid()).arg(nev));
+}
+
+} // namespace
+
+// Ctrl+S saves the running game, Ctrl+O brings it back after Stop: the panes,
+// the log, the settings dialog's fields and the status as they were.
+void FoAblakTest::SaveAndLoadThroughTheMenuKeys() {
+  const QString fajl = MentesFajl("jatek"); // the suffix comes with the save
+  fo->SetFajlValaszto([&](bool) { return fajl; });
+  setup->SetSzoveg(TBeallitasKulcs::BNev, "Mentett Márton");
+  setup->SetNaploMod(nmSzaz);
+  Gomb("BtnStart")->click();
+  for (int i = 0; i < 60; ++i)
+    Gomb("BtnStep")->click();
+  QCOMPARE(Menu("Mentes")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_S));
+  QCOMPARE(Menu("Betoltes")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_O));
+  QTest::keyClick(fo.get(), Qt::Key_S, Qt::ControlModifier);
+  QVERIFY(QFileInfo::exists(fajl + ".vinkor"));
+  const QStringList tennivalok = Sorok("lbTennivalok");
+  const QString penz = Szoveg("stBPenz");
+  const int sorok = Naplo().SorSzam();
+  const QString utolso = Naplo().Sor(sorok - 1);
+
+  Gomb("BtnStop")->click();
+  setup->BtnCancelClick();
+  fo->SetFajlValaszto([&](bool) { return fajl + ".vinkor"; });
+  QTest::keyClick(fo.get(), Qt::Key_O, Qt::ControlModifier);
+  Fut(true);
+  QCOMPARE(Szoveg("stBNev"), Q("Mentett Márton"));
+  QCOMPARE(Szoveg("stBPenz"), penz);
+  QCOMPARE(Sorok("lbTennivalok"), tennivalok);
+  QCOMPARE(Naplo().SorSzam(), sorok);
+  QCOMPARE(Naplo().Sor(sorok - 1), utolso);
+  QCOMPARE(Panel(0)->text(), Q("Folyamatban..."));
+  QCOMPARE(setup->Szoveg(TBeallitasKulcs::BNev), std::string("Mentett Márton"));
+  QCOMPARE(setup->NaploMod(), nmSzaz);
+  QFile::remove(fajl + ".vinkor");
+}
+
+void FoAblakTest::FailedLoadShowsWhyAndChangesNothing() {
+  const QString fajl = MentesFajl("rossz.vinkor");
+  QFile f(fajl);
+  QVERIFY(f.open(QIODevice::WriteOnly));
+  f.write("nem mentés");
+  f.close();
+  Gomb("BtnStart")->click();
+  Gomb("BtnStep")->click();
+  Gomb("BtnStop")->click();
+  const int sorok = Naplo().SorSzam();
+  fo->SetFajlValaszto([&](bool) { return fajl; });
+  QString szoveg;
+  ModalisBezar(szoveg);
+  Menu("Betoltes")->trigger();
+  QVERIFY2(szoveg.startsWith(Q("A fájl nem Vinkor-mentés: ") + fajl), qPrintable(szoveg));
+  Fut(false);
+  QCOMPARE(Naplo().SorSzam(), sorok);
+  QCOMPARE(Panel(0)->text(), Q("Leállítva..."));
+  QFile::remove(fajl);
+}
+
+QTEST_MAIN(FoAblakTest)
+#include "FoAblakTest.moc"

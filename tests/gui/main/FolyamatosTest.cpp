@@ -1,0 +1,278 @@
+// Continuous stepping through the main window: where it is offered, the
+// game it plays (the same as stepping by hand), its stopping rules, and
+// the drawing it defers.
+
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QListWidget>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <QTimer>
+
+#include "app/HeadlessAblakok.h"
+#include "app/Szimulacio.h"
+#include "gui/dialogs/SetupForm.h"
+#include "gui/main/NaploLista.h"
+#include "gui/main/VinkorForm.h"
+#include "model/Random.h"
+#include "model/Vilag.h"
+#include "series/VodrosSorozat.h"
+
+namespace {
+
+QString Q(const char* szoveg) { return QString::fromUtf8(szoveg); }
+
+// A main window over a seeded game with the headless info windows.
+struct TAblak {
+  explicit TAblak(const char* naploMod) {
+    fo.Kapcsol(setup, random, {info.tennivalo, info.dolog, info.vendeg, info.ellenor});
+    setup.findChild<QRadioButton*>(naploMod)->setChecked(true);
+    fo.show();
+    // The F5 shortcut needs the window active.
+    if (!QTest::qWaitForWindowExposed(&fo) ||
+        (fo.activateWindow(), !QTest::qWaitForWindowActive(&fo)))
+      qWarning("the main window did not become active");
+  }
+  template <class T> T* Elem(const char* nev) const {
+    T* elem = fo.findChild<T*>(nev);
+    if (!elem)
+      qFatal("no control %s", nev);
+    return elem;
+  }
+  QAction* Menu(const char* nev) const { return Elem<QAction>(nev); }
+  QLabel* Panel0() const { return fo.findChild<QWidget*>("sbMain")->findChildren<QLabel*>().at(0); }
+  std::int64_t Lepes() const {
+    const auto& vodrok = fo.Sorozat().Vodrok();
+    return vodrok.empty() ? -1 : vodrok.back().ig;
+  }
+  bool Folyamatos() const { return Menu("Folyamatos")->isChecked(); }
+  // What a user sees: the log rows, the pane values and the status panel.
+  QStringList Kep() const {
+    QStringList kep;
+    const TNaploLista& naplo = *Elem<TNaploLista>("lbEvents");
+    for (int i = 0; i < naplo.SorSzam(); ++i)
+      kep << naplo.Sor(i);
+    kep << QString::number(naplo.FelsoSor());
+    for (const QLabel* ertek : fo.findChildren<QLabel*>(QRegularExpression("^st")))
+      kep << ertek->objectName() + "=" + ertek->text();
+    for (const QListWidget* lista : fo.findChildren<QListWidget*>())
+      for (int i = 0; i < lista->count(); ++i)
+        kep << lista->objectName() + ":" + lista->item(i)->text();
+    kep << Panel0()->text();
+    // The info windows as the game left them.
+    const THeadlessEllenor& e = info.ellenor;
+    kep << QString::fromStdString(e.nev + "|" + e.holvan + "|" + e.hangulat + "|" + e.talalt + "|" +
+                                  e.csinal + "|" + (e.latszik ? "1" : "0"));
+    kep << QString::fromStdString(info.tennivalo.kep.nev + "|" + info.dolog.kep.nev + "|" +
+                                  info.dolog.kep.menny + "|" + info.vendeg.kep.nev + "|" +
+                                  (info.dolog.Latszik() ? "1" : "0"));
+    return kep;
+  }
+
+  TGeneratorRandom random{7};
+  TFoAblak fo;
+  TSetupAblak setup;
+  THeadlessAblakok info;
+};
+
+} // namespace
+
+class FolyamatosTest : public QObject {
+  Q_OBJECT
+
+private slots:
+  void OfferedWithItsSpeedsWhileAGameRuns();
+  void PlaysTheGameSteppingByHandPlays_data();
+  void PlaysTheGameSteppingByHandPlays();
+  void PausesOnF5StepAndEnterWithoutStepping();
+  void StopsOnStopAModalBoxAndTheGameEnding();
+  void FastestRepaintsFarLessOftenThanItSteps();
+};
+
+void FolyamatosTest::OfferedWithItsSpeedsWhileAGameRuns() {
+  TAblak a("rbOldal");
+  QAction* folyamatos = a.Menu("Folyamatos");
+  auto* sebesseg = a.Elem<QMenu>("Sebesseg");
+  QVERIFY(folyamatos->isCheckable());
+  QCOMPARE(folyamatos->shortcut(), QKeySequence(Qt::Key_F5));
+  QStringList nevek;
+  for (const QAction* elem : sebesseg->actions()) {
+    nevek << elem->text();
+    QVERIFY(elem->isCheckable());
+  }
+  QCOMPARE(nevek, QStringList({Q("Lassú (2 lépés/mp)"), Q("Közepes (10 lépés/mp)"),
+                               Q("Gyors (50 lépés/mp)"), Q("Leggyorsabb")}));
+  QVERIFY(a.Menu("Kozepes")->isChecked());
+  a.Menu("Gyors")->trigger();
+  QVERIFY(a.Menu("Gyors")->isChecked());
+  QVERIFY(!a.Menu("Kozepes")->isChecked());
+  const auto szabad = [&](bool fut) {
+    QCOMPARE(folyamatos->isEnabled(), fut);
+    QCOMPARE(sebesseg->isEnabled(), fut);
+  };
+  szabad(false);
+  a.fo.BtnStartClick();
+  szabad(true);
+  a.fo.BtnStopClick();
+  szabad(false);
+  // Idle, F5 starts nothing.
+  QTest::keyClick(&a.fo, Qt::Key_F5);
+  QVERIFY(!a.Folyamatos());
+}
+
+void FolyamatosTest::PlaysTheGameSteppingByHandPlays_data() {
+  QTest::addColumn<QString>("sebesseg");
+  QTest::addColumn<int>("lepesek");
+  QTest::addColumn<QString>("naplo");
+  QTest::newRow("Lassú") << "Lassu" << 3 << "rbOldal";
+  QTest::newRow("Közepes") << "Kozepes" << 8 << "rbOldal";
+  QTest::newRow("Gyors") << "Gyors" << 30 << "rbSzaz";
+  QTest::newRow("Leggyorsabb, 1 oldal") << "Leggyorsabb" << 5000 << "rbOldal";
+  QTest::newRow("Leggyorsabb, 100 sor") << "Leggyorsabb" << 5000 << "rbSzaz";
+  QTest::newRow("Leggyorsabb, összes") << "Leggyorsabb" << 5000 << "rbOsszes";
+}
+
+// The same seed and settings give the same window and game after the same
+// number of steps, however they were played.
+void FolyamatosTest::PlaysTheGameSteppingByHandPlays() {
+  QFETCH(QString, sebesseg);
+  QFETCH(int, lepesek);
+  QFETCH(QString, naplo);
+  TAblak folyamatos(qPrintable(naplo));
+  folyamatos.fo.BtnStartClick();
+  folyamatos.fo.lbBorokMouseDown(0); // an info window open throughout
+  folyamatos.Menu(qPrintable(sebesseg))->trigger();
+  QTest::keyClick(&folyamatos.fo, Qt::Key_F5);
+  QVERIFY(folyamatos.Folyamatos());
+  QCOMPARE(folyamatos.Panel0()->text(), Q("Folyamatos léptetés..."));
+  QTRY_VERIFY_WITH_TIMEOUT(folyamatos.Lepes() >= lepesek, 20000);
+  QCOMPARE(folyamatos.Panel0()->text(), Q("Folyamatos léptetés..."));
+  folyamatos.Menu("Folyamatos")->trigger();
+  QVERIFY(!folyamatos.Folyamatos());
+  const std::int64_t n = folyamatos.Lepes();
+
+  TAblak kezzel(qPrintable(naplo));
+  kezzel.fo.BtnStartClick();
+  kezzel.fo.lbBorokMouseDown(0);
+  auto* leptet = kezzel.Elem<QPushButton>("BtnStep");
+  for (std::int64_t i = 0; i < n; ++i)
+    i < 50 ? QTest::mouseClick(leptet, Qt::LeftButton) : kezzel.fo.BtnStepClick();
+  QCOMPARE(kezzel.Lepes(), n);
+  QCOMPARE(folyamatos.Kep(), kezzel.Kep());
+  QCOMPARE(folyamatos.Panel0()->text(), Q("Folyamatban..."));
+  QVERIFY(folyamatos.fo.Szimulacio().Naplo().Sorok() == kezzel.fo.Szimulacio().Naplo().Sorok());
+  const TStatisztika& s1 = folyamatos.fo.Szimulacio().Statisztika();
+  const TStatisztika& s2 = kezzel.fo.Szimulacio().Statisztika();
+  QCOMPARE(s1.ellenorzes, s2.ellenorzes);
+  QCOMPARE(s1.buntetesPenz, s2.buntetesPenz);
+  QCOMPARE(s1.kiszolgaltLiter, s2.kiszolgaltLiter);
+  QCOMPARE(VodrokCsv(folyamatos.fo.Sorozat()), VodrokCsv(kezzel.fo.Sorozat()));
+}
+
+void FolyamatosTest::PausesOnF5StepAndEnterWithoutStepping() {
+  TAblak a("rbOldal");
+  a.fo.BtnStartClick();
+  a.Menu("Gyors")->trigger();
+  const std::function<void()> szunet[] = {
+      [&] { QTest::keyClick(&a.fo, Qt::Key_F5); },
+      [&] { QTest::mouseClick(a.Elem<QPushButton>("BtnStep"), Qt::LeftButton); },
+      [&] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return); },
+      [&] { a.Menu("Step")->trigger(); },
+  };
+  for (const auto& nyom : szunet) {
+    a.Menu("Folyamatos")->trigger();
+    QVERIFY(a.Folyamatos());
+    const std::int64_t elotte = a.Lepes();
+    QTRY_VERIFY(a.Lepes() > elotte + 2);
+    const std::int64_t most = a.Lepes();
+    nyom();
+    QVERIFY(!a.Folyamatos());
+    QCOMPARE(a.Lepes(), most);
+    QCOMPARE(a.Panel0()->text(), Q("Folyamatban..."));
+    QTest::qWait(60);
+    QCOMPARE(a.Lepes(), most);
+  }
+}
+
+void FolyamatosTest::StopsOnStopAModalBoxAndTheGameEnding() {
+  TAblak a("rbOldal");
+  a.fo.BtnStartClick();
+  a.Menu("Leggyorsabb")->trigger();
+  a.Menu("Folyamatos")->trigger();
+  QTest::mouseClick(a.Elem<QPushButton>("BtnStop"), Qt::LeftButton);
+  QVERIFY(!a.Folyamatos());
+  QVERIFY(!a.Menu("Folyamatos")->isEnabled());
+  QCOMPARE(a.Panel0()->text(), Q("Leállítva..."));
+
+  // Any modal box, here one the window shows.
+  a.fo.BtnStartClick();
+  a.Menu("Folyamatos")->trigger();
+  QTest::qWait(30);
+  bool futott = true;
+  QTimer::singleShot(0, [&] {
+    futott = a.Folyamatos();
+    QApplication::activeModalWidget()->close();
+  });
+  a.fo.Uzenet("doboz");
+  QVERIFY(!futott);
+  QVERIFY(!a.Folyamatos());
+  QVERIFY(a.fo.Szimulacio().Fut());
+
+  // The game ends by itself: its end message, then idle.
+  a.fo.Szimulacio().Vilag()->gVinkor->SetPenz(cJatekVegePenz);
+  QString uzenet;
+  QTimer figyelo;
+  QObject::connect(&figyelo, &QTimer::timeout, [&] {
+    if (auto* doboz = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+      uzenet = doboz->text();
+      doboz->close();
+    }
+  });
+  figyelo.start(10);
+  a.Menu("Folyamatos")->trigger();
+  QTRY_VERIFY(!a.fo.Szimulacio().Fut());
+  QVERIFY(uzenet.startsWith(Q("JÓÓÓMI?!")));
+  QVERIFY(!a.Folyamatos());
+  QVERIFY(!a.Menu("Folyamatos")->isEnabled());
+  QCOMPARE(a.Panel0()->text(), Q("Leállítva..."));
+  QCOMPARE(a.Elem<TNaploLista>("lbEvents")->Sor(a.Elem<TNaploLista>("lbEvents")->SorSzam() - 1),
+           Q("-B- >> Borban az igazság! Viszlát!"));
+}
+
+namespace {
+
+class TFestesSzamlalo : public QObject {
+public:
+  int festesek = 0;
+
+protected:
+  bool eventFilter(QObject*, QEvent* esemeny) override {
+    if (esemeny->type() == QEvent::Paint)
+      ++festesek;
+    return false;
+  }
+};
+
+} // namespace
+
+void FolyamatosTest::FastestRepaintsFarLessOftenThanItSteps() {
+  TAblak a("rbOldal");
+  QVERIFY(QTest::qWaitForWindowExposed(&a.fo));
+  a.fo.BtnStartClick();
+  TFestesSzamlalo szamlalo;
+  a.Elem<TNaploLista>("lbEvents")->viewport()->installEventFilter(&szamlalo);
+  a.Menu("Leggyorsabb")->trigger();
+  a.Menu("Folyamatos")->trigger();
+  QTest::qWait(500);
+  a.Menu("Folyamatos")->trigger();
+  QVERIFY2(szamlalo.festesek > 0, "the log was never repainted while running");
+  QVERIFY2(szamlalo.festesek * 20 < a.Lepes(),
+           qPrintable(QString("%1 repaints for %2 steps").arg(szamlalo.festesek).arg(a.Lepes())));
+}
+
+QTEST_MAIN(FolyamatosTest)
+#include "FolyamatosTest.moc"
