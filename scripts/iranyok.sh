@@ -5,29 +5,50 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
+# The layers, lowest first: each row is a folder and the folders it may use.
+# The README's diagram is this table as `scripts/iranyok.sh --abra` prints it,
+# and the check below fails when the two differ.
 core="model text dialogs app help invariants series save experiment"
+sorok=(
+  "model|"
+  "text|"
+  "help|"
+  "dialogs|model text"
+  "app|model text dialogs"
+  "invariants|model text dialogs app"
+  "series|model text dialogs app"
+  "save|model text dialogs app invariants"
+  "experiment|model text dialogs app"
+  "cli|$core"
+  "gui/look|"
+  "gui/dialogs|model text dialogs app gui/look"
+  "gui/help|help gui/look"
+  "gui/chart|model text dialogs app series gui/look"
+  "gui/main|$core gui/look gui/dialogs gui/help gui/chart"
+)
 declare -A szabad=(
-  [model]=""
-  [text]=""
-  [help]=""
-  [dialogs]="model text"
-  [app]="model text dialogs"
-  [invariants]="model text dialogs app"
-  [series]="model text dialogs app"
-  [save]="model text dialogs app invariants"
-  [experiment]="model text dialogs app"
-  [cli]="$core"
-  [gui/look]=""
-  [gui/dialogs]="model text dialogs app gui/look"
-  [gui/help]="help gui/look"
-  [gui/chart]="model text dialogs app series gui/look"
-  [gui/main]="$core gui/look gui/dialogs gui/help gui/chart"
   # Tests, benchmarks, fuzz targets and tools may use anything; nothing uses them.
   [tests]="*"
   [bench]="*"
   [fuzz]="*"
   [tools]="*"
 )
+for sor in "${sorok[@]}"; do szabad[${sor%%|*}]=${sor#*|}; done
+
+# The table as the README shows it: the core's folders named once, as "core".
+abra() {
+  local sor mappa hasznal
+  for sor in "${sorok[@]}"; do
+    mappa=${sor%%|*}
+    hasznal=${sor#*|}
+    hasznal=${hasznal/"$core"/core}
+    printf '    %-12s  %s\n' "$mappa" "${hasznal:--}"
+  done
+}
+if [ "${1:-}" = --abra ]; then
+  abra
+  exit
+fi
 
 # Sets `reteg` to the deepest folder of the table that holds folder `$1`.
 retege() {
@@ -61,6 +82,13 @@ while IFS= read -r fajl; do
     fi
   done < <(grep -E '^[[:space:]]*#[[:space:]]*include[[:space:]]*"' "$fajl" || true)
 done < <(git ls-files --cached --others --exclude-standard '*.h' '*.cpp')
+
+# The README's diagram: the indented lines after its marker line.
+readme=$(sed -n '/^<!-- scripts\/iranyok.sh --abra -->$/,/^$/{/^    /p}' README.md)
+if [ "$readme" != "$(abra)" ]; then
+  echo "README.md: the layer diagram differs from this table; paste scripts/iranyok.sh --abra"
+  hibak=$((hibak + 1))
+fi
 
 if ((hibak)); then
   echo "$hibak include(s) against the layers"

@@ -17,7 +17,7 @@
 
 #include "app/Elrendezes.h"
 #include "app/Szimulacio.h"
-#include "gui/chart/Grafikon.h"
+#include "gui/chart/GrafikonAblak.h"
 #include "gui/dialogs/SetupForm.h"
 #include "gui/help/Sugo.h"
 #include "gui/look/Megjelenes.h"

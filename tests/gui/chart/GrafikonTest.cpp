@@ -19,7 +19,7 @@
 
 #include "app/HeadlessAblakok.h"
 #include "app/Szimulacio.h"
-#include "gui/chart/Grafikon.h"
+#include "gui/chart/GrafikonAblak.h"
 #include "gui/dialogs/SetupForm.h"
 #include "gui/main/VinkorForm.h"
 #include "model/Random.h"

@@ -1,4 +1,4 @@
-#include "gui/chart/Grafikon.h"
+#include "gui/chart/GrafikonAblak.h"
 
 #include <QChart>
 #include <QChartView>
