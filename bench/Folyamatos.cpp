@@ -2,7 +2,9 @@
 // default settings, the log keeping one page. Runs for a few seconds and
 // prints the steps per second, the repaints of the log per second, and the
 // longest the event loop waited for its turn (what a press on "Leállít" may
-// wait). With --grafikon the chart window is open too.
+// wait). With --grafikon the chart window is open too. With --osszes N the
+// log keeps every line and the run stops after N steps instead, printing the
+// process's peak memory.
 // Run it with QT_QPA_PLATFORM=offscreen, or on a real X server.
 
 #include <QAction>
@@ -12,8 +14,11 @@
 #include <QTest>
 #include <QTimer>
 
+#include <sys/resource.h>
+
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <vector>
 
@@ -50,6 +55,8 @@ int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
   QApplication::setFont(Betu(11));
   const bool grafikon = argc > 1 && std::strcmp(argv[1], "--grafikon") == 0;
+  const bool osszes = argc > 2 && std::strcmp(argv[1], "--osszes") == 0;
+  const long long lepesCel = osszes ? std::atoll(argv[2]) : 0;
   TGeneratorRandom random(1);
   TFoAblak fo;
   TSetupAblak setup;
@@ -58,7 +65,7 @@ int main(int argc, char* argv[]) {
   TDoitForm doit;
   TAuditForm audit;
   fo.Kapcsol(setup, random, {doit, thing, guest, audit});
-  setup.findChild<QRadioButton*>("rbOldal")->setChecked(true);
+  setup.findChild<QRadioButton*>(osszes ? "rbOsszes" : "rbOldal")->setChecked(true);
   fo.show();
   if (!QTest::qWaitForWindowExposed(&fo))
     return 1;
@@ -82,11 +89,29 @@ int main(int argc, char* argv[]) {
   ora.start();
   figyelo.start(cFigyeloMs);
   fo.findChild<QAction*>("Folyamatos")->trigger();
-  QTimer::singleShot(cMeresMs, [&] {
+  const auto vege = [&] {
     fo.BtnStopClick();
     QCoreApplication::quit();
-  });
+  };
+  QTimer elert;
+  if (osszes) {
+    QObject::connect(&elert, &QTimer::timeout, [&] {
+      if (fo.Sorozat().Vodrok().back().ig >= lepesCel)
+        vege();
+    });
+    elert.start(1);
+  } else {
+    QTimer::singleShot(cMeresMs, vege);
+  }
   QApplication::exec();
+  if (osszes) {
+    rusage hasznalat{};
+    getrusage(RUSAGE_SELF, &hasznalat);
+    std::printf("%lld steps at the fastest speed, log keeping every line: peak memory %.1f MB\n",
+                static_cast<long long>(fo.Sorozat().Vodrok().back().ig),
+                static_cast<double>(hasznalat.ru_maxrss) / 1024.0);
+    return 0;
+  }
   const double mp = static_cast<double>(ora.nsecsElapsed()) / 1e9;
   const auto lepesek = static_cast<double>(fo.Sorozat().Vodrok().back().ig);
   std::printf("continuous stepping at the fastest speed%s, %.1f s:\n",
