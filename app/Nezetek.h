@@ -11,6 +11,8 @@ struct TPanelek {
   std::string bNev, bHolvan, bPenz, bCsinal, bLepes;
   std::string uNev, uNyitva, ellenor, uvSzam;
   std::vector<std::string> tennivalok, vendegek, borok, kellekek;
+
+  friend bool operator==(const TPanelek&, const TPanelek&) = default;
 };
 
 class TPanelForras;

@@ -185,6 +185,7 @@ void TSzimulacio::Leptet() {
   lepes.KovetkezoTevekenyseg();
   if (FFigyelo)
     FFigyelo->Lepett(*FVilag, FStatisztika);
+  FPanelForras.Valtozott(); // for the views that read the panes, watched or not
   if (!FNezetlen)
     Frissit();
   SetAllandoStatusz(cFolyamatban);

@@ -46,6 +46,12 @@ public:
   const std::string& Statusz() const { return *FStatusz; }
   // What the current or the last game has done; zero before the first Start.
   const TStatisztika& Statisztika() const { return FStatisztika; }
+  // The pane values, and the objects the info windows follow, for the views
+  // that read them.
+  const TPanelForras& PanelForras() const { return FPanelForras; }
+  const TTennivaloInfo& TennivaloInfo() const { return FTennivaloInfo; }
+  const TDologInfo& DologInfo() const { return FDologInfo; }
+  const TVendegInfo& VendegInfo() const { return FVendegInfo; }
 
   // A quiet log formats and keeps no event line, for games that nobody reads;
   // the game runs the same.

@@ -69,6 +69,38 @@ std::string AllapotSzoveg(const TVendeg& vendeg, const THely& seholsem) {
 
 } // namespace
 
+// A task's name is fixed by its class's constructor, so the name tells the
+// class; the base class is the task of no kind.
+TTennivaloKep TennivaloKep(const TTennivalo& tennivalo) {
+  const std::string& nev = tennivalo.GetNev();
+  TTennivaloKep kep;
+  if (nev == cKiszolgalasNev)
+    kep = KiszolgalasKep(static_cast<const TKiszolgal&>(tennivalo));
+  else if (nev == cBorhozasNev)
+    kep = BorhozasKep(static_cast<const TBorthoz&>(tennivalo));
+  else if (nev == cVasarlasNev)
+    kep = VasarlasKep(static_cast<const TVasarol&>(tennivalo));
+  else
+    kep = SemmilyenKep();
+  kep.nev = nev;
+  kep.ido = std::to_string(tennivalo.GetIdo());
+  return kep;
+}
+
+TDologKep DologKep(const TDolog& dolog) {
+  return {dolog.GetNev(), dolog.GetEgyseg(), std::to_string(dolog.GetAr()),
+          std::to_string(dolog.GetMenny())};
+}
+
+TVendegKep VendegKep(const TVendeg& vendeg, const THely& seholsem) {
+  return {vendeg.GetNev(), vendeg.GetHely().GetNev(), std::to_string(vendeg.GetAlkohol()),
+          std::to_string(vendeg.GetPenz()), AllapotSzoveg(vendeg, seholsem)};
+}
+
+TEllenorKep EllenorKep(const TEllenor& ellenor) {
+  return {ellenor.GetNev(), ellenor.GetHely().GetNev(), ellenor.GetHangulat()};
+}
+
 void TTennivaloInfo::SetTennivalo(const TTennivalo& tennivalo) {
   FTennivalo = &tennivalo;
   FAzonosito = tennivalo.GetAzonosito();
@@ -93,24 +125,16 @@ void TTennivaloInfo::UritHaNincs(const TVinkor& vinkor) {
     Urit();
 }
 
-// A task's name is fixed by its class's constructor, so the name tells the
-// class; the base class is the task of no kind.
 void TTennivaloInfo::Frissit() {
+  if (FTennivalo)
+    FAblak.Kiir(TennivaloKep(*FTennivalo));
+}
+
+TTennivaloKep TTennivaloInfo::Kep(const TVinkor& vinkor) const {
   if (!FTennivalo)
-    return;
-  const std::string& nev = FTennivalo->GetNev();
-  TTennivaloKep kep;
-  if (nev == cKiszolgalasNev)
-    kep = KiszolgalasKep(static_cast<const TKiszolgal&>(*FTennivalo));
-  else if (nev == cBorhozasNev)
-    kep = BorhozasKep(static_cast<const TBorthoz&>(*FTennivalo));
-  else if (nev == cVasarlasNev)
-    kep = VasarlasKep(static_cast<const TVasarol&>(*FTennivalo));
-  else
-    kep = SemmilyenKep();
-  kep.nev = nev;
-  kep.ido = std::to_string(FTennivalo->GetIdo());
-  FAblak.Kiir(kep);
+    return {};
+  const TTennivalo* sorban = vinkor.KeresTennivalo(FAzonosito);
+  return sorban ? TennivaloKep(*sorban) : TTennivaloKep{};
 }
 
 void TDologInfo::Urit() {
@@ -120,11 +144,11 @@ void TDologInfo::Urit() {
 }
 
 void TDologInfo::Frissit() {
-  if (!FDolog)
-    return;
-  FAblak.Kiir({FDolog->GetNev(), FDolog->GetEgyseg(), std::to_string(FDolog->GetAr()),
-               std::to_string(FDolog->GetMenny())});
+  if (FDolog)
+    FAblak.Kiir(DologKep(*FDolog));
 }
+
+TDologKep TDologInfo::Kep() const { return FDolog ? DologKep(*FDolog) : TDologKep{}; }
 
 void TVendegInfo::Urit() {
   FVendeg = nullptr;
@@ -133,11 +157,12 @@ void TVendegInfo::Urit() {
 }
 
 void TVendegInfo::Frissit(const THely& seholsem) {
-  if (!FVendeg)
-    return;
-  FAblak.Kiir({FVendeg->GetNev(), FVendeg->GetHely().GetNev(),
-               std::to_string(FVendeg->GetAlkohol()), std::to_string(FVendeg->GetPenz()),
-               AllapotSzoveg(*FVendeg, seholsem)});
+  if (FVendeg)
+    FAblak.Kiir(VendegKep(*FVendeg, seholsem));
+}
+
+TVendegKep TVendegInfo::Kep(const THely& seholsem) const {
+  return FVendeg ? VendegKep(*FVendeg, seholsem) : TVendegKep{};
 }
 
 void TEllenorInfo::Urit() {

@@ -31,6 +31,8 @@ struct TTennivaloKep {
   bool bListLathato = false;  // "Borok listája:"
   bool kListLathato = false;  // "Kellékek listája:"
   bool kListEngedve = true;
+
+  friend bool operator==(const TTennivaloKep&, const TTennivaloKep&) = default;
 };
 
 class ITennivaloAblak : public IInfoAblak {
@@ -43,6 +45,8 @@ public:
 
 struct TDologKep {
   std::string nev, egyseg, ar, menny;
+
+  friend bool operator==(const TDologKep&, const TDologKep&) = default;
 };
 
 class IDologAblak : public IInfoAblak {
@@ -52,12 +56,27 @@ public:
 
 struct TVendegKep {
   std::string nev, holvan, aszint, penz, allapot;
+
+  friend bool operator==(const TVendegKep&, const TVendegKep&) = default;
 };
 
 class IVendegAblak : public IInfoAblak {
 public:
   virtual void Kiir(const TVendegKep& kep) = 0;
 };
+
+// The inspector's name, place and mood.
+struct TEllenorKep {
+  std::string nev, holvan, hangulat;
+
+  friend bool operator==(const TEllenorKep&, const TEllenorKep&) = default;
+};
+
+// What each info window shows of its object.
+TTennivaloKep TennivaloKep(const TTennivalo& tennivalo);
+TDologKep DologKep(const TDolog& dolog);
+TVendegKep VendegKep(const TVendeg& vendeg, const THely& seholsem);
+TEllenorKep EllenorKep(const TEllenor& ellenor);
 
 class IEllenorAblak : public IInfoAblak {
 public:
@@ -77,6 +96,9 @@ public:
   void Urit();
   void UritHaNincs(const TVinkor& vinkor);
   void Frissit();
+  // The remembered task's texts while it is still on the winemaker's list;
+  // empty otherwise.
+  TTennivaloKep Kep(const TVinkor& vinkor) const;
 
   ITennivaloAblak& Ablak() const { return FAblak; }
 
@@ -95,6 +117,7 @@ public:
   void SetDolog(const TDolog& dolog) { FDolog = &dolog; }
   void Urit();
   void Frissit();
+  TDologKep Kep() const; // empty with no item
 
   IDologAblak& Ablak() const { return FAblak; }
 
@@ -111,6 +134,7 @@ public:
   void SetVendeg(const TVendeg& vendeg) { FVendeg = &vendeg; }
   void Urit();
   void Frissit(const THely& seholsem);
+  TVendegKep Kep(const THely& seholsem) const; // empty with no guest
 
   IVendegAblak& Ablak() const { return FAblak; }
 

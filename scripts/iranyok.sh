@@ -8,7 +8,7 @@ cd "$(dirname "$0")/.."
 # The layers, lowest first: each row is a folder and the folders it may use.
 # The README's diagram is this table as `scripts/iranyok.sh --abra` prints it,
 # and the check below fails when the two differ.
-core="model text dialogs app help invariants series save experiment"
+core="model text dialogs app help invariants series save experiment olvaso"
 sorok=(
   "model|"
   "text|"
@@ -19,6 +19,7 @@ sorok=(
   "series|model text dialogs app"
   "save|model text dialogs app invariants"
   "experiment|model text dialogs app"
+  "olvaso|model text dialogs app series"
   "cli|$core"
   "gui/look|"
   "gui/dialogs|model text dialogs app gui/look"
