@@ -90,7 +90,7 @@ std::string OsszegzesTabla(const std::vector<TValtozo>& valtozok,
     TTablaSor sor = kombinaciok[k];
     sor.push_back(std::to_string(o.jatek));
     sor.push_back(std::to_string(o.elutasitott));
-    sor.push_back(Tized(o.vegeArany * 100) + "%");
+    sor.push_back(o.vegeArany ? Tized(*o.vegeArany * 100) + "%" : "-");
     sor.push_back(Tized(o.median));
     sor.push_back(Tized(o.p90));
     sor.push_back(Tized(o.atlagPenz));

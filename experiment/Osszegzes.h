@@ -18,9 +18,9 @@ std::optional<double> Percentilis(std::vector<std::uint64_t>& ertekek, double p)
 
 struct TOsszegzes {
   std::uint64_t jatek = 0;
-  std::uint64_t elutasitott = 0; // Start refused
-  double vegeArany = 0;          // ended by itself, of all games
-  std::optional<double> median;  // steps of those that ended by itself
+  std::uint64_t elutasitott = 0;   // Start refused
+  std::optional<double> vegeArany; // ended by itself, of all games; none without games
+  std::optional<double> median;    // steps of those that ended by itself
   std::optional<double> p90;
   std::optional<double> atlagPenz; // the winemaker's, over the games that started
 };

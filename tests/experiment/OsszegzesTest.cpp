@@ -54,7 +54,7 @@ TEST(Osszegzes, FiguresOfOneCombination) {
   const TOsszegzes s = o.Osszegzes();
   EXPECT_EQ(s.jatek, 5u);
   EXPECT_EQ(s.elutasitott, 1u);
-  EXPECT_DOUBLE_EQ(s.vegeArany, 0.6);
+  EXPECT_DOUBLE_EQ(*s.vegeArany, 0.6);
   EXPECT_DOUBLE_EQ(*s.median, 300);
   EXPECT_DOUBLE_EQ(*s.p90, 380);
   EXPECT_DOUBLE_EQ(*s.atlagPenz, 380375);
@@ -62,21 +62,23 @@ TEST(Osszegzes, FiguresOfOneCombination) {
   TOsszegzo semmi;
   semmi.Hozzaad(Jatek(0, false, 0, "hiba"));
   const TOsszegzes n = semmi.Osszegzes();
-  EXPECT_DOUBLE_EQ(n.vegeArany, 0);
+  EXPECT_DOUBLE_EQ(*n.vegeArany, 0);
   EXPECT_FALSE(n.median);
   EXPECT_FALSE(n.atlagPenz);
 }
 
+// A combination without games (none of them in this shard) has no share either.
 TEST(Osszegzes, TableAlignsByCharacters) {
-  TOsszegzo ketto, het;
+  TOsszegzo ketto, het, ures;
   ketto.Hozzaad(Jatek(10, true, 500000));
   ketto.Hozzaad(Jatek(30, false, 1000));
   het.Hozzaad(Jatek(0, false, 0, "hiba"));
-  EXPECT_EQ(OsszegzesTabla({{"ebVSzam", {}}}, {{"2"}, {"Hétköznapi"}},
-                           {ketto.Osszegzes(), het.Osszegzes()}),
+  EXPECT_EQ(OsszegzesTabla({{"ebVSzam", {}}}, {{"2"}, {"Hétköznapi"}, {"3"}},
+                           {ketto.Osszegzes(), het.Osszegzes(), ures.Osszegzes()}),
             "ebVSzam     játék  elutasítva  véget ért  medián lépés  90% lépés  átlagos pénz\n"
             "2           2      0           50.0%      10.0          10.0       250500.0\n"
-            "Hétköznapi  1      1           0.0%       -             -          -\n");
+            "Hétköznapi  1      1           0.0%       -             -          -\n"
+            "3           0      0           -          -             -          -\n");
 }
 
 TEST(Osszegzes, ProgressLine) {
