@@ -100,9 +100,65 @@ private:
   std::string FUt;
 };
 
+// Refuses a key an object holds twice, which the parser would let the last
+// one win, naming it by its path. Fed the parser's events in order.
+class TKulcsFigyelo {
+public:
+  bool operator()(int, json::parse_event_t esemeny, const json& ertek) {
+    switch (esemeny) {
+    case json::parse_event_t::object_start:
+    case json::parse_event_t::array_start:
+      FSzintek.push_back({Ut(), esemeny == json::parse_event_t::array_start, 0, {}, {}});
+      break;
+    case json::parse_event_t::key: {
+      TSzint& szint = FSzintek.back();
+      szint.kulcs = ertek.get<std::string>();
+      if (std::find(szint.kulcsok.begin(), szint.kulcsok.end(), szint.kulcs) != szint.kulcsok.end())
+        Serult(Ut() + ": kétszer szerepel");
+      szint.kulcsok.push_back(szint.kulcs);
+      break;
+    }
+    case json::parse_event_t::object_end:
+    case json::parse_event_t::array_end:
+      FSzintek.pop_back();
+      Kesz();
+      break;
+    case json::parse_event_t::value:
+      Kesz();
+      break;
+    }
+    return true;
+  }
+
+private:
+  struct TSzint {
+    std::string ut;
+    bool tomb;
+    std::size_t elem; // the array's elements read so far
+    std::string kulcs;
+    std::vector<std::string> kulcsok;
+  };
+
+  // The path of the value being read.
+  std::string Ut() const {
+    if (FSzintek.empty())
+      return {};
+    const TSzint& szint = FSzintek.back();
+    if (szint.tomb)
+      return szint.ut + "[" + std::to_string(szint.elem) + "]";
+    return szint.ut.empty() ? szint.kulcs : szint.ut + "." + szint.kulcs;
+  }
+  void Kesz() {
+    if (!FSzintek.empty() && FSzintek.back().tomb)
+      ++FSzintek.back().elem;
+  }
+
+  std::vector<TSzint> FSzintek;
+};
+
 json Elemez(std::string_view szoveg) {
   try {
-    return json::parse(szoveg);
+    return json::parse(szoveg, TKulcsFigyelo());
   } catch (const json::parse_error& hiba) {
     // A cut-off save still begins like one; anything else is some other file.
     const auto eleje = szoveg.find_first_not_of(" \t\r\n");

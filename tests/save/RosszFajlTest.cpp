@@ -261,6 +261,40 @@ const std::vector<TEset> cEsetek = {
        return Dump(j);
      },
      {"háromnál több borhozás"}},
+    {"more than three shopping tasks",
+     [](json j) {
+       json vasarlas{{"nev", "Vásárlás"}, {"ido", 1}, {"tetelek", json::array()}};
+       vasarlas["tetelek"].push_back(
+           {{"nev", "Kanna"}, {"egyseg", "darab"}, {"menny", 2}, {"ar", 220}});
+       for (int i = 0; i < 4; ++i)
+         j["vilag"]["vinkor"]["tennivalok"].push_back(vasarlas);
+       return Dump(j);
+     },
+     {"háromnál több borhozás vagy vásárlás"}},
+    {"the bar's first wine a second Bikavér",
+     [](json j) {
+       auto& borok = j["vilag"]["uzlet"]["borok"];
+       for (const json& bor : borok)
+         if (bor["nev"] == "Bikavér")
+           borok[0] = bor;
+       return Dump(j);
+     },
+     {"vilag.uzlet.borok[0]: itt Merlot áll a készletben"}},
+    {"a key given twice",
+     [](json j) {
+       std::string s = j.dump(2);
+       const std::string penz = "\"penz\": " + j["vilag"]["vinkor"]["penz"].dump();
+       s.insert(s.find(penz) + penz.size(), ",\n      \"penz\": 999999");
+       return s;
+     },
+     {"A mentés sérült: ", "vilag.vinkor.penz: kétszer szerepel"}},
+    {"a second format name",
+     [](json j) {
+       std::string s = j.dump(2);
+       s.insert(1, "\n  \"formatum\": \"vinkor-mentes\",");
+       return s;
+     },
+     {"A mentés sérült: ", "formatum: kétszer szerepel"}},
     {"random state cut short",
      [](json j) {
        j["veletlen"]["allapot"].erase(0);
