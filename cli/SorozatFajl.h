@@ -1,30 +1,29 @@
 #pragma once
 
-// The runner's --series file: the recorder writes its rows into a temporary
-// file beside it, which takes the file's name only when the run completes.
+// The runner's --series file: the recorder writes its rows through a file
+// writer, so the file takes its new content only when the run completes.
 
 #include <cstdint>
-#include <fstream>
 #include <string>
 
+#include "file/FajlIro.h"
 #include "series/CsvIro.h"
 #include "series/Felvevo.h"
 
 class TSorozatFajl {
 public:
-  // Check Jo() before use: the temporary file may not open.
-  TSorozatFajl(std::string fajl, std::uint64_t minden);
-  ~TSorozatFajl(); // a file not committed is removed
+  // Check Jo() before use: the file may not be writable.
+  TSorozatFajl(const std::string& fajl, std::uint64_t minden);
 
-  bool Jo() const { return static_cast<bool>(FKi); }
+  bool Jo() const { return FJo; }
+  const std::string& Hiba() const { return FHiba; } // why not Jo(), or why Veglegesit failed
   ILepesFigyelo& Figyelo() { return FFelvevo; }
   bool Veglegesit(); // false when the file could not be written
 
 private:
-  std::string FFajl;
-  std::string FIdeiglenes;
-  std::ofstream FKi;
-  TCsvIro FIro;
+  TFajlIro FIro;
+  std::string FHiba;
+  bool FJo; // opened before the CSV writer writes its header
+  TCsvIro FCsv;
   TFelvevo FFelvevo;
-  bool FKesz = false;
 };

@@ -1,9 +1,8 @@
 #pragma once
 
 // Saving a running game to a file and resuming one, for both programs.
-// Saving writes a temporary file in the same folder and renames it over the
-// target, so a failed save never leaves half a file nor harms the one it
-// replaces. Loading reads and checks the whole file before it changes
+// Saving writes through TFajlIro, so a failed save never leaves half a file
+// nor harms the one it replaces. Loading reads and checks the whole file before it changes
 // anything; a failed load leaves the game, the settings and the random
 // source as they were. Failures come as Hungarian messages naming the file.
 
@@ -40,6 +39,3 @@ private:
 // The whole file, or nothing (errno telling why) when it cannot be read. A
 // folder opens but does not read, so the read itself is checked.
 std::optional<std::string> FajlTartalom(const std::filesystem::path& fajl);
-
-// Writes `tartalom` to `fajl` atomically; false with the system's reason.
-bool AtomiIras(const std::filesystem::path& fajl, const std::string& tartalom, std::string& hiba);

@@ -8,23 +8,24 @@ cd "$(dirname "$0")/.."
 # The layers, lowest first: each row is a folder and the folders it may use.
 # The README's diagram is this table as `scripts/iranyok.sh --abra` prints it,
 # and the check below fails when the two differ.
-core="model text dialogs app help invariants series save experiment olvaso"
+core="file model text dialogs app help invariants series save experiment olvaso"
 sorok=(
+  "file|"
   "model|"
   "text|"
   "help|"
   "dialogs|model text"
   "app|model text dialogs"
   "invariants|model text dialogs app"
-  "series|model text dialogs app"
-  "save|model text dialogs app invariants"
-  "experiment|model text dialogs app"
+  "series|file model text dialogs app"
+  "save|file model text dialogs app invariants"
+  "experiment|file model text dialogs app"
   "olvaso|model text dialogs app series"
   "cli|$core"
   "gui/look|"
   "gui/dialogs|model text dialogs app gui/look"
   "gui/help|help gui/look"
-  "gui/chart|model text dialogs app series gui/look"
+  "gui/chart|file model text dialogs app series gui/look"
   "gui/main|$core gui/look gui/dialogs gui/help gui/chart"
 )
 declare -A szabad=(
