@@ -5,7 +5,7 @@
 
 #include <chrono>
 #include <cstdio>
-#include <filesystem>
+#include <iostream>
 #include <limits>
 #include <memory>
 #include <optional>
@@ -17,77 +17,62 @@
 #include "experiment/Kiserlet.h"
 #include "experiment/Osszegzes.h"
 #include "experiment/Utemezo.h"
+#include "file/FajlIro.h"
 
 namespace {
 
 // A bound on the combinations, each of which keeps its settings in memory.
 constexpr std::size_t cMaxKombinacio = 100000;
 
-using TFajl = std::unique_ptr<std::FILE, int (*)(std::FILE*)>;
-
-// A regular file gets the CSV through a temporary file next to it (next to
-// its target, for a link), renamed to it once complete, so a run cut short
-// leaves it as it was. Anything else that exists (a device, a pipe) is
-// written directly, never replaced.
+// The CSV goes through a file writer, or to standard output.
 class TCsvKimenet {
 public:
   bool Nyit(const std::optional<std::string>& fajl, std::string& hiba) {
     if (!fajl)
       return true;
-    hiba = "cannot write '" + *fajl + "'";
-    std::error_code ec;
-    const std::filesystem::path cel = std::filesystem::weakly_canonical(*fajl, ec);
-    if (ec)
-      return false;
-    const std::filesystem::file_status allapot = std::filesystem::status(cel, ec);
-    if (std::filesystem::exists(allapot) && !std::filesystem::is_regular_file(allapot)) {
-      FFajl.reset(std::fopen(fajl->c_str(), "wb"));
-      return FFajl != nullptr;
-    }
-    FCel = cel.string();
-    FIdeiglenes = FCel + ".XXXXXX";
-    const int leiro = mkstemp(FIdeiglenes.data());
-    if (leiro < 0)
-      return false;
-    const mode_t maszk = umask(0);
-    umask(maszk);
-    fchmod(leiro, 0666 & ~maszk);
-    FFajl.reset(fdopen(leiro, "wb"));
-    return true;
-  }
-  ~TCsvKimenet() {
-    if (FFajl && !FIdeiglenes.empty()) {
-      FFajl.reset();
-      std::remove(FIdeiglenes.c_str());
-    }
+    FFajl = *fajl;
+    if (FIro.Nyit(*fajl, hiba))
+      return true;
+    hiba = "nem írható: '" + *fajl + "' (" + hiba + ")";
+    return false;
   }
   void Ir(const std::string& szoveg) {
-    std::fwrite(szoveg.data(), 1, szoveg.size(), FFajl ? FFajl.get() : stdout);
+    std::ostream& ki = FFajl.empty() ? std::cout : FIro.Folyam();
+    ki.write(szoveg.data(), static_cast<std::streamsize>(szoveg.size()));
   }
   bool Zar(std::string& hiba) {
-    std::FILE* fajl = FFajl ? FFajl.get() : stdout;
-    bool jo = std::fflush(fajl) == 0 && !std::ferror(fajl);
-    if (FFajl)
-      jo = std::fclose(FFajl.release()) == 0 && jo;
-    if (jo && !FIdeiglenes.empty() && std::rename(FIdeiglenes.c_str(), FCel.c_str()) != 0)
-      jo = false;
-    if (!jo) {
-      if (!FIdeiglenes.empty())
-        std::remove(FIdeiglenes.c_str());
-      hiba = "cannot write the CSV";
+    if (FFajl.empty()) {
+      if (std::cout.flush())
+        return true;
+      hiba = "nem írható a szabványos kimenet";
+      return false;
     }
-    return jo;
+    if (FIro.Lezar(hiba))
+      return true;
+    hiba = "nem írható: '" + FFajl + "' (" + hiba + ")";
+    return false;
   }
 
 private:
-  std::string FCel, FIdeiglenes; // empty for standard output or a file that is not regular
-  TFajl FFajl{nullptr, &std::fclose};
+  std::string FFajl; // empty for standard output
+  TFajlIro FIro;
 };
 
-// The progress line, rewritten in place a few times a second; only on a terminal.
+// Whether standard output and standard error are one terminal.
+bool UgyanazATerminal() {
+  struct stat ki {
+  }, hiba{};
+  return isatty(STDOUT_FILENO) == 1 && fstat(STDOUT_FILENO, &ki) == 0 &&
+         fstat(STDERR_FILENO, &hiba) == 0 && ki.st_rdev == hiba.st_rdev;
+}
+
+// The progress line, rewritten in place a few times a second; only on a
+// terminal, and not on the one the CSV's rows go to, where it would mix in.
 class THaladas {
 public:
-  explicit THaladas(std::uint64_t osszes) : FOsszes(osszes), FLatszik(isatty(STDERR_FILENO) == 1) {}
+  THaladas(std::uint64_t osszes, bool csvKimenetre)
+      : FOsszes(osszes),
+        FLatszik(isatty(STDERR_FILENO) == 1 && !(csvKimenetre && UgyanazATerminal())) {}
 
   void Mutat(std::uint64_t kesz) {
     if (!FLatszik)
@@ -139,13 +124,15 @@ unsigned Szalak(const TOpciok& opciok) {
 
 bool Kiserletez(const TOpciok& opciok, std::string& hiba) {
   const TKiserlet kiserlet = Terv(opciok);
+  if (hiba = EgybeesoErtekek(kiserlet.valtozok); !hiba.empty())
+    return false;
   if (KombinacioSzam(kiserlet.valtozok) > cMaxKombinacio) {
-    hiba = "more than " + std::to_string(cMaxKombinacio) + " combinations";
+    hiba = "Több mint " + std::to_string(cMaxKombinacio) + " kombináció.";
     return false;
   }
   const std::vector<TKombinacio> kombinaciok = Kombinaciok(kiserlet.valtozok);
   if (kiserlet.jatekSzam > std::numeric_limits<std::uint64_t>::max() / kombinaciok.size()) {
-    hiba = "too many games";
+    hiba = "Túl sok játék.";
     return false;
   }
   std::vector<TBeallitasTar> beallitasok(kombinaciok.size());
@@ -160,7 +147,7 @@ bool Kiserletez(const TOpciok& opciok, std::string& hiba) {
   const std::uint64_t db =
       osszes > opciok.szelet ? (osszes - opciok.szelet - 1) / opciok.szeletSzam + 1 : 0;
   std::vector<TOsszegzo> osszegzok(kombinaciok.size());
-  THaladas haladas(db);
+  THaladas haladas(db, !opciok.csvFajl);
   csv.Ir(CsvFejlec(kiserlet.valtozok));
   Utemez({db, Szalak(opciok),
           [&](std::uint64_t j) {

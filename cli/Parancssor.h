@@ -1,14 +1,8 @@
 #pragma once
 
-// The runner's command line:
-//   vinkor-sim [--steps N] [--seed S | --rolls FILE] [--set NAME=VALUE]...
-//              [--stop] [--state FILE] [--save FILE] [--series FILE [--every K]]
-//   vinkor-sim --load FILE [--steps N] [--stop] [--state FILE] [--save FILE]
-// or, for an experiment:
-//   vinkor-sim --games N [--first-seed S] [--vary NAME=V1,V2,...]...
-//              [--set NAME=VALUE]... [--max-steps M] [--jobs J] [--csv FILE]
-//              [--shard I/K]
-//   vinkor-sim --help | --version
+// The runner's command line. One table of options (cOpciok) is the parser's,
+// the usage text's and the manual page's source: a game's options, an
+// experiment's (chosen by --games) and those of both modes.
 
 #include <cstdint>
 #include <optional>
@@ -41,9 +35,24 @@ struct TOpciok {
   bool verzio = false;
 };
 
-extern const char* const cHasznalat;
+enum class TOpcioMod { Jatek, Kiserlet, Mindketto, Egyeb };
 
-// False with a one-line reason for anything the runner cannot take.
+struct TOpcio {
+  const char* nev;   // "--steps"
+  const char* ertek; // the value's name in the usage, or null for a switch
+  TOpcioMod mod;
+  bool ismetelheto;   // may be given more than once
+  const char* leiras; // one line of the usage
+  // Takes the value (empty for a switch); false with the reason.
+  bool (*beallit)(const std::string& ertek, TOpciok& opciok, std::string& hiba);
+};
+
+extern const std::vector<TOpcio> cOpciok;
+
+// The usage text, every option of cOpciok with its line.
+std::string Hasznalat();
+
+// False with a one-line Hungarian reason for anything the runner cannot take.
 bool Ertelmez(const std::vector<std::string>& argumentumok, TOpciok& opciok, std::string& hiba);
 
 // Whole numbers v >= 0 of 64 bits separated by white space; false with a

@@ -8,8 +8,10 @@
 // cannot run or write.
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <iostream>
 #include <memory>
@@ -18,16 +20,16 @@
 #include <string_view>
 #include <vector>
 
-#include <unistd.h>
-
 #include "app/Beallitasok.h"
 #include "app/HeadlessAblakok.h"
 #include "app/Nezetek.h"
 #include "app/Szimulacio.h"
 #include "cli/AllapotJson.h"
 #include "cli/Kiserletezes.h"
+#include "cli/Megszakitas.h"
 #include "cli/Parancssor.h"
 #include "cli/SorozatFajl.h"
+#include "file/FajlIro.h"
 #include "model/Random.h"
 #include "save/Mentes.h"
 
@@ -39,7 +41,13 @@ constexpr int cHasznalatKod = 2;
 constexpr int cElfogyottKod = 3;
 
 int HasznalatiHiba(const std::string& hiba) {
-  std::cerr << "vinkor-sim: " << hiba << "\n" << cHasznalat;
+  std::cerr << "vinkor-sim: " << hiba << "\nA kapcsolók leírása: vinkor-sim --help\n";
+  return cHasznalatKod;
+}
+
+// A file that cannot be written after the run.
+int IrasiHiba(const std::string& hiba) {
+  std::cerr << "vinkor-sim: " << hiba << "\n";
   return cHasznalatKod;
 }
 
@@ -97,31 +105,130 @@ private:
   TKimenet& FKimenet;
 };
 
-// Whether a file can be made beside the state file, checked before the run
-// and leaving nothing behind: the file is written whole after the run.
-bool Irhato(const std::string& ut) {
-  std::string proba = ut + ".XXXXXX";
-  const int leiro = mkstemp(proba.data());
-  if (leiro < 0)
-    return false;
-  close(leiro);
-  std::remove(proba.c_str());
-  return true;
-}
-
 // The scripted rolls of --rolls, or null with the reason in `hiba`.
 std::unique_ptr<TScriptedRandom> Dobasok(const std::string& fajl, std::string& hiba) {
   const std::optional<std::string> tartalom = FajlTartalom(fajl);
   if (!tartalom) {
-    hiba = "cannot read '" + fajl + "'";
+    hiba = "Nem olvasható: '" + fajl + "' (" + std::strerror(errno) + ").";
     return nullptr;
   }
   std::vector<std::uint64_t> dobasok;
   if (!DobasokOlvas(*tartalom, dobasok, hiba)) {
-    hiba = fajl + ": " + hiba;
+    hiba = "A(z) '" + fajl + "' nem dobások sora: " + hiba + ".";
     return nullptr;
   }
   return std::make_unique<TScriptedRandom>(std::move(dobasok));
+}
+
+// The settings of a new game; false with the reason.
+bool Beallitasok(const TOpciok& opciok, TBeallitasTar& beallitasok, std::string& hiba) {
+  for (const auto& [nev, ertek] : opciok.beallitasok) {
+    if (!beallitasok.Beallit(nev, ertek)) {
+      hiba = "Nem állítható be: " + nev + "='" + ertek + "'.";
+      return false;
+    }
+  }
+  return true;
+}
+
+// The files written after the run are checked before it, as nothing else
+// would find out until the whole run is over.
+bool KimenetekIrhatok(const TOpciok& opciok, std::string& hiba) {
+  for (const std::optional<std::string>& fajl : {opciok.allapotFajl, opciok.mentFajl}) {
+    if (fajl && !Irhato(*fajl, hiba)) {
+      hiba = "Nem írható: '" + *fajl + "' (" + hiba + ").";
+      return false;
+    }
+  }
+  return true;
+}
+
+// One game and the views that print it.
+struct TJatek {
+  TJatek(const IBeallitasok& beallitasok, TRandom& random)
+      : ablakok({}, [this](const std::string& szoveg) { kimenet.Sor("MSG: " + szoveg); }),
+        szimulacio(beallitasok, random,
+                   {ablakok.fo, naplo, ablakok.tennivalo, ablakok.dolog, ablakok.vendeg,
+                    ablakok.ellenor}) {
+    ablakok.fo.panelekLatszanak = false;
+    // Nothing shows the windows' contents: the state file reads the world.
+    szimulacio.SetNezetlen(true);
+  }
+
+  TKimenet kimenet;
+  TKiiroNaplo naplo{kimenet};
+  THeadlessAblakok ablakok;
+  TSzimulacio szimulacio;
+};
+
+// Start (or the loaded game), the steps and Stop; the exit code so far.
+int Lepked(TSzimulacio& szimulacio, const TOpciok& opciok) {
+  if (!opciok.betoltFajl)
+    szimulacio.Elindit();
+  const int kod = szimulacio.Fut() ? cKeszKod : cElutasitvaKod;
+  for (std::uint64_t i = 0; i < opciok.lepesek && szimulacio.Fut(); ++i)
+    szimulacio.Leptet();
+  if (opciok.leallit)
+    szimulacio.Leallit();
+  return kod;
+}
+
+// The files of a completed run; false when one cannot be written.
+bool Kiir(TJatek& jatek, const TMentes& mentes, std::optional<TSorozatFajl>& sorozat,
+          const TOpciok& opciok) {
+  std::string hiba;
+  if (sorozat && !sorozat->Veglegesit()) {
+    IrasiHiba("Nem írható: '" + *opciok.sorozatFajl + "' (" + sorozat->Hiba() + ").");
+    return false;
+  }
+  if (opciok.allapotFajl &&
+      !AtomiIras(*opciok.allapotFajl, AllapotSzoveg(jatek.szimulacio), hiba)) {
+    IrasiHiba("Nem írható: '" + *opciok.allapotFajl + "' (" + hiba + ").");
+    return false;
+  }
+  if (opciok.mentFajl && jatek.szimulacio.Fut() && !mentes.Ment(*opciok.mentFajl, hiba)) {
+    IrasiHiba(hiba);
+    return false;
+  }
+  return true;
+}
+
+int Jatszik(const TOpciok& opciok) {
+  std::string hiba;
+  TBeallitasTar beallitasok;
+  if (!Beallitasok(opciok, beallitasok, hiba))
+    return HasznalatiHiba(hiba);
+  TGeneratorRandom generator = opciok.mag ? TGeneratorRandom(*opciok.mag) : TGeneratorRandom();
+  std::unique_ptr<TScriptedRandom> dobasok;
+  if (opciok.dobasFajl && !(dobasok = Dobasok(*opciok.dobasFajl, hiba)))
+    return HasznalatiHiba(hiba);
+  if (!KimenetekIrhatok(opciok, hiba))
+    return HasznalatiHiba(hiba);
+  std::optional<TSorozatFajl> sorozat;
+  if (opciok.sorozatFajl && !sorozat.emplace(*opciok.sorozatFajl, opciok.minden).Jo())
+    return HasznalatiHiba("Nem írható: '" + *opciok.sorozatFajl + "' (" + sorozat->Hiba() + ").");
+
+  TJatek jatek(beallitasok, dobasok ? static_cast<TRandom&>(*dobasok) : generator);
+  if (sorozat)
+    jatek.szimulacio.SetFigyelo(&sorozat->Figyelo());
+  TMentes mentes(jatek.szimulacio, beallitasok, generator);
+  if (opciok.betoltFajl) {
+    jatek.naplo.betoltes = true;
+    const bool betoltve = mentes.Betolt(*opciok.betoltFajl, hiba);
+    jatek.naplo.betoltes = false;
+    if (!betoltve)
+      return HasznalatiHiba(hiba);
+  }
+  int kod = cKeszKod;
+  try {
+    kod = Lepked(jatek.szimulacio, opciok);
+  } catch (const TRollsExhausted&) {
+    jatek.kimenet.Kiurit();
+    std::cerr << "vinkor-sim: elfogytak a --rolls dobásai\n";
+    return cElfogyottKod;
+  }
+  jatek.kimenet.Kiurit();
+  return Kiir(jatek, mentes, sorozat, opciok) ? kod : cHasznalatKod;
 }
 
 } // namespace
@@ -132,82 +239,15 @@ int main(int argc, char** argv) {
   if (!Ertelmez(std::vector<std::string>(argv + 1, argv + argc), opciok, hiba))
     return HasznalatiHiba(hiba);
   if (opciok.sugo) {
-    std::cout << cHasznalat;
+    std::cout << Hasznalat();
     return cKeszKod;
   }
   if (opciok.verzio) {
     std::cout << "vinkor-sim " VINKOR_VERSION "\n";
     return cKeszKod;
   }
+  MegszakitasKezelese();
   if (opciok.jatekok)
     return Kiserletez(opciok, hiba) ? cKeszKod : HasznalatiHiba(hiba);
-  TBeallitasTar beallitasok;
-  for (const auto& [nev, ertek] : opciok.beallitasok)
-    if (!beallitasok.Beallit(nev, ertek))
-      return HasznalatiHiba("cannot set '" + nev + "' to '" + ertek + "'");
-  TGeneratorRandom generator = opciok.mag ? TGeneratorRandom(*opciok.mag) : TGeneratorRandom();
-  std::unique_ptr<TScriptedRandom> dobasok;
-  if (opciok.dobasFajl && !(dobasok = Dobasok(*opciok.dobasFajl, hiba)))
-    return HasznalatiHiba(hiba);
-  TRandom& random = dobasok ? static_cast<TRandom&>(*dobasok) : generator;
-  if (opciok.allapotFajl && !Irhato(*opciok.allapotFajl))
-    return HasznalatiHiba("cannot write '" + *opciok.allapotFajl + "'");
-
-  std::optional<TSorozatFajl> sorozat;
-  if (opciok.sorozatFajl) {
-    sorozat.emplace(*opciok.sorozatFajl, opciok.minden);
-    if (!sorozat->Jo())
-      return HasznalatiHiba("cannot write '" + *opciok.sorozatFajl + "'");
-  }
-
-  TKimenet kimenet;
-  TKiiroNaplo naplo(kimenet);
-  THeadlessAblakok ablakok({}, [&](const std::string& szoveg) { kimenet.Sor("MSG: " + szoveg); });
-  ablakok.fo.panelekLatszanak = false;
-  TSzimulacio szimulacio(
-      beallitasok, random,
-      {ablakok.fo, naplo, ablakok.tennivalo, ablakok.dolog, ablakok.vendeg, ablakok.ellenor});
-  // Nothing shows the windows' contents: the state file reads the world.
-  szimulacio.SetNezetlen(true);
-  if (sorozat)
-    szimulacio.SetFigyelo(&sorozat->Figyelo());
-  TMentes mentes(szimulacio, beallitasok, generator);
-  if (opciok.betoltFajl) {
-    naplo.betoltes = true;
-    const bool betoltve = mentes.Betolt(*opciok.betoltFajl, hiba);
-    naplo.betoltes = false;
-    if (!betoltve)
-      return HasznalatiHiba(hiba);
-  }
-  int kod = cKeszKod;
-  try {
-    if (!opciok.betoltFajl)
-      szimulacio.Elindit();
-    if (!szimulacio.Fut())
-      kod = cElutasitvaKod;
-    for (std::uint64_t i = 0; i < opciok.lepesek && szimulacio.Fut(); ++i)
-      szimulacio.Leptet();
-    if (opciok.leallit)
-      szimulacio.Leallit();
-  } catch (const TRollsExhausted&) {
-    kimenet.Kiurit();
-    std::cerr << "vinkor-sim: the scripted rolls ran out\n";
-    return cElfogyottKod;
-  }
-  kimenet.Kiurit();
-  if (sorozat && !sorozat->Veglegesit()) {
-    std::cerr << "vinkor-sim: cannot write '" << *opciok.sorozatFajl << "'\n";
-    return cHasznalatKod;
-  }
-  if (opciok.allapotFajl) {
-    if (!AtomiIras(*opciok.allapotFajl, AllapotSzoveg(szimulacio), hiba)) {
-      std::cerr << "vinkor-sim: cannot write '" << *opciok.allapotFajl << "': " << hiba << "\n";
-      return cHasznalatKod;
-    }
-  }
-  if (opciok.mentFajl && szimulacio.Fut() && !mentes.Ment(*opciok.mentFajl, hiba)) {
-    std::cerr << "vinkor-sim: " << hiba << "\n";
-    return cHasznalatKod;
-  }
-  return kod;
+  return Jatszik(opciok);
 }

@@ -30,6 +30,17 @@ std::vector<TKombinacio> Kombinaciok(const std::vector<TValtozo>& valtozok) {
   return kombinaciok;
 }
 
+std::string EgybeesoErtekek(const std::vector<TValtozo>& valtozok) {
+  for (const TValtozo& valtozo : valtozok)
+    for (std::size_t i = 0; i < valtozo.ertekek.size(); ++i)
+      for (std::size_t j = 0; j < i; ++j)
+        if (const std::string megtartott = Megtartott(valtozo.nev, valtozo.ertekek[i]);
+            megtartott == Megtartott(valtozo.nev, valtozo.ertekek[j]))
+          return "A(z) --vary " + valtozo.nev + " értékei közül '" + valtozo.ertekek[j] + "' és '" +
+                 valtozo.ertekek[i] + "' ugyanazt adja: '" + megtartott + "'.";
+  return {};
+}
+
 bool KombinacioBeallitasok(const TKiserlet& kiserlet, const TKombinacio& kombinacio,
                            TBeallitasTar& beallitasok, std::string& hiba) {
   std::vector<std::pair<std::string, std::string>> mind = kiserlet.beallitasok;
@@ -37,7 +48,7 @@ bool KombinacioBeallitasok(const TKiserlet& kiserlet, const TKombinacio& kombina
     mind.emplace_back(kiserlet.valtozok[i].nev, kombinacio[i]);
   for (const auto& [nev, ertek] : mind) {
     if (!beallitasok.Beallit(nev, ertek)) {
-      hiba = "cannot set '" + nev + "' to '" + ertek + "'";
+      hiba = "Nem állítható be: " + nev + "='" + ertek + "'.";
       return false;
     }
   }

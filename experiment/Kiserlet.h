@@ -48,6 +48,10 @@ struct TEredmeny {
 // keeps (as the dialog keeps a field after it is left).
 std::vector<TKombinacio> Kombinaciok(const std::vector<TValtozo>& valtozok);
 
+// Two values of one varied setting that the setting keeps as the same text
+// would play the same games under the same label: the reason, or empty.
+std::string EgybeesoErtekek(const std::vector<TValtozo>& valtozok);
+
 // The settings of one combination: the defaults, the fixed settings, then the
 // varied ones. False with a reason for a name or value the settings refuse.
 bool KombinacioBeallitasok(const TKiserlet& kiserlet, const TKombinacio& kombinacio,

@@ -1,6 +1,9 @@
 // vinkor-sim run as a process: its exit codes, its standard output and its
 // state file.
 
+#include "cli/Parancssor.h"
+#include "tests/FajlCelok.h"
+
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
@@ -165,6 +168,11 @@ TEST(VinkorSim, ExitCodesAndOutput) {
       {{"--every", "2"}, 2, ""},
       {{"--load", Fajl("ures.vinkor"), "--series", Ut("s.csv")}, 2, ""},
       {{"--games", "1", "--series", Ut("s.csv")}, 2, ""},
+      {{"--steps", "3", "--steps", "4"}, 2, ""},
+      {{"--set", "rbSzaz=1", "--set", "ebVSzam=2", "--seed", "1", "--seed", "1"}, 2, ""},
+      {{"--save", Ut("nincs/ilyen/mappa.vinkor"), "--steps", "100000"}, 2, ""},
+      {{"--save", ::testing::TempDir()}, 2, ""},
+      {{"--games", "1", "--vary", "ebVSzam=12,-1"}, 2, ""},
   };
   for (const TEset& e : esetek) {
     std::string leiras;
@@ -481,4 +489,140 @@ TEST(VinkorSim, RollsRunningOutLeaveTheSeriesFileAsItWas) {
   const std::string ut = Fajl("sorozat-regi.csv", "regi\n");
   EXPECT_EQ(Futtat({"--rolls", Fajl("keves-s", Dobasok("39")), "--series", ut}).kod, 3);
   EXPECT_EQ(Tartalom(ut), "regi\n");
+}
+
+// Every diagnostic is Hungarian and says what is wrong.
+TEST(VinkorSim, ErrorsSayWhatIsWrongInHungarian) {
+  struct TEset {
+    std::vector<std::string> argumentumok;
+    const char* uzenet;
+  };
+  const TEset esetek[] = {
+      {{"--bogus"}, "vinkor-sim: Ismeretlen kapcsoló: '--bogus'.\n"},
+      {{"extra"}, "vinkor-sim: Váratlan argumentum: 'extra'.\n"},
+      {{"--steps"}, "vinkor-sim: Hiányzik az érték a(z) '--steps' után.\n"},
+      {{"--stop=1"}, "vinkor-sim: Váratlan érték a(z) '--stop' után.\n"},
+      {{"--seed", "-1"},
+       "A(z) --seed nemnegatív egész számot vár (legfeljebb 64 bites), nem "
+       "ezt: '-1'."},
+      {{"--seed", "1", "--seed", "2"}, "A(z) --seed kapcsoló többször szerepel."},
+      {{"--set", "ebNincs=1"},
+       "Ismeretlen beállítás: 'ebNincs'. A beállítások: ebBNev, ebBPenz, ebVSzam, ebVPenz, ebENev, "
+       "cbEHangulat, ebUNev, ebPNev, ebSzNev, ebIleltar, ebIkiszolg, ebIborthoz, ebIvasarol, "
+       "rbOldal, rbSzaz, rbOsszes.\n"},
+      {{"--set", "rbSzaz=0"}, "A(z) rbSzaz választógomb csak az 1 értéket veheti fel"},
+      {{"--seed", "1", "--rolls", "x"}, "A(z) --seed és a(z) --rolls kizárja egymást."},
+      {{"--vary", "ebVSzam=1,2"}, "A(z) --vary csak a --games mellett adható meg."},
+      {{"--games", "1", "--steps", "5"}, "A(z) --steps nem adható meg a --games mellett."},
+      {{"--games", "1", "--vary", "ebVSzam=12,-1"},
+       "A(z) --vary ebVSzam értékei közül '12' és '-1' ugyanazt adja: '6'."},
+      {{"--every", "2"}, "A(z) --every csak a --series mellett adható meg."},
+      {{"--rolls", Fajl("betu-h", "1 x")},
+       "nem dobások sora: nem 64 bites nemnegatív egész szám: 'x'."},
+      {{"--save", Ut("nincs/x.vinkor"), "--steps", "100000"}, "Nem írható: '"},
+  };
+  for (const TEset& e : esetek) {
+    const TFutas f = Futtat(e.argumentumok, true);
+    EXPECT_EQ(f.kod, 2) << e.uzenet;
+    // Nothing ran: the message and the pointer to the help are all.
+    EXPECT_NE(f.kimenet.find(e.uzenet), std::string::npos) << f.kimenet;
+    EXPECT_TRUE(f.kimenet.starts_with("vinkor-sim: ")) << f.kimenet;
+    EXPECT_TRUE(f.kimenet.ends_with("\nA kapcsolók leírása: vinkor-sim --help\n")) << f.kimenet;
+  }
+}
+
+// State, save, series and experiment CSV all write through one routine: a
+// file is replaced whole, a link's file replaced under the link, a device or
+// a pipe written into, a folder refused.
+TEST(VinkorSim, EveryWriterTreatsEveryKindOfTargetAlike) {
+  struct TIro {
+    const char* opcio;
+    std::vector<std::string> elotte;
+  };
+  const std::vector<std::string> jatek{"--seed", "3", "--steps", "20"};
+  const TIro irok[] = {
+      {"--state", jatek},
+      {"--save", jatek},
+      {"--series", jatek},
+      {"--csv", {"--games", "2", "--max-steps", "200", "--jobs", "1"}},
+  };
+  const std::filesystem::path mappa =
+      ::testing::TempDir() + "vinkor-sim-" + std::to_string(getpid()) + "-celok";
+  for (const TIro& iro : irok) {
+    const auto futtat = [&](const std::filesystem::path& ut) {
+      std::vector<std::string> a = iro.elotte;
+      a.insert(a.end(), {iro.opcio, ut.string()});
+      return Futtat(a).kod == 0;
+    };
+    std::string vart;
+    {
+      TFajlCel uj(TCelFajta::Uj, mappa);
+      ASSERT_TRUE(futtat(uj.Ut())) << iro.opcio;
+      vart = FajlTartalma(uj.Ut());
+      ASSERT_FALSE(vart.empty());
+    }
+    for (const TCelFajtaLeiras& leiras : cCelFajtak) {
+      SCOPED_TRACE(std::string(iro.opcio) + " into a " + leiras.nev);
+      TFajlCel cel(leiras.fajta, mappa);
+      cel.Ellenoriz(futtat(cel.Ut()), vart);
+    }
+  }
+}
+
+// Ctrl+C or SIGTERM: the temporary files go, the old file stays, standard
+// error says so, and the exit code is 128 + the signal.
+TEST(VinkorSim, ASignalRemovesTheTemporaryFilesAndSaysSo) {
+  const std::filesystem::path mappa =
+      ::testing::TempDir() + "vinkor-sim-" + std::to_string(getpid()) + "-jel";
+  std::filesystem::create_directories(mappa);
+  struct TEset {
+    const char* jel;
+    const char* parancs;
+    int kod;
+  };
+  for (const TEset& e :
+       {TEset{"INT", " --seed 1 --steps 100000000 --series s.csv --state a.json", 130},
+        TEset{"TERM", " --games 100000 --jobs 1 --csv s.csv", 143}}) {
+    std::ofstream(mappa / "s.csv") << "régi\n";
+    const std::string kimenet =
+        Parancs("cd " + Idezet(mappa) + " && timeout -s " + e.jel + " --preserve-status 1 " +
+                Idezet(VINKOR_SIM) + e.parancs + " 2>&1 >/dev/null; echo $?");
+    EXPECT_EQ(kimenet, std::string("vinkor-sim: a futás megszakadt (SIG") + e.jel + ")\n" +
+                           std::to_string(e.kod) + "\n");
+    std::vector<std::string> nevek;
+    for (const auto& elem : std::filesystem::directory_iterator(mappa))
+      nevek.push_back(elem.path().filename().string());
+    EXPECT_EQ(nevek, std::vector<std::string>{"s.csv"});
+    EXPECT_EQ(FajlTartalma(mappa / "s.csv"), "régi\n");
+  }
+  std::filesystem::remove_all(mappa);
+}
+
+// With the CSV on the terminal the progress line would mix into its rows.
+TEST(VinkorSim, NoProgressLineOnTheTerminalTheRowsGoTo) {
+  const std::string terminal = Parancs("script -qec " + Idezet(cKiserlet) + " /dev/null");
+  EXPECT_EQ(terminal.find("játék/s"), std::string::npos) << terminal;
+  EXPECT_NE(terminal.find("jatek,ebVSzam"), std::string::npos) << terminal;
+}
+
+// The usage and the manual page name every option of the parser's table.
+TEST(VinkorSim, TheUsageAndTheManualPageNameEveryOption) {
+  const std::string sugo = Futtat({"--help"}).kimenet;
+  std::vector<std::string> cimsorok; // the lines that name an option in the manual
+  std::istringstream kezikonyv(Tartalom(VINKOR_MAN));
+  for (std::string sor, elozo; std::getline(kezikonyv, sor); elozo = sor)
+    if (elozo == ".TP")
+      cimsorok.push_back(sor + " ");
+  for (const TOpcio& opcio : cOpciok) {
+    const std::string nev = opcio.nev;
+    EXPECT_NE(sugo.find("\n  " + nev + " "), std::string::npos) << nev;
+    std::string roff;
+    for (char c : nev)
+      roff += c == '-' ? std::string("\\-") : std::string(1, c);
+    EXPECT_TRUE(std::any_of(cimsorok.begin(), cimsorok.end(), [&](const std::string& sor) {
+      const std::size_t hol = sor.find(roff);
+      return hol != std::string::npos &&
+             (sor[hol + roff.size()] == ' ' || sor[hol + roff.size()] == '"');
+    })) << nev;
+  }
 }

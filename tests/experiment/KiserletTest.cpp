@@ -51,7 +51,16 @@ TEST(Kiserlet, CombinationSettingsApplyFixedThenVaried) {
 
   k.valtozok = {{"ebNincs", {"1"}}};
   EXPECT_FALSE(KombinacioBeallitasok(k, {"1"}, b, hiba));
-  EXPECT_EQ(hiba, "cannot set 'ebNincs' to '1'");
+  EXPECT_EQ(hiba, "Nem állítható be: ebNincs='1'.");
+}
+
+// Values the field turns into one text would be two combinations alike.
+TEST(Kiserlet, ValuesTheSettingKeepsAlikeAreFound) {
+  EXPECT_EQ(EgybeesoErtekek({{"ebVSzam", {"2", "6"}}, {"ebBPenz", {"123456", "500"}}}), "");
+  EXPECT_EQ(EgybeesoErtekek({{"ebVSzam", {"2", "12", "3", "-1"}}}),
+            "A(z) --vary ebVSzam értékei közül '12' és '-1' ugyanazt adja: '6'.");
+  EXPECT_EQ(EgybeesoErtekek({{"ebBNev", {"Kiss", "Kiss"}}}),
+            "A(z) --vary ebBNev értékei közül 'Kiss' és 'Kiss' ugyanazt adja: 'Kiss'.");
 }
 
 // The quiet game formats no line and reads no pane, yet plays the same game:
