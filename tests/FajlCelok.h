@@ -6,8 +6,6 @@
 // replaced or written as it should be, or refused and left, and no other
 // file left beside it.
 
-#include <gtest/gtest.h>
-
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -59,7 +57,7 @@ public:
       FUt = "/dev/null";
       break;
     case TCelFajta::Cso:
-      EXPECT_EQ(mkfifo(FUt.c_str(), 0600), 0);
+      mkfifo(FUt.c_str(), 0600);
       FOlvaso = std::thread([this] { FOlvasott = FajlTartalma(FUt); });
       break;
     case TCelFajta::Mappa:
@@ -83,8 +81,8 @@ public:
   const std::filesystem::path& Ut() const { return FUt; }
 
   // After the writer: `sikerult` tells whether it reported success, `vart`
-  // is what a new file would hold.
-  void Ellenoriz(bool sikerult, const std::string& vart) {
+  // is what a new file would hold. What is amiss, or empty.
+  std::string Hibak(bool sikerult, const std::string& vart) {
     namespace fs = std::filesystem;
     if (FOlvaso.joinable()) {
       if (!sikerult) // never opened: the pipe's reader is let go
@@ -95,39 +93,39 @@ public:
     for (const auto& elem : fs::directory_iterator(FMappa))
       nevek.push_back(elem.path().filename().string());
     std::sort(nevek.begin(), nevek.end());
+    const fs::file_status allapot = fs::symlink_status(FUt);
+    const bool egyedul = nevek == std::vector<std::string>{"cel"};
     switch (FFajta) {
     case TCelFajta::Uj:
     case TCelFajta::Regi:
-      EXPECT_TRUE(sikerult);
-      EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(FUt)));
-      EXPECT_EQ(FajlTartalma(FUt), vart);
-      EXPECT_EQ(nevek, std::vector<std::string>{"cel"});
-      break;
+      return Hiba(sikerult, "not reported written") +
+             Hiba(fs::is_regular_file(allapot), "not a regular file") +
+             Hiba(FajlTartalma(FUt) == vart, "content differs") +
+             Hiba(egyedul, "other files beside it");
     case TCelFajta::Link:
-      EXPECT_TRUE(sikerult);
-      EXPECT_TRUE(fs::is_symlink(fs::symlink_status(FUt)));
-      EXPECT_EQ(FajlTartalma(FMappa / "igazi"), vart);
-      EXPECT_EQ(nevek, (std::vector<std::string>{"cel", "igazi"}));
-      break;
+      return Hiba(sikerult, "not reported written") +
+             Hiba(fs::is_symlink(allapot), "the link is gone") +
+             Hiba(FajlTartalma(FMappa / "igazi") == vart, "the linked file's content differs") +
+             Hiba(nevek == std::vector<std::string>{"cel", "igazi"}, "other files beside it");
     case TCelFajta::Eszkoz:
-      EXPECT_TRUE(sikerult);
-      EXPECT_TRUE(fs::is_character_file(fs::symlink_status(FUt)));
-      break;
+      return Hiba(sikerult, "not reported written") +
+             Hiba(fs::is_character_file(allapot), "the device was replaced");
     case TCelFajta::Cso:
-      EXPECT_TRUE(sikerult);
-      EXPECT_TRUE(fs::is_fifo(fs::symlink_status(FUt)));
-      EXPECT_EQ(FOlvasott, vart);
-      EXPECT_EQ(nevek, std::vector<std::string>{"cel"});
-      break;
+      return Hiba(sikerult, "not reported written") +
+             Hiba(fs::is_fifo(allapot), "the pipe was replaced") +
+             Hiba(FOlvasott == vart, "the pipe's reader got other content") +
+             Hiba(egyedul, "other files beside it");
     case TCelFajta::Mappa:
-      EXPECT_FALSE(sikerult);
-      EXPECT_TRUE(fs::is_directory(fs::symlink_status(FUt)));
-      EXPECT_EQ(nevek, std::vector<std::string>{"cel"});
-      break;
+      return Hiba(!sikerult, "reported written") +
+             Hiba(fs::is_directory(allapot), "the folder is gone") +
+             Hiba(egyedul, "other files beside it");
     }
+    return {};
   }
 
 private:
+  static std::string Hiba(bool jo, const char* mi) { return jo ? "" : std::string(mi) + "; "; }
+
   TCelFajta FFajta;
   std::filesystem::path FMappa;
   std::filesystem::path FUt;

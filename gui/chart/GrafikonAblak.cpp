@@ -1,20 +1,22 @@
 #include "gui/chart/GrafikonAblak.h"
 
+#include <QBuffer>
 #include <QChart>
 #include <QChartView>
 #include <QCursor>
+#include <QFile>
 #include <QFileDialog>
 #include <QHBoxLayout>
 #include <QLineSeries>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QScatterSeries>
 #include <QToolTip>
 #include <QVBoxLayout>
 #include <QValueAxis>
 #include <algorithm>
 
+#include "file/FajlIro.h"
 #include "series/VodrosSorozat.h"
 
 namespace {
@@ -71,13 +73,13 @@ void Tartomany(QValueAxis& tengely, double min, double max) {
   tengely.setRange(min < 0 ? -Kerek(-min) : 0.0, Kerek(max * 1.05));
 }
 
-bool Ir(const QString& fajl, const std::function<bool(QSaveFile&)>& tartalom, QString& hiba) {
-  QSaveFile ki(fajl);
-  if (!ki.open(QIODevice::WriteOnly) || !tartalom(ki) || !ki.commit()) {
-    hiba = ki.errorString();
-    return false;
-  }
-  return true;
+// Through the programs' one file writer, as every file they write.
+bool Ir(const QString& fajl, const QByteArray& tartalom, QString& hiba) {
+  std::string ok;
+  if (AtomiIras(QFile::encodeName(fajl).toStdString(), tartalom.toStdString(), ok))
+    return true;
+  hiba = QString::fromStdString(ok);
+  return false;
 }
 
 } // namespace
@@ -204,17 +206,18 @@ void TGrafikonAblak::Mutat(const QXYSeries& sor, QPointF pont, bool rajta) {
 }
 
 bool TGrafikonAblak::MentKep(const QString& fajl, QString& hiba) const {
-  const QPixmap kep = FNezet->grab();
-  return Ir(
-      fajl, [&](QSaveFile& ki) { return kep.save(&ki, "PNG"); }, hiba);
+  QByteArray png;
+  QBuffer puffer(&png);
+  if (!puffer.open(QIODevice::WriteOnly) || !FNezet->grab().save(&puffer, "PNG")) {
+    hiba = Q("a kép nem készíthető el");
+    return false;
+  }
+  return Ir(fajl, png, hiba);
 }
 
 bool TGrafikonAblak::MentCsv(const QString& fajl, QString& hiba) const {
   const std::string csv = VodrokCsv(FSorozat);
-  return Ir(
-      fajl,
-      [&](QSaveFile& ki) { return ki.write(csv.data(), qint64(csv.size())) == qint64(csv.size()); },
-      hiba);
+  return Ir(fajl, QByteArray(csv.data(), qsizetype(csv.size())), hiba);
 }
 
 void TGrafikonAblak::Ment(bool kep) {

@@ -564,7 +564,8 @@ TEST(VinkorSim, EveryWriterTreatsEveryKindOfTargetAlike) {
     for (const TCelFajtaLeiras& leiras : cCelFajtak) {
       SCOPED_TRACE(std::string(iro.opcio) + " into a " + leiras.nev);
       TFajlCel cel(leiras.fajta, mappa);
-      cel.Ellenoriz(futtat(cel.Ut()), vart);
+      const bool sikerult = futtat(cel.Ut());
+      EXPECT_EQ(cel.Hibak(sikerult, vart), "");
     }
   }
 }

@@ -24,6 +24,7 @@
 #include "gui/main/VinkorForm.h"
 #include "model/Random.h"
 #include "series/VodrosSorozat.h"
+#include "tests/FajlCelok.h"
 
 namespace {
 
@@ -68,6 +69,7 @@ private slots:
   void MarksEveryInspectionAndStaysBoundedInALongGame();
   void ShowsTheStepAndValueUnderTheMouse();
   void SavesThePictureAndTheData();
+  void ExportsTreatEveryKindOfTargetAlike();
 };
 
 void GrafikonTest::init() {
@@ -201,6 +203,33 @@ void GrafikonTest::SavesThePictureAndTheData() {
   QVERIFY(!Grafikon().MentCsv(mappa.filePath("nincs/g.csv"), hiba));
   QVERIFY(!hiba.isEmpty());
   QVERIFY(!QFile::exists(mappa.filePath("nincs/g.csv")));
+}
+
+// The exports write through the programs' one file writer, as vinkor-sim's
+// files and the save do (the table of targets is theirs).
+void GrafikonTest::ExportsTreatEveryKindOfTargetAlike() {
+  fo->BtnStartClick();
+  Lep(4);
+  QTemporaryDir mappa;
+  for (bool kep : {true, false}) {
+    const auto ment = [&](const std::filesystem::path& ut) {
+      QString hiba;
+      const QString fajl = QFile::decodeName(ut.c_str());
+      return kep ? Grafikon().MentKep(fajl, hiba) : Grafikon().MentCsv(fajl, hiba);
+    };
+    std::string vart;
+    {
+      TFajlCel uj(TCelFajta::Uj, mappa.filePath("cel").toStdString());
+      QVERIFY(ment(uj.Ut()));
+      vart = FajlTartalma(uj.Ut());
+    }
+    for (const TCelFajtaLeiras& leiras : cCelFajtak) {
+      TFajlCel cel(leiras.fajta, mappa.filePath("cel").toStdString());
+      const bool sikerult = ment(cel.Ut());
+      QCOMPARE(QString::fromStdString(leiras.nev + std::string(": ") + cel.Hibak(sikerult, vart)),
+               QString::fromStdString(leiras.nev + std::string(": ")));
+    }
+  }
 }
 
 QTEST_MAIN(GrafikonTest)
