@@ -37,6 +37,54 @@ public:
   std::exit(2);
 }
 
+// Digits only, as vinkor-sim takes it: no sign, no blanks.
+std::uint64_t MagErtek(const QString& szoveg) {
+  bool jo = !szoveg.isEmpty() && std::all_of(szoveg.begin(), szoveg.end(),
+                                             [](QChar c) { return c >= u'0' && c <= u'9'; });
+  const std::uint64_t mag = szoveg.toULongLong(jo ? &jo : nullptr, 10);
+  if (!jo)
+    Hiba(QString::fromUtf8("A --seed nemnegatív egész számot vár (legfeljebb 64 bites), "
+                           "nem ezt: '%1'.")
+             .arg(szoveg));
+  return mag;
+}
+
+// The options of Qt's application objects, which they take from the command
+// line themselves, with "-" or "--": whether each takes the next argument.
+constexpr std::pair<const char*, bool> cQtKapcsolok[] = {
+    {"platform", true},        {"platformpluginpath", true},
+    {"platformtheme", true},   {"plugin", true},
+    {"qwindowgeometry", true}, {"qwindowicon", true},
+    {"qwindowtitle", true},    {"session", true},
+    {"display", true},         {"geometry", true},
+    {"style", true},           {"stylesheet", true},
+    {"qmljsdebugger", false},  {"reverse", false},
+    {"widgetcount", false},    {"nograb", false},
+    {"dograb", false},         {"sync", false},
+};
+
+// The arguments without Qt's options and their values.
+QStringList QtNelkul(const QStringList& argumentumok) {
+  QStringList maradek;
+  for (qsizetype i = 0; i < argumentumok.size(); ++i) {
+    const QString& a = argumentumok[i];
+    QString nev = a.startsWith(QStringLiteral("--")) ? a.mid(2) : a.mid(1);
+    const qsizetype egyenlo = nev.indexOf(u'=');
+    const bool ertekkel = egyenlo >= 0;
+    if (ertekkel)
+      nev.truncate(egyenlo);
+    const auto qt = std::find_if(std::begin(cQtKapcsolok), std::end(cQtKapcsolok),
+                                 [&](const auto& k) { return nev == QLatin1String(k.first); });
+    if (i == 0 || !a.startsWith(u'-') || qt == std::end(cQtKapcsolok)) {
+      maradek << a;
+      continue;
+    }
+    if (qt->second && !ertekkel)
+      ++i;
+  }
+  return maradek;
+}
+
 } // namespace
 
 TParancssor::TParancssor()
@@ -51,36 +99,26 @@ TParancssor::TParancssor()
   FElemzo.addOptions({FMag, FSugo, FVerzio});
 }
 
-// Unknown options wait for Mag: they may be Qt's, which the application
-// object made later takes away.
-void TParancssor::Tajekoztat() {
+void TParancssor::Ertelmez() {
   TMagyarParancssor magyar; // leaves with the function
   QCoreApplication::installTranslator(&magyar);
-  FElemzo.parse(QCoreApplication::arguments());
+  const bool jo = FElemzo.parse(QtNelkul(QCoreApplication::arguments()));
   if (FElemzo.isSet(FSugo))
     FElemzo.showHelp(0);
   if (FElemzo.isSet(FVerzio))
     FElemzo.showVersion();
-}
-
-std::optional<std::uint64_t> TParancssor::Mag() {
-  TMagyarParancssor magyar;
-  QCoreApplication::installTranslator(&magyar);
-  if (!FElemzo.parse(QCoreApplication::arguments()))
+  if (!jo)
     Hiba(FElemzo.errorText());
   if (!FElemzo.positionalArguments().isEmpty())
     Hiba(
         QString::fromUtf8("Váratlan argumentum: '%1'.").arg(FElemzo.positionalArguments().front()));
-  if (!FElemzo.isSet(FMag))
-    return std::nullopt;
-  // Digits only, as vinkor-sim takes it: no sign, no blanks.
-  const QString szoveg = FElemzo.value(FMag);
-  bool jo = !szoveg.isEmpty() && std::all_of(szoveg.begin(), szoveg.end(),
-                                             [](QChar c) { return c >= u'0' && c <= u'9'; });
-  const std::uint64_t mag = szoveg.toULongLong(jo ? &jo : nullptr, 10);
-  if (!jo)
-    Hiba(QString::fromUtf8("A --seed nemnegatív egész számot vár (legfeljebb 64 bites), "
-                           "nem ezt: '%1'.")
-             .arg(szoveg));
-  return mag;
+  for (const QCommandLineOption* opcio : {&FSugo, &FVerzio, &FMag}) {
+    const QStringList nevek = opcio->names();
+    const QStringList adott = FElemzo.optionNames();
+    if (std::count_if(adott.begin(), adott.end(),
+                      [&](const QString& n) { return nevek.contains(n); }) > 1)
+      Hiba(QString::fromUtf8("A(z) --%1 kapcsoló többször szerepel.").arg(nevek.back()));
+  }
+  if (FElemzo.isSet(FMag))
+    FMagErtek = MagErtek(FElemzo.value(FMag));
 }

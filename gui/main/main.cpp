@@ -33,10 +33,11 @@ void Nevez() {
 int main(int argc, char* argv[]) {
   TParancssor parancssor;
   {
-    // --help and --version answer without a display.
+    // --help, --version and a command line that cannot be used answer
+    // without a display.
     QCoreApplication elozetes(argc, argv);
     Nevez();
-    parancssor.Tajekoztat();
+    parancssor.Ertelmez();
   }
   QApplication app(argc, argv);
   Nevez();
