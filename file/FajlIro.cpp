@@ -53,6 +53,8 @@ bool Feloldott(fs::path& ut, std::string& hiba) {
 
 enum class TCelFajta { Uj, Szabalyos, Kozvetlen };
 
+// By what the path leads to, links followed by the system: a device reached
+// through a link such as /dev/stdout is written into by that path.
 bool CelFajta(const fs::path& ut, TCelFajta& fajta, std::string& hiba) {
   std::error_code ec;
   const fs::file_status allapot = fs::status(ut, ec);
@@ -129,7 +131,7 @@ bool TFajlIro::Nyit(const fs::path& fajl, std::string& hiba) {
   Elenged();
   FCel = fajl;
   TCelFajta fajta{};
-  if (!Feloldott(FCel, hiba) || !CelFajta(FCel, fajta, hiba))
+  if (!CelFajta(FCel, fajta, hiba) || (fajta != TCelFajta::Kozvetlen && !Feloldott(FCel, hiba)))
     return false;
   if (fajta != TCelFajta::Kozvetlen) {
     if (!Ideiglenes(FCel, FIdeiglenes, hiba))
@@ -175,7 +177,7 @@ bool AtomiIras(const fs::path& fajl, const std::string& tartalom, std::string& h
 bool Irhato(const fs::path& fajl, std::string& hiba) {
   fs::path cel = fajl;
   TCelFajta fajta{};
-  if (!Feloldott(cel, hiba) || !CelFajta(cel, fajta, hiba))
+  if (!CelFajta(cel, fajta, hiba) || (fajta != TCelFajta::Kozvetlen && !Feloldott(cel, hiba)))
     return false;
   // Opening a pipe would wait for its reader, and its reader would see the end.
   if (fajta == TCelFajta::Kozvetlen) {
