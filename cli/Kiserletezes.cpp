@@ -7,7 +7,6 @@
 #include <cstdio>
 #include <iostream>
 #include <limits>
-#include <memory>
 #include <optional>
 #include <thread>
 #include <vector>
@@ -33,7 +32,7 @@ public:
     FFajl = *fajl;
     if (FIro.Nyit(*fajl, hiba))
       return true;
-    hiba = "nem írható: '" + *fajl + "' (" + hiba + ")";
+    hiba = "Nem írható: '" + *fajl + "' (" + hiba + ").";
     return false;
   }
   void Ir(const std::string& szoveg) {
@@ -44,12 +43,12 @@ public:
     if (FFajl.empty()) {
       if (std::cout.flush())
         return true;
-      hiba = "nem írható a szabványos kimenet";
+      hiba = "A szabványos kimenet nem írható.";
       return false;
     }
     if (FIro.Lezar(hiba))
       return true;
-    hiba = "nem írható: '" + FFajl + "' (" + hiba + ")";
+    hiba = "Nem írható: '" + FFajl + "' (" + hiba + ").";
     return false;
   }
 
