@@ -11,7 +11,10 @@ cmake --preset default
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
   echo "No display (DISPLAY and WAYLAND_DISPLAY are unset): playing a headless game with vinkor-sim instead."
   cmake --build --preset default --target vinkor-sim
-  exec build/cli/vinkor-sim --steps 200 "$@"
+  # 200 steps unless the arguments say how many: an option given twice is refused.
+  lepesek=(--steps 200)
+  for a in "$@"; do [[ $a == --steps || $a == --steps=* ]] && lepesek=(); done
+  exec build/cli/vinkor-sim "${lepesek[@]}" "$@"
 fi
 cmake --build --preset default --target vinkor
 exec build/gui/main/vinkor
