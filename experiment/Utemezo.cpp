@@ -7,6 +7,7 @@
 #include <mutex>
 #include <optional>
 #include <thread>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -87,13 +88,33 @@ private:
   std::exception_ptr FHiba;
 };
 
+// Threads joined when they go; std::jthread would do, but the web build's
+// standard library has none.
+class TMunkasok {
+public:
+  TMunkasok() = default;
+  TMunkasok(const TMunkasok&) = delete;
+  TMunkasok& operator=(const TMunkasok&) = delete;
+  ~TMunkasok() { Bevar(); }
+
+  template <class F> void Indit(F&& munka) { FSzalak.emplace_back(std::forward<F>(munka)); }
+  void Bevar() {
+    for (std::thread& szal : FSzalak)
+      szal.join();
+    FSzalak.clear();
+  }
+
+private:
+  std::vector<std::thread> FSzalak;
+};
+
 } // namespace
 
 void Utemez(const TUtemezes& utemezes) {
   TGyujto gyujto(utemezes);
-  std::vector<std::jthread> munkasok;
+  TMunkasok munkasok;
   for (unsigned i = 0; i < std::max(utemezes.szalak, 1u); ++i)
-    munkasok.emplace_back([&] { gyujto.Dolgozik(); });
+    munkasok.Indit([&] { gyujto.Dolgozik(); });
   try {
     gyujto.Kiad();
   } catch (...) {
@@ -101,7 +122,7 @@ void Utemez(const TUtemezes& utemezes) {
     throw;
   }
   gyujto.Leallit();
-  munkasok.clear();
+  munkasok.Bevar();
   if (gyujto.Hiba())
     std::rethrow_exception(gyujto.Hiba());
 }
