@@ -11,6 +11,8 @@
 
 namespace {
 
+constexpr const char* cFutBetoltes = "Futó játék mellett nem lehet betölteni; előbb állítsa le.";
+
 std::string Rendszerhiba() { return std::strerror(errno); }
 
 std::string HibaUzenet(const TMentesHiba& hiba, const std::string& fajl) {
@@ -45,24 +47,33 @@ TMentes::TMentes(TSzimulacio& szimulacio, IIrhatoBeallitasok& beallitasok, TGene
     : FSzimulacio(szimulacio), FBeallitasok(beallitasok), FRandom(random) {}
 
 bool TMentes::Ment(const std::filesystem::path& fajl, std::string& hiba) const {
-  if (!FSzimulacio.Fut()) {
-    hiba = "Nincs futó játék, amit menteni lehetne.";
+  std::string szoveg;
+  if (!Szoveg(fajl.string(), szoveg, hiba))
     return false;
-  }
   std::string ok;
-  try {
-    if (AtomiIras(fajl, MentesSzoveg(FSzimulacio, FBeallitasok, FRandom.GetAllapot()), ok))
-      return true;
-  } catch (const TMentesHiba& mentesHiba) {
-    ok = mentesHiba.what();
-  }
+  if (AtomiIras(fajl, szoveg, ok))
+    return true;
   hiba = "A mentés nem sikerült: " + fajl.string() + " (" + ok + ")";
   return false;
 }
 
+bool TMentes::Szoveg(const std::string& fajl, std::string& szoveg, std::string& hiba) const {
+  if (!FSzimulacio.Fut()) {
+    hiba = "Nincs futó játék, amit menteni lehetne.";
+    return false;
+  }
+  try {
+    szoveg = MentesSzoveg(FSzimulacio, FBeallitasok, FRandom.GetAllapot());
+    return true;
+  } catch (const TMentesHiba& mentesHiba) {
+    hiba = "A mentés nem sikerült: " + fajl + " (" + mentesHiba.what() + ")";
+    return false;
+  }
+}
+
 bool TMentes::Betolt(const std::filesystem::path& fajl, std::string& hiba) {
   if (FSzimulacio.Fut()) {
-    hiba = "Futó játék mellett nem lehet betölteni; előbb állítsa le.";
+    hiba = cFutBetoltes;
     return false;
   }
   const std::optional<std::string> szoveg = FajlTartalom(fajl);
@@ -70,11 +81,19 @@ bool TMentes::Betolt(const std::filesystem::path& fajl, std::string& hiba) {
     hiba = "A fájl nem olvasható: " + fajl.string() + " (" + Rendszerhiba() + ")";
     return false;
   }
+  return BetoltSzoveg(*szoveg, fajl.string(), hiba);
+}
+
+bool TMentes::BetoltSzoveg(std::string_view szoveg, const std::string& fajl, std::string& hiba) {
+  if (FSzimulacio.Fut()) {
+    hiba = cFutBetoltes;
+    return false;
+  }
   TMentettJatek jatek;
   try {
-    jatek = MentesOlvas(*szoveg);
+    jatek = MentesOlvas(szoveg);
   } catch (const TMentesHiba& mentesHiba) {
-    hiba = HibaUzenet(mentesHiba, fajl.string());
+    hiba = HibaUzenet(mentesHiba, fajl);
     return false;
   }
   Folytat(std::move(jatek));
