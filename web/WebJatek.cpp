@@ -1,0 +1,188 @@
+#include "web/WebJatek.h"
+
+#include <array>
+#include <charconv>
+#include <optional>
+#include <utility>
+
+#include "app/Panelek.h"
+
+namespace {
+
+struct TRadio {
+  std::string_view nev;
+  TNaploMod mod;
+};
+constexpr std::array<TRadio, 3> cRadiok{
+    {{"rbOldal", nmOldal}, {"rbSzaz", nmSzaz}, {"rbOsszes", nmOsszes}}};
+
+std::optional<TMezoFajta> Fajta(std::string_view nev) {
+  if (const auto kulcs = BeallitasKulcs(nev))
+    return Beallitas(*kulcs).fajta;
+  return std::nullopt;
+}
+
+} // namespace
+
+void TWebNaplo::SorHozzaad(const std::string& sor) {
+  ++valtozat;
+  if (gyujt && !betoltes)
+    FKimenet.push_back(sor);
+}
+
+void TWebNaplo::Torol() {
+  ++valtozat;
+  felsoSor = 0;
+}
+
+TWebJatek::TWebJatek()
+    : FNaplo(FKimenet), FAblakok({},
+                                 [this](const std::string& szoveg) {
+                                   FUzenetek.push_back(szoveg);
+                                   if (FNaplo.gyujt)
+                                     FKimenet.push_back("MSG: " + szoveg);
+                                 }),
+      FSzimulacio(FBeallitasok, FRandom,
+                  {FAblakok.fo, FNaplo, FAblakok.tennivalo, FAblakok.dolog, FAblakok.vendeg,
+                   FAblakok.ellenor}),
+      FFelvevo([this](const TMinta& minta) { FSorozat.Hozzaad(minta); },
+               [this] { FSorozat.Torol(); }),
+      FMentes(FSzimulacio, FBeallitasok, FRandom) {
+  // The panes are computed when the page asks for them.
+  FAblakok.fo.panelekLatszanak = false;
+  FSzimulacio.SetFigyelo(&FFelvevo);
+}
+
+bool TWebJatek::MagBeallit(const std::string& mag) {
+  if (mag.empty()) {
+    FRandom = TGeneratorRandom();
+    return true;
+  }
+  std::uint64_t ertek = 0;
+  const char* vege = mag.data() + mag.size();
+  const auto [hol, hiba] = std::from_chars(mag.data(), vege, ertek);
+  if (mag.front() < '0' || mag.front() > '9' || hiba != std::errc() || hol != vege)
+    return false;
+  FRandom = TGeneratorRandom(ertek);
+  return true;
+}
+
+std::string TWebJatek::Elindit() {
+  if (Fut())
+    return {};
+  const std::size_t uzenetDb = FUzenetek.size();
+  FSzimulacio.Elindit();
+  ++FPanelValtozat;
+  if (Fut() || FUzenetek.size() == uzenetDb)
+    return {};
+  // The refusal comes back here, not as a message box as well.
+  std::string uzenet = std::move(FUzenetek.back());
+  FUzenetek.pop_back();
+  return uzenet;
+}
+
+void TWebJatek::Leptet() {
+  FSzimulacio.Leptet();
+  ++FPanelValtozat;
+}
+
+int TWebJatek::LeptetTobb(int n) {
+  const std::size_t uzenetDb = FUzenetek.size();
+  int kesz = 0;
+  while (kesz < n && Fut() && FUzenetek.size() == uzenetDb) {
+    FSzimulacio.Leptet();
+    ++kesz;
+  }
+  ++FPanelValtozat;
+  return kesz;
+}
+
+void TWebJatek::Leallit() {
+  FSzimulacio.Leallit();
+  ++FPanelValtozat;
+}
+
+std::vector<std::string> TWebJatek::Uzenetek() { return std::exchange(FUzenetek, {}); }
+
+void TWebJatek::KimenetGyujt(bool gyujt) {
+  FNaplo.gyujt = gyujt;
+  if (!gyujt)
+    FKimenet.clear();
+}
+
+std::vector<std::string> TWebJatek::Kimenet() { return std::exchange(FKimenet, {}); }
+
+std::string TWebJatek::Beallitas(std::string_view nev) const {
+  if (const auto kulcs = BeallitasKulcs(nev))
+    return FBeallitasok.Szoveg(*kulcs);
+  for (const TRadio& radio : cRadiok)
+    if (radio.nev == nev)
+      return FBeallitasok.NaploMod() == radio.mod ? "1" : "0";
+  return {};
+}
+
+bool TWebJatek::Beallit(std::string_view nev, std::string_view ertek) {
+  return !Fut() && FBeallitasok.Beallit(nev, ertek);
+}
+
+const TPanelek& TWebJatek::Panelek() {
+  if (const TVilag* vilag = FSzimulacio.Vilag())
+    PanelekKiszamol(*vilag, FBeallitasok.Szoveg(TBeallitasKulcs::VSzam), FPanelek);
+  else
+    FPanelek = {};
+  return FPanelek;
+}
+
+bool TWebJatek::InfoBezar(std::string_view melyik) {
+  IInfoAblak* ablak = nullptr;
+  if (melyik == "tennivalo")
+    ablak = &FAblakok.tennivalo;
+  else if (melyik == "dolog")
+    ablak = &FAblakok.dolog;
+  else if (melyik == "vendeg")
+    ablak = &FAblakok.vendeg;
+  else if (melyik == "ellenor")
+    ablak = &FAblakok.ellenor;
+  if (ablak)
+    ablak->Bezar();
+  return ablak != nullptr;
+}
+
+bool TWebJatek::Ment(const std::string& fajl, std::string& szoveg, std::string& hiba) const {
+  return FMentes.Szoveg(fajl, szoveg, hiba);
+}
+
+std::string TWebJatek::Betolt(std::string_view szoveg, const std::string& fajl) {
+  std::string hiba;
+  FNaplo.betoltes = true;
+  const bool betoltve = FMentes.BetoltSzoveg(szoveg, fajl, hiba);
+  FNaplo.betoltes = false;
+  ++FPanelValtozat;
+  return betoltve ? std::string() : hiba;
+}
+
+void TWebJatek::Csendes(bool csendes) {
+  FSzimulacio.SetNaploCsendes(csendes);
+  FSzimulacio.SetNezetlen(csendes);
+  FSzimulacio.SetFigyelo(csendes ? nullptr : &FFelvevo);
+}
+
+TBillentyuDontes MezoBillentyu(std::string_view nev, std::size_t hossz, char32_t kod) {
+  switch (Fajta(nev).value_or(TMezoFajta::Hangulat)) {
+  case TMezoFajta::Nev:
+    return NevBillentyu(hossz, kod);
+  case TMezoFajta::Penz:
+    return SzamBillentyu(hossz, kod);
+  case TMezoFajta::Jegy:
+    return JegyBillentyu(hossz, kod);
+  case TMezoFajta::Hangulat:
+    break;
+  }
+  return HangulatBillentyu();
+}
+
+std::string MezoKilepesUtan(std::string_view nev, std::string_view szoveg) {
+  if (const auto fajta = Fajta(nev))
+    return KilepesUtan(*fajta, szoveg);
+  return std::string(szoveg);
+}
