@@ -22,6 +22,7 @@ sorok=(
   "experiment|file model text dialogs app"
   "olvaso|model text dialogs app series"
   "cli|$core"
+  "web|$core"
   "gui/look|"
   "gui/dialogs|model text dialogs app gui/look"
   "gui/help|help gui/look"
