@@ -5,7 +5,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/setup.sh
-vinkor_install_missing clang libclang-rt-14-dev
+vinkor_install_missing clang libclang-rt-14-dev emscripten
 
 # The house rules take seconds, so they go first.
 scripts/iranyok.sh
@@ -21,6 +21,13 @@ fa() {
 # The normal build, then its Debian package installed into a scratch root.
 fa default
 scripts/csomag.sh
+
+# The web page's module: the core compiled with em++, whose libc++ lacks parts
+# of C++20, then played under node against the runner just built.
+cmake --preset web -DVINKOR_WERROR=ON >/dev/null
+scripts/web.sh --build-only
+NODE_PATH=/usr/share/nodejs VINKOR_WEB=build-web \
+  node --no-experimental-fetch --test tests/web/modul.test.mjs
 
 # The core alone, where CMake cannot find Qt: it must build and pass without it.
 fa core
