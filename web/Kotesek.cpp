@@ -35,18 +35,11 @@ template <class TSorok> val TombBol(const TSorok& sorok) {
 double Szam(std::uint64_t ertek) { return static_cast<double>(ertek); }
 
 val NaploSorok(const TWebJatek& j, int tol, int db) {
-  const TNaploSorok& sorok = j.NaploSorok();
+  const TOlvaso& o = j.Olvaso();
   val tomb = val::array();
-  for (std::size_t i = static_cast<std::size_t>(std::max(tol, 0)); i < sorok.size() && db > 0;
-       ++i, --db)
-    tomb.call<void>("push", sorok[i]);
+  for (int i = std::max(tol, 0); i < o.NaploSorSzam() && db > 0; ++i, --db)
+    tomb.call<void>("push", o.NaploSor(i));
   return tomb;
-}
-
-std::string NaploSor(const TWebJatek& j, int i) {
-  const TNaploSorok& sorok = j.NaploSorok();
-  return i >= 0 && static_cast<std::size_t>(i) < sorok.size() ? sorok[static_cast<std::size_t>(i)]
-                                                              : std::string();
 }
 
 val BeallitasLista() {
@@ -78,8 +71,8 @@ std::string KilepesUtanJs(const TWebJatek&, const std::string& nev, const std::s
   return MezoKilepesUtan(nev, szoveg);
 }
 
-val Panelek(TWebJatek& j) {
-  const TPanelek& p = j.Panelek();
+val Panelek(const TWebJatek& j) {
+  const TPanelek p = j.Olvaso().Panelek();
   val o = val::object();
   for (const auto& [nev, ertek] : {std::pair{"bNev", &p.bNev},
                                    {"bHolvan", &p.bHolvan},
@@ -98,61 +91,87 @@ val Panelek(TWebJatek& j) {
   return o;
 }
 
-val TennivaloInfo(const TWebJatek& j) {
-  const THeadlessTennivalo& a = j.Tennivalo();
+val Kep(const TTennivaloKep& k) {
   val o = val::object();
-  o.set("latszik", a.latszik);
-  o.set("nev", a.kep.nev);
-  o.set("ido", a.kep.ido);
-  o.set("vendeg", a.kep.vendeg);
-  o.set("lista", Tomb(a.kep.lista));
-  o.set("vendegEngedve", a.kep.vendegEngedve);
-  o.set("bListLathato", a.kep.bListLathato);
-  o.set("kListLathato", a.kep.kListLathato);
-  o.set("kListEngedve", a.kep.kListEngedve);
+  o.set("nev", k.nev);
+  o.set("ido", k.ido);
+  o.set("vendeg", k.vendeg);
+  o.set("lista", Tomb(k.lista));
+  o.set("vendegEngedve", k.vendegEngedve);
+  o.set("bListLathato", k.bListLathato);
+  o.set("kListLathato", k.kListLathato);
+  o.set("kListEngedve", k.kListEngedve);
   return o;
 }
 
-val DologInfo(const TWebJatek& j) {
-  const THeadlessDolog& a = j.Dolog();
+val Kep(const TDologKep& k) {
   val o = val::object();
-  o.set("latszik", a.latszik);
-  o.set("nev", a.kep.nev);
-  o.set("egyseg", a.kep.egyseg);
-  o.set("ar", a.kep.ar);
-  o.set("menny", a.kep.menny);
+  o.set("nev", k.nev);
+  o.set("egyseg", k.egyseg);
+  o.set("ar", k.ar);
+  o.set("menny", k.menny);
   return o;
 }
 
-val VendegInfo(const TWebJatek& j) {
-  const THeadlessVendeg& a = j.Vendeg();
+val Kep(const TVendegKep& k) {
   val o = val::object();
-  o.set("latszik", a.latszik);
-  o.set("nev", a.kep.nev);
-  o.set("holvan", a.kep.holvan);
-  o.set("aszint", a.kep.aszint);
-  o.set("penz", a.kep.penz);
-  o.set("allapot", a.kep.allapot);
+  o.set("nev", k.nev);
+  o.set("holvan", k.holvan);
+  o.set("aszint", k.aszint);
+  o.set("penz", k.penz);
+  o.set("allapot", k.allapot);
   return o;
 }
 
+val Kep(const TEllenorKep& k) {
+  val o = val::object();
+  o.set("nev", k.nev);
+  o.set("holvan", k.holvan);
+  o.set("hangulat", k.hangulat);
+  return o;
+}
+
+// An info window's texts, with whether it is open.
+template <class TKep> val Ablak(const TWebJatek& j, const char* melyik, const TKep& kep) {
+  val o = Kep(kep);
+  o.set("latszik", j.InfoLatszik(melyik));
+  return o;
+}
+
+val TennivaloInfo(const TWebJatek& j) { return Ablak(j, "tennivalo", j.Olvaso().TennivaloAblak()); }
+val DologInfo(const TWebJatek& j) { return Ablak(j, "dolog", j.Olvaso().DologAblak()); }
+val VendegInfo(const TWebJatek& j) { return Ablak(j, "vendeg", j.Olvaso().VendegAblak()); }
+
+// The inspector's window: his name, place and mood, and the findings of his
+// last visit.
 val EllenorInfo(const TWebJatek& j) {
-  const THeadlessEllenor& a = j.Ellenor();
-  val o = val::object();
-  o.set("latszik", a.latszik);
-  o.set("nev", a.nev);
-  o.set("holvan", a.holvan);
-  o.set("hangulat", a.hangulat);
-  o.set("talalt", a.talalt);
-  o.set("csinal", a.csinal);
+  val o = Ablak(j, "ellenor", j.Olvaso().EllenorInfo());
+  o.set("talalt", j.Ellenor().talalt);
+  o.set("csinal", j.Ellenor().csinal);
   return o;
+}
+
+// What a press on a list's row would show: "tennivalok", "vendegek",
+// "borok" or "kellekek"; null for another name.
+val SorInfo(const TWebJatek& j, const std::string& lista, int sor) {
+  const TOlvaso& o = j.Olvaso();
+  if (lista == "tennivalok")
+    return Kep(o.TennivaloInfo(sor));
+  if (lista == "vendegek")
+    return Kep(o.VendegInfo(sor));
+  if (lista == "borok")
+    return Kep(o.BorInfo(sor));
+  if (lista == "kellekek")
+    return Kep(o.KellekInfo(sor));
+  return val::null();
 }
 
 // 13 numbers a bucket: its steps, the minima, the maxima, the inspections.
 val Sorozat(const TWebJatek& j) {
+  const std::vector<TVodor> vodrok = j.Olvaso().Vodrok();
   std::vector<double> adat;
-  adat.reserve(j.Sorozat().Vodrok().size() * 13);
-  for (const TVodor& v : j.Sorozat().Vodrok()) {
+  adat.reserve(vodrok.size() * 13);
+  for (const TVodor& v : vodrok) {
     adat.push_back(static_cast<double>(v.tol));
     adat.push_back(static_cast<double>(v.ig));
     for (const auto* tomb : {&v.min, &v.max})
@@ -210,14 +229,15 @@ EMSCRIPTEN_BINDINGS(vinkor) {
       .function("leptetTobb", &TWebJatek::LeptetTobb)
       .function("leallit", &TWebJatek::Leallit)
       .function("fut", &TWebJatek::Fut)
-      .function("statusz", &TWebJatek::Statusz)
+      .function(
+          "statusz", +[](const TWebJatek& j) { return j.Olvaso().Statusz(); })
       .function("uzenetek", &Uzenetek)
       .function("kimenetGyujt", &TWebJatek::KimenetGyujt)
       .function("kimenet", &Kimenet)
       .function(
-          "naploSzam",
-          +[](const TWebJatek& j) { return static_cast<double>(j.NaploSorok().size()); })
-      .function("naploSor", &NaploSor)
+          "naploSzam", +[](const TWebJatek& j) { return j.Olvaso().NaploSorSzam(); })
+      .function(
+          "naploSor", +[](const TWebJatek& j, int i) { return j.Olvaso().NaploSor(i); })
       .function("naploSorok", &NaploSorok)
       .function(
           "naploValtozat", +[](const TWebJatek& j) { return Szam(j.NaploValtozat()); })
@@ -242,10 +262,11 @@ EMSCRIPTEN_BINDINGS(vinkor) {
       .function("vendegInfo", &VendegInfo)
       .function("ellenorInfo", &EllenorInfo)
       .function("infoBezar", &InfoBezar)
+      .function("sorInfo", &SorInfo)
       .function(
           "mennyisegek", +[](const TWebJatek&) { return Mennyisegek(); })
       .function(
-          "sorozatValtozat", +[](const TWebJatek& j) { return Szam(j.Sorozat().Valtozat()); })
+          "sorozatValtozat", +[](const TWebJatek& j) { return Szam(j.Olvaso().SorozatValtozat()); })
       .function("sorozat", &Sorozat)
       .function("sorozatCsv", &SorozatCsv)
       .function("ment", &Ment)

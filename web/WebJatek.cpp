@@ -3,9 +3,8 @@
 #include <array>
 #include <charconv>
 #include <optional>
+#include <type_traits>
 #include <utility>
-
-#include "app/Panelek.h"
 
 namespace {
 
@@ -20,6 +19,21 @@ std::optional<TMezoFajta> Fajta(std::string_view nev) {
   if (const auto kulcs = BeallitasKulcs(nev))
     return Beallitas(*kulcs).fajta;
   return std::nullopt;
+}
+
+// An info window's stand-in by its name; null for another name.
+template <class TAblakok> auto* Ablak(TAblakok& ablakok, std::string_view melyik) {
+  using TAblak = std::conditional_t<std::is_const_v<TAblakok>, const IInfoAblak, IInfoAblak>;
+  TAblak* ablak = nullptr;
+  if (melyik == "tennivalo")
+    ablak = &ablakok.tennivalo;
+  else if (melyik == "dolog")
+    ablak = &ablakok.dolog;
+  else if (melyik == "vendeg")
+    ablak = &ablakok.vendeg;
+  else if (melyik == "ellenor")
+    ablak = &ablakok.ellenor;
+  return ablak;
 }
 
 } // namespace
@@ -47,7 +61,7 @@ TWebJatek::TWebJatek()
                    FAblakok.ellenor}),
       FFelvevo([this](const TMinta& minta) { FSorozat.Hozzaad(minta); },
                [this] { FSorozat.Torol(); }),
-      FMentes(FSzimulacio, FBeallitasok, FRandom) {
+      FMentes(FSzimulacio, FBeallitasok, FRandom), FOlvaso(FSzimulacio, FSorozat) {
   // The panes are computed when the page asks for them.
   FAblakok.fo.panelekLatszanak = false;
   FSzimulacio.SetFigyelo(&FFelvevo);
@@ -125,24 +139,13 @@ bool TWebJatek::Beallit(std::string_view nev, std::string_view ertek) {
   return !Fut() && FBeallitasok.Beallit(nev, ertek);
 }
 
-const TPanelek& TWebJatek::Panelek() {
-  if (const TVilag* vilag = FSzimulacio.Vilag())
-    PanelekKiszamol(*vilag, FBeallitasok.Szoveg(TBeallitasKulcs::VSzam), FPanelek);
-  else
-    FPanelek = {};
-  return FPanelek;
+bool TWebJatek::InfoLatszik(std::string_view melyik) const {
+  const IInfoAblak* ablak = Ablak(FAblakok, melyik);
+  return ablak && ablak->Latszik();
 }
 
 bool TWebJatek::InfoBezar(std::string_view melyik) {
-  IInfoAblak* ablak = nullptr;
-  if (melyik == "tennivalo")
-    ablak = &FAblakok.tennivalo;
-  else if (melyik == "dolog")
-    ablak = &FAblakok.dolog;
-  else if (melyik == "vendeg")
-    ablak = &FAblakok.vendeg;
-  else if (melyik == "ellenor")
-    ablak = &FAblakok.ellenor;
+  IInfoAblak* ablak = Ablak(FAblakok, melyik);
   if (ablak)
     ablak->Bezar();
   return ablak != nullptr;

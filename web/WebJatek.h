@@ -1,9 +1,9 @@
 #pragma once
 
-// The game as the web page sees it: one game control with windowless views
-// that keep what the desktop windows would show, the chart's series, and
-// save and load as text. The page reads it after its commands; nothing here
-// knows of JavaScript, so it is tested natively too.
+// The game as the web page drives it: one game control with windowless
+// views, the chart's series, and save and load as text. The page reads the
+// game through Olvaso() after its commands; nothing here knows of
+// JavaScript, so it is tested natively too.
 
 #include <cstdint>
 #include <string>
@@ -16,6 +16,7 @@
 #include "app/Szimulacio.h"
 #include "dialogs/SetupSzabalyok.h"
 #include "model/Random.h"
+#include "olvaso/Olvaso.h"
 #include "save/Mentes.h"
 #include "series/Felvevo.h"
 #include "series/VodrosSorozat.h"
@@ -54,7 +55,7 @@ public:
   int LeptetTobb(int n);
   void Leallit();
   bool Fut() const { return FSzimulacio.Fut(); }
-  const std::string& Statusz() const { return FSzimulacio.Statusz(); }
+  const TOlvaso& Olvaso() const { return FOlvaso; }
 
   // The message boxes' texts since the last call.
   std::vector<std::string> Uzenetek();
@@ -62,7 +63,6 @@ public:
   // The lines as the runner prints them since the last call.
   std::vector<std::string> Kimenet();
 
-  const TNaploSorok& NaploSorok() const { return FSzimulacio.Naplo().Sorok(); }
   std::uint64_t NaploValtozat() const { return FNaplo.valtozat; }
   int NaploFelso() const { return FNaplo.felsoSor; }
 
@@ -71,22 +71,21 @@ public:
   // As the runner's --set; refused while a game runs.
   bool Beallit(std::string_view nev, std::string_view ertek);
 
-  // The panes, empty while idle; the count grows at every command.
-  const TPanelek& Panelek();
+  // Grows at every command: the panes may have changed.
   std::uint64_t PanelValtozat() const { return FPanelValtozat; }
 
   void TennivaloValaszt(int index) { FSzimulacio.TennivaloValaszt(index); }
   void BorValaszt(int index) { FSzimulacio.BorValaszt(index); }
   void KellekValaszt(int index) { FSzimulacio.KellekValaszt(index); }
   void VendegValaszt(int index) { FSzimulacio.VendegValaszt(index); }
-  const THeadlessTennivalo& Tennivalo() const { return FAblakok.tennivalo; }
-  const THeadlessDolog& Dolog() const { return FAblakok.dolog; }
-  const THeadlessVendeg& Vendeg() const { return FAblakok.vendeg; }
-  const THeadlessEllenor& Ellenor() const { return FAblakok.ellenor; }
+  // Whether an info window is open, and closing it, by its name:
   // "tennivalo", "dolog", "vendeg" or "ellenor"; false for another name.
+  bool InfoLatszik(std::string_view melyik) const;
   bool InfoBezar(std::string_view melyik);
-
+  // The chart's series, for its CSV form; the page reads it through Olvaso().
   const TVodrosSorozat& Sorozat() const { return FSorozat; }
+  // The inspector window's findings, which only his visits write.
+  const THeadlessEllenor& Ellenor() const { return FAblakok.ellenor; }
 
   // The running game's document under the name `fajl`; false with the reason.
   bool Ment(const std::string& fajl, std::string& szoveg, std::string& hiba) const;
@@ -97,8 +96,6 @@ public:
   void Csendes(bool csendes);
 
 private:
-  void Lepes();
-
   std::vector<std::string> FKimenet;
   std::vector<std::string> FUzenetek;
   TBeallitasTar FBeallitasok;
@@ -109,7 +106,7 @@ private:
   TVodrosSorozat FSorozat;
   TFelvevo FFelvevo;
   TMentes FMentes;
-  TPanelek FPanelek;
+  TOlvaso FOlvaso;
   std::uint64_t FPanelValtozat = 0;
 };
 

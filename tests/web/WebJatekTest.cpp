@@ -51,10 +51,10 @@ TEST(WebJatek, BatchedStepsPrintWhatTheRunnerPrints) {
     lepes += j.LeptetTobb(adag);
   EXPECT_EQ(lepes, 3000);
   EXPECT_EQ(j.Kimenet(), vart);
-  EXPECT_EQ(j.NaploSorok().size(), TEsemenyNaplo::cOldalSor);
-  EXPECT_EQ(j.NaploSorok().back(), vart.back());
-  EXPECT_FALSE(j.Panelek().bNev.empty());
-  EXPECT_EQ(j.Sorozat().Vodrok().back().ig, 3000);
+  const TOlvaso& o = j.Olvaso();
+  ASSERT_EQ(o.NaploSorSzam(), static_cast<int>(TEsemenyNaplo::cOldalSor));
+  EXPECT_EQ(o.NaploSor(o.NaploSorSzam() - 1), vart.back());
+  EXPECT_EQ(o.Vodrok().back().ig, 3000);
 }
 
 TEST(WebJatek, ASavedGameLoadedPlaysOnAsIfNeverStopped) {
@@ -69,7 +69,7 @@ TEST(WebJatek, ASavedGameLoadedPlaysOnAsIfNeverStopped) {
   TWebJatek utana; // clock-seeded, default settings: the document brings both
   utana.KimenetGyujt(true);
   ASSERT_EQ(utana.Betolt(szoveg, "a.vinkor"), "");
-  EXPECT_EQ(utana.NaploSorok().size(), elotte.NaploSorok().size());
+  EXPECT_EQ(utana.Olvaso().NaploSorSzam(), elotte.Olvaso().NaploSorSzam());
   EXPECT_EQ(utana.Beallitas("rbOsszes"), "1");
   utana.LeptetTobb(500);
   Hozzafuz(sorok, utana.Kimenet());
@@ -111,13 +111,14 @@ TEST(WebJatek, InfoWindowsOpenOnAPressAndClose) {
   ASSERT_EQ(j.Elindit(), "");
   j.LeptetTobb(20);
   j.TennivaloValaszt(0);
-  EXPECT_TRUE(j.Tennivalo().latszik);
-  EXPECT_EQ(j.Tennivalo().kep.nev, j.Panelek().tennivalok.at(0));
+  EXPECT_TRUE(j.InfoLatszik("tennivalo"));
+  EXPECT_EQ(j.Olvaso().TennivaloAblak().nev, j.Olvaso().Panelek().tennivalok.at(0));
   j.VendegValaszt(99);
-  EXPECT_FALSE(j.Vendeg().latszik);
+  EXPECT_FALSE(j.InfoLatszik("vendeg"));
   EXPECT_TRUE(j.InfoBezar("tennivalo"));
-  EXPECT_FALSE(j.Tennivalo().latszik);
+  EXPECT_FALSE(j.InfoLatszik("tennivalo"));
   EXPECT_FALSE(j.InfoBezar("grafikon"));
+  EXPECT_FALSE(j.InfoLatszik("grafikon"));
 }
 
 TEST(WebJatek, FieldsFilterKeysAndKeepTextsByTheirKind) {
