@@ -1,12 +1,14 @@
 // The native side of the web comparison (scripts/web-bench.sh): nanoseconds
-// a step of the quiet game takes (no views, quiet log), played by the page's
-// game class over the games of seed 1, a new one started whenever one ends.
-// bench/web-lepes.mjs plays the same steps in WebAssembly.
+// of CPU time a step of the quiet game takes (no views, quiet log), played by
+// the page's game class over the games of seed 1, a new one started whenever
+// one ends, after as many steps again to warm up. CPU time, because the
+// machine may be busy with other work. bench/web-lepes.mjs plays the same
+// steps in WebAssembly.
 
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 
 #include "web/WebJatek.h"
 
@@ -17,13 +19,17 @@ int main(int argc, char** argv) {
   TWebJatek jatek;
   jatek.MagBeallit("1");
   jatek.Csendes(true);
-  const auto kezdet = std::chrono::steady_clock::now();
-  for (long kesz = 0; kesz < lepesek;) {
-    if (!jatek.Fut())
-      jatek.Elindit();
-    kesz += jatek.LeptetTobb(static_cast<int>(std::min(lepesek - kesz, 10'000L)));
-  }
-  const std::chrono::duration<double, std::nano> ido = std::chrono::steady_clock::now() - kezdet;
-  std::printf("%.1f\n", ido.count() / static_cast<double>(lepesek));
+  const auto jatszik = [&] {
+    for (long kesz = 0; kesz < lepesek;) {
+      if (!jatek.Fut())
+        jatek.Elindit();
+      kesz += jatek.LeptetTobb(static_cast<int>(std::min(lepesek - kesz, 10'000L)));
+    }
+  };
+  jatszik();
+  const std::clock_t kezdet = std::clock();
+  jatszik();
+  const double ns = 1e9 * static_cast<double>(std::clock() - kezdet) / CLOCKS_PER_SEC;
+  std::printf("%.1f\n", ns / static_cast<double>(lepesek));
   return 0;
 }

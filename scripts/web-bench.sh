@@ -16,7 +16,7 @@ export NODE_PATH=/usr/share/nodejs
 median() { sort -g | awk '{ a[NR] = $1 } END { print a[int((NR + 1) / 2)] }'; }
 
 # Rounds alternate, so that a drift of the machine's speed meets both sides.
-echo "== One step of the quiet game, ns (seed 1's games, $lepesek steps a run, 5 rounds)"
+echo "== One step of the quiet game, ns of CPU time (seed 1's games, $lepesek steps a run, 5 rounds)"
 nativ=() wasm=()
 for _ in 1 2 3 4 5; do
   nativ+=("$(build/bench/vinkor_web_lepes "$lepesek")")
