@@ -1,0 +1,100 @@
+// The settings dialog: the game's own key filters and bounds on every
+// field, the mood picked only from its list, "Alapbeállítások" and
+// "Rendben". The fields are read from the game when it opens and written
+// back when it closes.
+
+const cRadiok = ['rbOldal', 'rbSzaz', 'rbOsszes'];
+
+export class SetupAblak {
+  constructor(dialog, jatek, sipol) {
+    this.dialog = dialog;
+    this.jatek = jatek;
+    this.sipol = sipol;
+    this.mezok = jatek.beallitasok();
+    this.hangulat = dialog.querySelector('#cbEHangulat');
+    for (const mezo of this.mezok) {
+      if (mezo.fajta === 'Hangulat') continue;
+      const input = dialog.querySelector(`#${mezo.nev}`);
+      input.addEventListener('beforeinput', (e) => this.bevitel(e, mezo.nev, input));
+      input.addEventListener('blur', () => { input.value = jatek.kilepesUtan(mezo.nev, input.value); });
+    }
+    // Typed characters never change the mood; arrows and the list do.
+    this.hangulat.addEventListener('keydown', (e) => {
+      if (e.key.length === 1 && e.key !== ' ' && !e.ctrlKey && !e.metaKey && !e.altKey) e.preventDefault();
+    });
+    dialog.querySelector('#BtnCancel').addEventListener('click', () => this.alapok());
+  }
+
+  megnyit() {
+    for (const mezo of this.mezok) this.ir(mezo.nev, this.jatek.beallitas(mezo.nev));
+    for (const rb of cRadiok) this.dialog.querySelector(`#${rb}`).checked = this.jatek.beallitas(rb) === '1';
+    this.dialog.showModal();
+  }
+
+  // Back into the game, whichever way the dialog closed.
+  lezar() {
+    const aktiv = this.dialog.querySelector('input:focus');
+    if (aktiv && aktiv.id) aktiv.value = this.jatek.kilepesUtan(aktiv.id, aktiv.value);
+    for (const mezo of this.mezok) this.jatek.beallit(mezo.nev, this.olvas(mezo.nev));
+    for (const rb of cRadiok) if (this.dialog.querySelector(`#${rb}`).checked) this.jatek.beallit(rb, '1');
+  }
+
+  alapok() {
+    for (const mezo of this.mezok) this.ir(mezo.nev, mezo.alap);
+    this.dialog.querySelector('#rbOldal').checked = true;
+  }
+
+  olvas(nev) {
+    return nev === 'cbEHangulat' ? this.hangulat.value : this.dialog.querySelector(`#${nev}`).value;
+  }
+
+  // A mood text outside the list (from a saved game) shows as an extra item.
+  ir(nev, szoveg) {
+    if (nev !== 'cbEHangulat') {
+      this.dialog.querySelector(`#${nev}`).value = szoveg;
+      return;
+    }
+    const elemek = this.jatek.hangulatok();
+    if (!elemek.includes(szoveg)) elemek.push(szoveg);
+    this.hangulat.replaceChildren(...elemek.map((h) => new Option(h, h)));
+    this.hangulat.value = szoveg;
+  }
+
+  // Each typed, pasted or cut character goes through the field's filter, as
+  // on the desktop; other edits (Delete, undo, dropping text) pass unfiltered
+  // and are bounded when the field is left.
+  bevitel(e, nev, input) {
+    let karakterek;
+    if (e.inputType === 'insertText' || e.inputType === 'insertFromPaste' || e.inputType === 'insertReplacementText') {
+      karakterek = [...(e.data ?? e.dataTransfer?.getData('text/plain') ?? '')].map((k) => k.codePointAt(0))
+        .filter((k) => k >= 0x20 && k !== 0x7f);
+    } else if (e.inputType === 'deleteContentBackward' || e.inputType === 'deleteByCut') {
+      karakterek = [8];
+    } else {
+      return;
+    }
+    e.preventDefault();
+    for (const kod of karakterek) this.karakter(nev, input, kod);
+  }
+
+  karakter(nev, input, kod) {
+    const d = this.jatek.billentyu(nev, [...input.value].length, kod);
+    if (d.ujSzoveg !== null && d.ujSzoveg !== undefined) {
+      input.value = d.ujSzoveg;
+      input.setSelectionRange(input.value.length, input.value.length);
+    }
+    if (d.sipol) this.sipol();
+    if (!d.elfogad) return;
+    const eleje = input.selectionStart ?? input.value.length;
+    const vege = input.selectionEnd ?? eleje;
+    if (kod !== 8) {
+      input.setRangeText(String.fromCodePoint(kod), eleje, vege, 'end');
+    } else if (eleje !== vege) {
+      input.setRangeText('', eleje, vege, 'end');
+    } else if (eleje > 0) {
+      const elotte = [...input.value.slice(0, eleje)];
+      const hossz = elotte.pop().length;
+      input.setRangeText('', eleje - hossz, eleje, 'end');
+    }
+  }
+}
