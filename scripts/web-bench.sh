@@ -37,3 +37,10 @@ while IFS= read -r fajl; do
 done < <(find build-web -path build-web/cmake -prune -o -type f \
   \( -name '*.wasm' -o -name '*.js' -o -name '*.mjs' \) -print | sort)
 printf '%8d  in all (%d KB)\n' "$osszes" $((osszes / 1024))
+
+# The page itself in headless chromium: ready to step after navigation,
+# continuous stepping at the fastest speed, Leállít's answer.
+echo "== The page in headless chromium (web/bench/lap.mjs)"
+source scripts/setup.sh
+vinkor_install_missing chromium
+(cd web && VINKOR_WEB=../build-web node bench/lap.mjs)

@@ -5,7 +5,9 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/setup.sh
-vinkor_install_missing nodejs npm
+vinkor_install_missing nodejs
+# Debian's nodejs comes without npm; some builds of nodejs bring their own.
+command -v npm >/dev/null || vinkor_install_missing npm
 
 cel=${1:-build-web}
 (cd web && npm ci --no-audit --no-fund --loglevel=error)

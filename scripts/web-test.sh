@@ -5,7 +5,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/setup.sh
-vinkor_install_missing nodejs npm chromium
+vinkor_install_missing nodejs chromium
 
 scripts/web.sh --build-only
 scripts/web-lap.sh build-web

@@ -47,8 +47,7 @@ export class Folyamatos {
   lepes() {
     if (!this.fut) return;
     this.jatek.leptetTobb(1);
-    this.utana();
-    if (this.fut) this.utem();
+    this.tovabb();
   }
 
   // Calls of a measured size, so that the clock is read seldom and a slice
@@ -67,6 +66,12 @@ export class Folyamatos {
       if (eltelt > 0) this.adag = Math.max(1, Math.min(1 << 20, Math.round(kert * cHivasIdo / eltelt)));
       else this.adag = Math.min(1 << 20, kert * 2);
     } while (ido < cSzelet);
+    this.tovabb();
+  }
+
+  // Stops with the game (Stop, or its end by itself).
+  tovabb() {
+    if (!this.jatek.fut()) this.fut = false;
     this.utana();
     if (this.fut) this.utem();
   }

@@ -357,4 +357,5 @@ if (tarolt) {
 }
 rajzol();
 window.vinkorLap = { jatek, folyamatos };
-document.documentElement.dataset.kesz = '1';
+// When the page was ready to step, in ms from the navigation's start.
+document.documentElement.dataset.kesz = String(Math.round(performance.now()));

@@ -3,9 +3,8 @@
 // for script errors and failed requests, which fail the test.
 
 import { createServer } from 'node:http';
-import { readFile, mkdtemp, rm } from 'node:fs/promises';
+import { readFile } from 'node:fs/promises';
 import { execFileSync } from 'node:child_process';
-import { tmpdir } from 'node:os';
 import path from 'node:path';
 import assert from 'node:assert/strict';
 import { chromium } from 'playwright-core';
@@ -33,13 +32,13 @@ export async function kiszolgalo() {
   return { cim: `http://127.0.0.1:${szerver.address().port}/`, bezar: () => new Promise((k) => szerver.close(k)) };
 }
 
+// Playwright gives each launch a fresh profile folder of its own.
 export async function bongeszo() {
-  const profil = await mkdtemp(path.join(tmpdir(), 'vinkor-chromium-'));
   const args = ['--disable-gpu', '--no-first-run', '--disable-background-networking',
-    '--disable-component-update', '--disable-sync', `--user-data-dir=${profil}`];
+    '--disable-component-update', '--disable-sync'];
   if (process.getuid?.() === 0) args.push('--no-sandbox');
   const b = await chromium.launch({ executablePath: '/usr/bin/chromium', headless: true, args });
-  return { b, bezar: async () => { await b.close(); await rm(profil, { recursive: true, force: true }); } };
+  return { b, bezar: () => b.close() };
 }
 
 // One test's world: server, browser, a fresh context, and the error watch.
