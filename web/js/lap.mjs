@@ -9,7 +9,9 @@ import { Folyamatos } from './folyamatos.mjs';
 import { Grafikon } from './grafikon.mjs';
 
 const cTarolo = 'vinkor.jatek';
-const cTaroloIdokoz = 1000; // ms between two writes of a continuously running game
+const cTaroloNev = 'a böngésző tárolója';
+const cMentesNev = 'jatek.vinkor';
+const cTaroloIdokoz = 1000; // ms from a change to its write into the storage
 const $ = (id) => document.getElementById(id);
 
 const M = await createVinkor();
@@ -21,7 +23,7 @@ const grafikon = new Grafikon($('GrafikonRajz'), jatek);
 let panelValtozat = -1;
 let statuszFelulir = null; // what the page itself shows in panel 0 for a while
 let kepkocka = 0;
-let taroltMikor = 0;
+let taroloIdozito = 0;
 const uzenetSor = [];
 
 // The beep of a refused key, for whoever listens (the tests count them).
@@ -154,19 +156,21 @@ $('Uzenet').addEventListener('close', () => { kovetkezoUzenet(); kirajzol(); });
 
 // --- the commands ---------------------------------------------------------
 
+// `tett` may return the text of a message box of its own.
 function parancs(tett) {
   statuszFelulir = null;
-  tett();
-  uzenetekMutat();
-  kirajzol();
+  const uzenet = tett();
+  uzenetekMutat(uzenet ? [uzenet] : []);
+  rajzol();
 }
 
 $('BtnStart').addEventListener('click', () => parancs(() => {
-  jatek.elindit();
+  const hiba = jatek.elindit();
   if (jatek.fut()) {
     rajzol();
     $('BtnStep').focus();
   }
+  return hiba;
 }));
 // While stepping continuously a step command only pauses.
 $('BtnStep').addEventListener('click', () => parancs(() => {
@@ -202,7 +206,7 @@ $('SetupAblak').addEventListener('close', () => {
 function folyamatosKapcsol() {
   if (folyamatos.fut) folyamatos.leallit();
   else folyamatos.indit();
-  kirajzol();
+  rajzol();
 }
 $('Folyamatos').addEventListener('click', folyamatosKapcsol);
 $('Sebesseg').addEventListener('change', (e) => folyamatos.setIdokoz(Number(e.target.value)));
@@ -281,9 +285,9 @@ function letolt(blob, nev) {
 }
 
 $('Mentes').addEventListener('click', () => {
-  const { szoveg, hiba } = jatek.ment();
+  const { szoveg, hiba } = jatek.ment(cMentesNev);
   if (hiba) uzenetekMutat([hiba]);
-  else letolt(new Blob([szoveg], { type: 'application/json' }), 'jatek.vinkor');
+  else letolt(new Blob([szoveg], { type: 'application/json' }), cMentesNev);
 });
 
 async function betolt(fajl) {
@@ -316,19 +320,24 @@ addEventListener('drop', (e) => {
 
 // --- the game in the browser's storage ------------------------------------
 
-// A running game is written at most once a second while it plays on, and at
-// once when the page is hidden; a finished game leaves no trace.
+// A running game is written a second after it changed (a save of a long log
+// costs more than a step), and at once when the page is hidden or left; a
+// finished game leaves no trace.
 function tarol(most) {
   if (!jatek.fut()) {
-    if (taroltMikor) localStorage.removeItem(cTarolo);
-    taroltMikor = 0;
+    clearTimeout(taroloIdozito);
+    taroloIdozito = 0;
+    localStorage.removeItem(cTarolo);
     return;
   }
-  const ido = performance.now();
-  if (!most && folyamatos.fut && ido - taroltMikor < cTaroloIdokoz) return;
-  taroltMikor = ido;
+  if (!most) {
+    taroloIdozito ||= setTimeout(() => tarol(true), cTaroloIdokoz);
+    return;
+  }
+  clearTimeout(taroloIdozito);
+  taroloIdozito = 0;
   try {
-    localStorage.setItem(cTarolo, jatek.ment().szoveg);
+    localStorage.setItem(cTarolo, jatek.ment(cTaroloNev).szoveg);
   } catch {
     // Over the storage's quota: the game plays on, only a reload loses it.
   }
@@ -346,12 +355,11 @@ if (mag !== null && !jatek.magBeallit(mag))
   ertesit(`A seed=${mag} nem használható: 0 és 18446744073709551615 közötti egész számot várok. A húzások véletlenek.`);
 const tarolt = localStorage.getItem(cTarolo);
 if (tarolt) {
-  const hiba = jatek.betolt(tarolt, 'a böngésző tárolója');
+  const hiba = jatek.betolt(tarolt, cTaroloNev);
   if (hiba) {
     localStorage.removeItem(cTarolo);
     ertesit(`A böngészőben tárolt játék nem folytatható. ${hiba}`);
   } else {
-    taroltMikor = performance.now();
     ertesit('A böngészőben tárolt játék folytatódik ott, ahol az oldal elhagyásakor tartott.');
   }
 }

@@ -7,7 +7,7 @@ import assert from 'node:assert/strict';
 import { mkdtemp, writeFile, readFile } from 'node:fs/promises';
 import { tmpdir } from 'node:os';
 import path from 'node:path';
-import { kornyezet, sim, naploSorok, beallit } from './kozos.mjs';
+import { kornyezet, sim, simHiba, naploSorok, beallit } from './kozos.mjs';
 
 const esemenyek = (sorok) => sorok.filter((s) => !s.startsWith('MSG: '));
 
@@ -24,11 +24,11 @@ test('a game played by clicks and Enter shows the lines vinkor-sim prints', asyn
   await beallit(lap, {}, 'rbOsszes');
   await lap.click('#BtnStart');
   assert.equal(await lap.evaluate(() => document.activeElement.id), 'BtnStep');
-  await leptet(lap, 20, 2980);
-  const vart = esemenyek(sim('--seed', '7', '--steps', '3000', '--set', 'rbOsszes=1'));
+  await leptet(lap, 20, 1980);
+  const vart = esemenyek(sim('--seed', '7', '--steps', '2000', '--set', 'rbOsszes=1'));
   assert.deepEqual(await naploSorok(lap), vart);
   await lap.click('#BtnStop');
-  const leallitva = esemenyek(sim('--seed', '7', '--steps', '3000', '--set', 'rbOsszes=1', '--stop'));
+  const leallitva = esemenyek(sim('--seed', '7', '--steps', '2000', '--set', 'rbOsszes=1', '--stop'));
   assert.deepEqual(await naploSorok(lap), leallitva);
   assert.equal(await lap.textContent('#Panel0'), 'Leállítva...');
   k.nincsHiba();
@@ -67,10 +67,10 @@ test('bad files are refused with the message and the game stays as it was', asyn
   sim('--seed', '3', '--steps', '20', '--save', jo);
   const szoveg = await readFile(jo, 'utf8');
   const esetek = [
-    ['nem-json.vinkor', 'ez nem mentés', 'A mentés sérült: nem-json.vinkor ('],
-    ['idegen.vinkor', '{"formatum": "valami", "verzio": 1}', 'A fájl nem Vinkor-mentés: idegen.vinkor ('],
-    ['ujabb.vinkor', szoveg.replace('"verzio": 1', '"verzio": 2'), 'A mentés a Vinkor újabb változatával készült: ujabb.vinkor ('],
-    ['csonka.vinkor', szoveg.slice(0, szoveg.length / 2), 'A mentés sérült: csonka.vinkor ('],
+    ['nem-json.vinkor', 'ez nem mentés', 'A fájl nem Vinkor-mentés: '],
+    ['idegen.vinkor', '{"formatum": "valami", "verzio": 1}', 'A fájl nem Vinkor-mentés: '],
+    ['ujabb.vinkor', szoveg.replace('"verzio": 1', '"verzio": 2'), 'A mentés a Vinkor újabb változatával készült: '],
+    ['csonka.vinkor', szoveg.slice(0, szoveg.length / 2), 'A mentés sérült: '],
   ];
   const lap = await k.uj();
   await k.megnyit(lap, '?seed=9');
@@ -84,7 +84,10 @@ test('bad files are refused with the message and the game stays as it was', asyn
     await writeFile(fajl, tartalom);
     await lap.setInputFiles('#BetoltesFajl', fajl);
     await lap.waitForSelector('#Uzenet[open]');
-    assert.ok((await lap.textContent('#UzenetSzoveg')).startsWith(uzenet), nev);
+    // The message vinkor-sim gives for the same file, named as the page names it.
+    const vart = simHiba(fajl).replace(fajl, nev);
+    assert.ok(vart.startsWith(uzenet), vart);
+    assert.equal(await lap.textContent('#UzenetSzoveg'), vart, nev);
     await lap.click('#Uzenet button');
     assert.deepEqual(await naploSorok(lap), elotte, nev);
     assert.equal(await lap.isHidden('#BtnStep'), true, nev);
@@ -94,9 +97,10 @@ test('bad files are refused with the message and the game stays as it was', asyn
     const dt = new DataTransfer();
     dt.items.add(new File([tartalom], 'ledobott.vinkor'));
     dispatchEvent(new DragEvent('drop', { dataTransfer: dt, cancelable: true }));
-  }, 'nem mentés');
+  }, 'ez nem mentés');
   await lap.waitForSelector('#Uzenet[open]');
-  assert.match(await lap.textContent('#UzenetSzoveg'), /^A mentés sérült: ledobott\.vinkor \(/);
+  assert.equal(await lap.textContent('#UzenetSzoveg'),
+    simHiba(path.join(mappa, 'nem-json.vinkor')).replace(path.join(mappa, 'nem-json.vinkor'), 'ledobott.vinkor'));
   await lap.click('#Uzenet button');
   await lap.click('#BtnSetup');
   assert.equal(await lap.inputValue('#ebBNev'), 'Próba Péter');

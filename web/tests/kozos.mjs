@@ -4,7 +4,7 @@
 
 import { createServer } from 'node:http';
 import { readFile } from 'node:fs/promises';
-import { execFileSync } from 'node:child_process';
+import { execFileSync, spawnSync } from 'node:child_process';
 import path from 'node:path';
 import assert from 'node:assert/strict';
 import { chromium } from 'playwright-core';
@@ -71,6 +71,13 @@ export async function kornyezet(t) {
 // The lines vinkor-sim prints for these arguments.
 export function sim(...args) {
   return execFileSync(simPalya, args, { encoding: 'utf8', maxBuffer: 1 << 28 }).split('\n').slice(0, -1);
+}
+
+// The reason vinkor-sim gives for refusing to load a file.
+export function simHiba(fajl) {
+  const v = spawnSync(simPalya, ['--load', fajl], { encoding: 'utf8' });
+  assert.equal(v.status, 2);
+  return v.stderr.split('\n')[0].replace(/^vinkor-sim: /, '');
 }
 
 // Every line the page's log holds, read from its rows by scrolling through it.

@@ -60,7 +60,8 @@ test('the page has no serious accessibility fault, and its pictures', async (t) 
     await k.megnyit(lap, '?seed=17');
     assert.deepEqual(await serulesek(lap), [], 'üresen');
     await lap.click('#BtnStart');
-    for (let i = 0; i < 40; ++i) await lap.keyboard.press('Enter');
+    // Until a guest is in the bar, at least 40 steps.
+    for (let i = 0; i < 40 || !(await lap.$('#lbVendegek button')); ++i) await lap.keyboard.press('Enter');
     for (const lista of ['#lbBorok', '#lbTennivalok', '#lbVendegek']) await lap.click(`${lista} button >> nth=0`);
     assert.equal(await lap.isVisible('#ThingForm'), true);
     assert.equal(await lap.isVisible('#DoitForm'), true);
@@ -83,7 +84,7 @@ test('the page has no serious accessibility fault, and its pictures', async (t) 
     await lap.keyboard.press('Escape');
     await lap.click('#artalom1');
     await lap.waitForFunction(() => document.querySelector('#Sugo iframe').contentDocument?.querySelector('h1'));
-    await lap.keyboard.press('Escape');
+    await lap.click('#Sugo button');
     await lap.click('#Program1');
     assert.match(await lap.textContent('#Nevjegy'), /Mervando v1\.2 TVX3-Edition/);
     await lap.keyboard.press('Escape');
