@@ -49,21 +49,24 @@ console.log(`Leggyorsabb: ${Math.round((utana - elotte) / mp)} lépés/mp, ${Mat
 await lap.evaluate(() => {
   window.kesesek = [];
   addEventListener('click', (e) => {
-    if (e.target.id === 'BtnStop') window.kesesek.push(performance.now() - e.timeStamp);
+    if (e.target.id !== 'BtnStop') return;
+    const kezdet = performance.now() - e.timeStamp;
+    requestAnimationFrame((t) => window.kesesek.push([kezdet, t - e.timeStamp]));
   }, { capture: true });
 });
-const kesesek = [];
 for (let i = 0; i < 10; ++i) {
   if (!(await lap.isVisible('#BtnStop'))) {
     await lap.click('#BtnStart');
     await lap.click('#Folyamatos');
   }
   await lap.waitForTimeout(150 + 37 * i);
-  const t = Date.now();
   await lap.click('#BtnStop');
-  kesesek.push(Date.now() - t);
 }
-const bent = await lap.evaluate(() => window.kesesek);
-console.log(`Leállít: a kattintás kezelése ${median(bent).toFixed(1)} ms után kezdődik (medián, legfeljebb ` +
-  `${Math.max(...bent).toFixed(1)} ms); a teljes kattintás ${median(kesesek)} ms (medián)`);
+await lap.waitForTimeout(100);
+const kesesek = await lap.evaluate(() => window.kesesek);
+const kezelve = kesesek.map((k) => k[0]);
+const kepen = kesesek.map((k) => k[1]);
+console.log(`Leállít: a kattintás kezelése ${median(kezelve).toFixed(1)} ms után kezdődik (medián, legfeljebb ` +
+  `${Math.max(...kezelve).toFixed(1)} ms), a leállt játék ${median(kepen).toFixed(1)} ms után látszik ` +
+  `(medián, legfeljebb ${Math.max(...kepen).toFixed(1)} ms)`);
 await hatter.vege();

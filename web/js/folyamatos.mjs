@@ -1,10 +1,12 @@
 // Continuous stepping at the desktop's speeds. A timed speed plays one step
-// per tick; the fastest plays slices of a few milliseconds as tasks of their
-// own, so a click or a key between two slices is answered at once and the
-// page repaints at the screen's rate. The steps are the same as "Léptet".
+// per tick. The fastest plays slices of a few milliseconds as tasks of their
+// own between two frames, leaving each frame room to repaint, so a click or
+// a key is answered within a slice and the page repaints at the screen's
+// rate. The steps are the same as "Léptet".
 
-const cSzelet = 6;     // ms of steps in one slice at the fastest speed
+const cSzelet = 4;     // ms of steps in one slice at the fastest speed
 const cHivasIdo = 0.5; // ms one call into the game should take
+const cRajzIdo = 4;    // ms left free before each frame for its repaint
 
 export class Folyamatos {
   // `utana` runs after every stretch of steps: it shows what changed.
@@ -17,6 +19,9 @@ export class Folyamatos {
     this.csatorna = new MessageChannel();
     this.csatorna.port1.onmessage = () => this.szelet();
     this.idozito = 0;
+    this.kepkoz = 1000 / 60; // the screen's frame interval, as measured
+    this.hatar = 0;          // the stretch of slices ends here, before a frame
+    this.elozoKep = 0;
   }
 
   indit() {
@@ -41,7 +46,7 @@ export class Folyamatos {
 
   utem() {
     if (this.idokoz > 0) this.idozito = setTimeout(() => this.lepes(), this.idokoz);
-    else this.csatorna.port2.postMessage(0);
+    else requestAnimationFrame((t) => this.kep(t));
   }
 
   lepes() {
@@ -50,23 +55,34 @@ export class Folyamatos {
     this.tovabb();
   }
 
+  // A frame has begun: slices fill the time up to the next one.
+  kep(ido) {
+    if (!this.fut || this.idokoz > 0) return;
+    if (this.elozoKep) this.kepkoz = Math.min(50, Math.max(4, 0.9 * this.kepkoz + 0.1 * (ido - this.elozoKep)));
+    this.elozoKep = ido;
+    this.hatar = ido + this.kepkoz - cRajzIdo;
+    this.szelet();
+  }
+
   // Calls of a measured size, so that the clock is read seldom and a slice
   // still ends on time.
   szelet() {
     if (!this.fut) return;
     const kezdet = performance.now();
-    let ido = 0;
-    do {
+    const vege = Math.min(kezdet + cSzelet, this.hatar);
+    for (let most = kezdet; most < vege;) {
       const kert = this.adag;
-      const t = performance.now();
       const lepett = this.jatek.leptetTobb(kert);
-      const eltelt = performance.now() - t;
-      ido = performance.now() - kezdet;
+      const eltelt = performance.now() - most;
+      most += eltelt;
       if (lepett < kert || !this.jatek.fut()) break;
-      if (eltelt > 0) this.adag = Math.max(1, Math.min(1 << 20, Math.round(kert * cHivasIdo / eltelt)));
-      else this.adag = Math.min(1 << 20, kert * 2);
-    } while (ido < cSzelet);
-    this.tovabb();
+      this.adag = Math.max(1, Math.min(1 << 20, eltelt > 0 ? Math.round(kert * cHivasIdo / eltelt) : kert * 2));
+    }
+    if (!this.jatek.fut()) this.fut = false;
+    this.utana();
+    if (!this.fut) return;
+    if (performance.now() < this.hatar - 0.5) this.csatorna.port2.postMessage(0);
+    else requestAnimationFrame((t) => this.kep(t));
   }
 
   // Stops with the game (Stop, or its end by itself).

@@ -2,8 +2,7 @@
 // steps (money on the left axis, liters on the right), the inspector's
 // visits as points on the winemaker's money, coloured by outcome. A bucket
 // of several steps is drawn at its first step as its minimum and maximum.
-
-import uPlot from '../uPlot.esm.js';
+// uPlot is loaded when the chart is first opened, not with the page.
 
 const cVonalak = [
   { label: 'Vinkor pénze', stroke: '#1f5fbf', scale: 'penz' },
@@ -24,6 +23,7 @@ export class Grafikon {
     this.jatek = jatek;
     this.valtozat = -1;
     this.rajz = null;
+    this.uPlot = null;
   }
 
   opciok() {
@@ -68,11 +68,16 @@ export class Grafikon {
   // Redraws only when the series has moved since the last drawing.
   frissit() {
     if (this.helye.closest('[hidden]')) return;
+    if (!this.uPlot) {
+      this.uPlot = import('../uPlot.esm.js').then((m) => { this.uPlot = m.default; this.frissit(); });
+      return;
+    }
+    if (this.uPlot instanceof Promise) return;
     const valtozat = this.jatek.sorozatValtozat();
     if (valtozat === this.valtozat && this.rajz) return;
     this.valtozat = valtozat;
     const adatok = this.adatok();
-    if (!this.rajz) this.rajz = new uPlot(this.opciok(), adatok, this.helye);
+    if (!this.rajz) this.rajz = new this.uPlot(this.opciok(), adatok, this.helye);
     else this.rajz.setData(adatok);
   }
 
