@@ -51,7 +51,7 @@ await lap.evaluate(() => {
   addEventListener('click', (e) => {
     if (e.target.id !== 'BtnStop') return;
     const kezdet = performance.now() - e.timeStamp;
-    requestAnimationFrame((t) => window.kesesek.push([kezdet, t - e.timeStamp]));
+    requestAnimationFrame(() => window.kesesek.push([kezdet, performance.now() - e.timeStamp]));
   }, { capture: true });
 });
 for (let i = 0; i < 10; ++i) {
