@@ -28,6 +28,8 @@ cmake --preset web -DVINKOR_WERROR=ON >/dev/null
 scripts/web.sh --build-only
 NODE_PATH=/usr/share/nodejs VINKOR_WEB=build-web \
   node --no-experimental-fetch --test tests/web/modul.test.mjs
+# The page itself, driven in Debian's chromium against the same runner.
+scripts/web-test.sh
 
 # The core alone, where CMake cannot find Qt: it must build and pass without it.
 fa core

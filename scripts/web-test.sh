@@ -8,7 +8,6 @@ source scripts/setup.sh
 vinkor_install_missing nodejs chromium
 
 scripts/web.sh --build-only
-scripts/web-lap.sh build-web
 [ -x build/cli/vinkor-sim ] || {
   cmake --preset default -DVINKOR_WERROR=ON >/dev/null
   cmake --build --preset default --target vinkor-sim

@@ -2,7 +2,7 @@
 // module, the info panels, the dialogs, save and load, and the game kept in
 // the browser's storage across reloads.
 
-import createVinkor from '../vinkor.mjs';
+import createVinkor from './vinkor.js';
 import { NaploLista } from './naplo.mjs';
 import { SetupAblak } from './setup.mjs';
 import { Folyamatos } from './folyamatos.mjs';

@@ -69,7 +69,7 @@ export class Grafikon {
   frissit() {
     if (this.helye.closest('[hidden]')) return;
     if (!this.uPlot) {
-      this.uPlot = import('../uPlot.esm.js').then((m) => { this.uPlot = m.default; this.frissit(); });
+      this.uPlot = import('./npm/uplot/dist/uPlot.esm.js').then((m) => { this.uPlot = m.default; this.frissit(); });
       return;
     }
     if (this.uPlot instanceof Promise) return;
