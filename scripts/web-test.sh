@@ -8,9 +8,7 @@ source scripts/setup.sh
 vinkor_install_missing nodejs chromium
 
 scripts/web.sh --build-only
-[ -x build/cli/vinkor-sim ] || {
-  cmake --preset default -DVINKOR_WERROR=ON >/dev/null
-  cmake --build --preset default --target vinkor-sim
-}
+[ -f build/CMakeCache.txt ] || cmake --preset default -DVINKOR_WERROR=ON >/dev/null
+cmake --build --preset default --target vinkor-sim
 cd web
 VINKOR_WEB=../build-web VINKOR_SIM=../build/cli/vinkor-sim node --test --test-concurrency=1 tests/
