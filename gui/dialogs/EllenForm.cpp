@@ -1,5 +1,6 @@
 #include "gui/dialogs/EllenForm.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QShowEvent>
@@ -20,12 +21,14 @@ TAuditForm::TAuditForm(QWidget* parent)
          "Ellenőr reakciói az észrevételei alapján");
   ebECsinal = Mezo("ebECsinal", {16, 168, 193, 21}, "Ellenőr reakciói az észrevételei alapján");
   Gomb({8, 208, 209, 25}, "Ellenőr információs ablak bezárása");
-  setAttribute(Qt::WA_ShowWithoutActivating);
 }
 
+// Shown after a menu has closed, it keeps the findings the visit has
+// written meanwhile: they went when it was asked to show.
 void TAuditForm::Megjelenit() {
-  show();
-  raise();
+  if (!Latszik() && QApplication::activePopupWidget())
+    FormShow();
+  Mutat();
 }
 
 void TAuditForm::SetEllenor(const std::string& nev, const std::string& holvan,
@@ -48,7 +51,7 @@ void TAuditForm::FormShow() {
 // A window restored from the taskbar is not newly shown: its findings stay.
 void TAuditForm::showEvent(QShowEvent* event) {
   TInfoForm::showEvent(event);
-  if (!event->spontaneous())
+  if (!event->spontaneous() && !MenuUtan())
     FormShow();
 }
 

@@ -13,8 +13,6 @@ class TAuditForm final : public TInfoAblakForm<IEllenorAblak> {
 public:
   explicit TAuditForm(QWidget* parent = nullptr);
 
-  // The step shows it while the user keeps stepping: it comes to the front
-  // but leaves the keyboard with the main window.
   void Megjelenit() override;
   void SetEllenor(const std::string& nev, const std::string& holvan,
                   const std::string& hangulat) override;

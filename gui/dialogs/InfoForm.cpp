@@ -1,9 +1,12 @@
 #include "gui/dialogs/InfoForm.h"
 
+#include <QApplication>
 #include <QFrame>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTimer>
 
 #include "gui/look/Megjelenes.h"
 
@@ -30,6 +33,8 @@ TInfoForm::TInfoForm(const char* nev, const QString& felirat, QPoint hely, QSize
   // The windows live as long as the program; closing one only hides it and
   // never keeps the program running once the main window has closed.
   setAttribute(Qt::WA_QuitOnClose, false);
+  // A press on a list line or a step shows it; Enter keeps stepping.
+  setAttribute(Qt::WA_ShowWithoutActivating);
   move(hely);
   if (meretezheto)
     resize(kliens);
@@ -37,12 +42,53 @@ TInfoForm::TInfoForm(const char* nev, const QString& felirat, QPoint hely, QSize
     setFixedSize(kliens);
 }
 
-void TInfoForm::Button1Click() { close(); }
+void TInfoForm::Button1Click() { Elrejt(); }
 
 void TInfoForm::Mutat() {
+  if (!isVisible())
+    if (QWidget* menu = QApplication::activePopupWidget())
+      return MenuVar(*menu);
   show();
   raise();
-  activateWindow();
+}
+
+void TInfoForm::Elrejt() {
+  if (FMenu)
+    FMenu->removeEventFilter(this);
+  FMenu = nullptr;
+  close();
+}
+
+void TInfoForm::MenuVar(QWidget& menu) {
+  if (FMenu == &menu)
+    return;
+  if (FMenu)
+    FMenu->removeEventFilter(this);
+  FMenu = &menu;
+  menu.installEventFilter(this);
+}
+
+// A submenu closing leaves its parent open: the window waits on for that.
+bool TInfoForm::eventFilter(QObject* cel, QEvent* esemeny) {
+  if (cel == FMenu && esemeny->type() == QEvent::Hide) {
+    FMenu->removeEventFilter(this);
+    QTimer::singleShot(0, this, [this, menu = FMenu] {
+      if (!FMenu || FMenu != menu)
+        return;
+      FMenu = nullptr;
+      FMenuUtan = true;
+      Mutat();
+      FMenuUtan = false;
+    });
+  }
+  return QWidget::eventFilter(cel, esemeny);
+}
+
+void TInfoForm::keyPressEvent(QKeyEvent* esemeny) {
+  if (esemeny->key() == Qt::Key_Escape)
+    Elrejt();
+  else
+    QWidget::keyPressEvent(esemeny);
 }
 
 QLabel* TInfoForm::Cim(const char* nev, const QString& szoveg, QRect hely) {

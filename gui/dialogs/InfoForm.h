@@ -2,8 +2,10 @@
 
 // What the four info windows share: a small top-level window laid out at
 // fixed client coordinates, with a bold title over a raised frame, value
-// fields that read as plain text and a "Bezár" button that only hides it.
+// fields that read as plain text and a "Bezár" button (or Escape) that only
+// hides it. It never takes the keyboard from the main window by appearing.
 
+#include <QPointer>
 #include <QWidget>
 
 class QFrame;
@@ -21,13 +23,28 @@ public:
   void Button1Click(); // hides the window; what it shows is kept
 
 protected:
-  void Mutat(); // shows it (non-modal) and brings it to the front
+  // Shows it (non-modal) and brings it to the front. A window appearing
+  // closes any open menu, so while one is open it appears once the menu
+  // has closed, and counts as shown until then.
+  void Mutat();
+  void Elrejt();
+  bool Lathato() const { return isVisible() || FMenu; }
+  bool MenuUtan() const { return FMenuUtan; } // appearing after a menu
+
+  void keyPressEvent(QKeyEvent* esemeny) override;
+  bool eventFilter(QObject* cel, QEvent* esemeny) override;
 
   QLabel* Cim(const char* nev, const QString& szoveg, QRect hely);
   QFrame* Keret(QRect hely);
   QLabel* Szoveg(const char* nev, const QString& szoveg, QRect hely, const QString& tipp);
   QLineEdit* Mezo(const char* nev, QRect hely, const QString& tipp);
   QPushButton* Gomb(QRect hely, const QString& tipp);
+
+private:
+  void MenuVar(QWidget& menu);
+
+  QPointer<QWidget> FMenu; // the open menu the window waits for
+  bool FMenuUtan = false;
 };
 
 // An info window implementing its view interface `IAblak`: the step shows it
@@ -37,6 +54,6 @@ public:
   using TInfoForm::TInfoForm;
 
   void Megjelenit() override { Mutat(); }
-  void Bezar() override { close(); }
-  bool Latszik() const override { return isVisible(); }
+  void Bezar() override { Elrejt(); }
+  bool Latszik() const override { return Lathato(); }
 };

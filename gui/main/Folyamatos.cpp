@@ -18,10 +18,10 @@ struct TSebessegLeiras {
 };
 
 constexpr TSebessegLeiras cSebessegek[] = {
-    {"Lassu", "Lassú (2 lépés/mp)", 500},
-    {"Kozepes", "Közepes (10 lépés/mp)", 100},
-    {"Gyors", "Gyors (50 lépés/mp)", 20},
-    {"Leggyorsabb", "Leggyorsabb", 0},
+    {"Lassu", "&Lassú (2 lépés/mp)", 500},
+    {"Kozepes", "&Közepes (10 lépés/mp)", 100},
+    {"Gyors", "&Gyors (50 lépés/mp)", 20},
+    {"Leggyorsabb", "L&eggyorsabb", 0},
 };
 
 // The longest stretch of steps between two looks at the user's input.
@@ -36,13 +36,13 @@ TFolyamatos::TFolyamatos(QWidget& foAblak, THalasztas& halasztas, std::function<
 }
 
 void TFolyamatos::MenuBe(QMenu& menu) {
-  FKapcsolo = menu.addAction(QString::fromUtf8("Folyamatos léptetés"));
+  FKapcsolo = menu.addAction(QString::fromUtf8("&Folyamatos léptetés"));
   FKapcsolo->setObjectName("Folyamatos");
   FKapcsolo->setCheckable(true);
   FKapcsolo->setShortcut(Qt::Key_F5);
   FKapcsolo->setEnabled(false);
   connect(FKapcsolo, &QAction::toggled, this, [this](bool be) { be ? Indit() : Leallit(); });
-  FAlmenu = menu.addMenu(QString::fromUtf8("Sebesség"));
+  FAlmenu = menu.addMenu(QString::fromUtf8("&Sebesség"));
   FAlmenu->setObjectName("Sebesseg");
   FAlmenu->setEnabled(false);
   FSebessegek = new QActionGroup(FAlmenu);

@@ -12,6 +12,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
+#include <QShortcut>
 #include <QStatusBar>
 #include <QWindow>
 
@@ -241,25 +242,27 @@ void TFoAblak::Gombok(QWidget& kliens) {
   connect(BtnStop, &QPushButton::clicked, this, &TFoAblak::BtnStopClick);
 }
 
-// Start and Stop switch the items by their fixed places in the menu.
+// Start and Stop switch the items by their fixed places in the menu. Every
+// caption has its access key (Alt+S opens "Szimuláció"); F10 opens the
+// first menu, as on other desktops.
 void TFoAblak::Menu() {
   QMenuBar& foMenu = *menuBar();
   foMenu.setObjectName("FoMenu");
-  QMenu* sim = foMenu.addMenu(Q("Szimuláció"));
+  QMenu* sim = foMenu.addMenu(Q("&Szimuláció"));
   sim->setObjectName("Sim");
-  Start = sim->addAction(Q("Elindítás"), this, &TFoAblak::BtnStartClick);
-  Step = sim->addAction(Q("Léptetés"), this, &TFoAblak::BtnStepClick);
+  Start = sim->addAction(Q("&Elindítás"), this, &TFoAblak::BtnStartClick);
+  Step = sim->addAction(Q("Lé&ptetés"), this, &TFoAblak::BtnStepClick);
   FFolyamatos->MenuBe(*sim);
   sim->addSeparator()->setObjectName("N2");
-  Setup = sim->addAction(Q("Beállítás..."), this, &TFoAblak::BtnSetupClick);
+  Setup = sim->addAction(Q("&Beállítás..."), this, &TFoAblak::BtnSetupClick);
   sim->addSeparator()->setObjectName("N4");
-  Mentes = sim->addAction(Q("Mentés..."), QKeySequence(Qt::CTRL | Qt::Key_S), this,
+  Mentes = sim->addAction(Q("&Mentés..."), QKeySequence(Qt::CTRL | Qt::Key_S), this,
                           &TFoAblak::MentesClick);
-  Betoltes = sim->addAction(Q("Betöltés..."), QKeySequence(Qt::CTRL | Qt::Key_O), this,
+  Betoltes = sim->addAction(Q("Be&töltés..."), QKeySequence(Qt::CTRL | Qt::Key_O), this,
                             &TFoAblak::BetoltesClick);
   sim->addSeparator()->setObjectName("N3");
-  Stop = sim->addAction(Q("Leállítás"), this, &TFoAblak::BtnStopClick);
-  Exit = sim->addAction(Q("Kilépés"), this, &TFoAblak::BtnExitClick);
+  Stop = sim->addAction(Q("&Leállítás"), this, &TFoAblak::BtnStopClick);
+  Exit = sim->addAction(Q("&Kilépés"), this, &TFoAblak::BtnExitClick);
   Start->setObjectName("Start");
   Step->setObjectName("Step");
   Setup->setObjectName("Setup");
@@ -270,16 +273,19 @@ void TFoAblak::Menu() {
   Step->setEnabled(false);
   Stop->setEnabled(false);
   Mentes->setEnabled(false);
-  QMenu* nezet = foMenu.addMenu(Q("Nézet"));
+  QMenu* nezet = foMenu.addMenu(Q("&Nézet"));
   nezet->setObjectName("Nezet");
-  QAction* grafikon = nezet->addAction(Q("Grafikon..."), this, &TFoAblak::GrafikonClick);
+  QAction* grafikon = nezet->addAction(Q("&Grafikon..."), this, &TFoAblak::GrafikonClick);
   grafikon->setObjectName("Grafikon");
   grafikon->setShortcut(Qt::Key_F6);
-  QMenu* info = foMenu.addMenu(Q("Segítség"));
+  QMenu* info = foMenu.addMenu(Q("S&egítség"));
   info->setObjectName("Info");
-  info->addAction(Q("Dokumentáció"), this, &TFoAblak::artalom1Click)->setObjectName("artalom1");
+  info->addAction(Q("&Dokumentáció"), this, &TFoAblak::artalom1Click)->setObjectName("artalom1");
   info->addSeparator()->setObjectName("N1");
-  info->addAction(Q("About Vinkor..."), this, &TFoAblak::Program1Click)->setObjectName("Program1");
+  info->addAction(Q("&About Vinkor..."), this, &TFoAblak::Program1Click)->setObjectName("Program1");
+  auto* menuSor = new QShortcut(Qt::Key_F10, this);
+  connect(menuSor, &QShortcut::activated, this,
+          [&foMenu, sim] { foMenu.setActiveAction(sim->menuAction()); });
 }
 
 // The deferral stands between the game and the window; the recorder fills
@@ -407,7 +413,17 @@ void TFoAblak::MutatTipp(const QString& tipp) {
   FPanel1->setText(tipp.isEmpty() ? Q(cTermekSor) : tipp);
 }
 
-void TFoAblak::SetStatusz(const std::string& szoveg) { FPanel0->setText(Q(szoveg)); }
+// A text wider than the panel is narrowed until it fits, rather than cut.
+void TFoAblak::SetStatusz(const std::string& szoveg) {
+  const QString felirat = Q(szoveg);
+  const int hely = FPanel0->contentsRect().width();
+  QFont betu = FPanel0->parentWidget()->font();
+  for (int nyujtas = 95; QFontMetrics(betu).horizontalAdvance(felirat) > hely && nyujtas >= 50;
+       nyujtas -= 5)
+    betu.setStretch(nyujtas);
+  FPanel0->setFont(betu);
+  FPanel0->setText(felirat);
+}
 
 void TFoAblak::Uzenet(const std::string& szoveg) {
   QMessageBox doboz(QMessageBox::Information, QApplication::applicationName(), Q(szoveg),

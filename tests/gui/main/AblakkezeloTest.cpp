@@ -4,7 +4,10 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
@@ -67,6 +70,7 @@ private slots:
   void EnterStepsThroughTheInspectorsVisits();
   void EnterAfterTheGameEndsStartsNothing();
   void HelpOverTheSettingsDialogIsUsable();
+  void AMenuStaysOpenWhileSteppingContinuously();
 };
 
 void AblakkezeloTest::init() {
@@ -197,6 +201,26 @@ void AblakkezeloTest::SugoHasznalhato() {
   Billentyu("alt+F4");
   QTRY_VERIFY(!sugo.isVisible());
   QVERIFY(setup->isVisible());
+}
+
+// The inspector comes and goes many times a second at the fastest speed;
+// the menu the user opened stays open through it all.
+void AblakkezeloTest::AMenuStaysOpenWhileSteppingContinuously() {
+  fo->BtnStartClick();
+  fo->findChild<QAction*>("Leggyorsabb")->trigger();
+  fo->findChild<QAction*>("Folyamatos")->trigger();
+  QMenu* sim = fo->findChild<QMenu*>("Sim");
+  fo->menuBar()->setActiveAction(sim->menuAction());
+  QTRY_VERIFY(sim->isVisible());
+  const std::int64_t latogatas = fo->Szimulacio().Statisztika().ellenorLatogatas;
+  QElapsedTimer ora;
+  ora.start();
+  while (ora.elapsed() < 3000) {
+    QTest::qWait(20);
+    QVERIFY2(sim->isVisible(), "the menu closed");
+  }
+  QVERIFY(fo->Szimulacio().Statisztika().ellenorLatogatas > latogatas + 2);
+  QVERIFY(fo->findChild<QAction*>("Folyamatos")->isChecked());
 }
 
 QTEST_MAIN(AblakkezeloTest)

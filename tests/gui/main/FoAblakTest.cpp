@@ -121,6 +121,7 @@ private slots:
   void init();
   void cleanup();
   void WindowIsTheDesignedFixedSize();
+  void EveryMenuItemHasItsOwnAccessKey();
   void EveryCaptionFitsItsBox();
   void StartsIdle();
   void StartStepStopThroughTheButtons();
@@ -221,26 +222,46 @@ void FoAblakTest::WindowIsTheDesignedFixedSize() {
   QCOMPARE(Gomb("BtnStop")->geometry(), Gomb("BtnExit")->geometry());
   const QList<QAction*> sim = Elem<QMenu>("Sim")->actions();
   QCOMPARE(sim.size(), 12);
-  QCOMPARE(sim[0]->text(), Q("Elindítás"));
-  QCOMPARE(sim[1]->text(), Q("Léptetés"));
-  QCOMPARE(sim[2]->text(), Q("Folyamatos léptetés"));
-  QCOMPARE(sim[3]->text(), Q("Sebesség"));
+  QCOMPARE(sim[0]->text().remove('&'), Q("Elindítás"));
+  QCOMPARE(sim[1]->text().remove('&'), Q("Léptetés"));
+  QCOMPARE(sim[2]->text().remove('&'), Q("Folyamatos léptetés"));
+  QCOMPARE(sim[3]->text().remove('&'), Q("Sebesség"));
   QVERIFY(sim[4]->isSeparator());
-  QCOMPARE(sim[5]->text(), Q("Beállítás..."));
+  QCOMPARE(sim[5]->text().remove('&'), Q("Beállítás..."));
   QVERIFY(sim[6]->isSeparator());
-  QCOMPARE(sim[7]->text(), Q("Mentés..."));
-  QCOMPARE(sim[8]->text(), Q("Betöltés..."));
+  QCOMPARE(sim[7]->text().remove('&'), Q("Mentés..."));
+  QCOMPARE(sim[8]->text().remove('&'), Q("Betöltés..."));
   QVERIFY(sim[9]->isSeparator());
-  QCOMPARE(sim[10]->text(), Q("Leállítás"));
-  QCOMPARE(sim[11]->text(), Q("Kilépés"));
+  QCOMPARE(sim[10]->text().remove('&'), Q("Leállítás"));
+  QCOMPARE(sim[11]->text().remove('&'), Q("Kilépés"));
   QStringList menuk;
   for (const QAction* menu : Elem<QMenuBar>("FoMenu")->actions())
-    menuk << menu->text();
+    menuk << menu->text().remove('&');
   QCOMPARE(menuk, QStringList({Q("Szimuláció"), Q("Nézet"), Q("Segítség")}));
   const QList<QAction*> sugo = Elem<QMenu>("Info")->actions();
   QCOMPARE(sugo.size(), 3);
-  QCOMPARE(sugo[0]->text(), Q("Dokumentáció"));
-  QCOMPARE(sugo[2]->text(), Q("About Vinkor..."));
+  QCOMPARE(sugo[0]->text().remove('&'), Q("Dokumentáció"));
+  QCOMPARE(sugo[2]->text().remove('&'), Q("About Vinkor..."));
+}
+
+// Alt and a letter opens each menu and picks each item: every caption has
+// its access key, none shared within its menu.
+void FoAblakTest::EveryMenuItemHasItsOwnAccessKey() {
+  QCOMPARE(QKeySequence::mnemonic(Elem<QMenu>("Sim")->title()), QKeySequence("Alt+S"));
+  const std::function<void(const QList<QAction*>&)> menu = [&](const QList<QAction*>& elemek) {
+    QSet<QKeySequence> billentyuk;
+    for (const QAction* elem : elemek) {
+      if (elem->isSeparator())
+        continue;
+      const QKeySequence billentyu = QKeySequence::mnemonic(elem->text());
+      QVERIFY2(!billentyu.isEmpty(), qPrintable(elem->text()));
+      QVERIFY2(!billentyuk.contains(billentyu), qPrintable(elem->text()));
+      billentyuk.insert(billentyu);
+      if (elem->menu())
+        menu(elem->menu()->actions());
+    }
+  };
+  menu(Elem<QMenuBar>("FoMenu")->actions());
 }
 
 // The designed boxes were sized for other fonts: every fixed text must still
@@ -258,12 +279,21 @@ void FoAblakTest::EveryCaptionFitsItsBox() {
   const std::pair<QLabel*, const char*> ertekek[] = {{Elem<QLabel>("stBLepes"), "még 6 lépésig"},
                                                      {Elem<QLabel>("stBCsinal"), "Kiszolgál..."},
                                                      {Elem<QLabel>("stEllenor"), "Üzletben van"},
-                                                     {Elem<QLabel>("stUNyitva"), "Nyitva"},
-                                                     {Panel(0), "Aktuális állapot"},
-                                                     {Panel(0), "Folyamatban..."}};
+                                                     {Elem<QLabel>("stUNyitva"), "Nyitva"}};
   for (const auto& [ertek, szoveg] : ertekek)
     QVERIFY2(ertek->fontMetrics().horizontalAdvance(Q(szoveg)) <= ertek->contentsRect().width(),
              szoveg);
+  // Every text the status panel is given, the longest last.
+  for (const char* statusz : {"Aktuális állapot", "Leállítva...", "Folyamatban...", "Léptetés...",
+                              "Beállítások...", "Kilépés...", "Folyamatos léptetés..."}) {
+    fo->SetStatusz(statusz);
+    const QLabel& panel = *Panel(0);
+    QVERIFY2(panel.fontMetrics().horizontalAdvance(panel.text()) <= panel.contentsRect().width(),
+             qPrintable(QString("%1: %2 > %3")
+                            .arg(Q(statusz))
+                            .arg(panel.fontMetrics().horizontalAdvance(panel.text()))
+                            .arg(panel.contentsRect().width())));
+  }
 }
 
 void FoAblakTest::StartsIdle() {

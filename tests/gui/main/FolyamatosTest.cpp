@@ -101,7 +101,7 @@ void FolyamatosTest::OfferedWithItsSpeedsWhileAGameRuns() {
   QCOMPARE(folyamatos->shortcut(), QKeySequence(Qt::Key_F5));
   QStringList nevek;
   for (const QAction* elem : sebesseg->actions()) {
-    nevek << elem->text();
+    nevek << elem->text().remove('&');
     QVERIFY(elem->isCheckable());
   }
   QCOMPARE(nevek, QStringList({Q("Lassú (2 lépés/mp)"), Q("Közepes (10 lépés/mp)"),
