@@ -1,8 +1,9 @@
 #pragma once
 
-// Told of every game's start and of every step, after the step's phases and
-// before the panes are refreshed or the game is ended, so that nothing a
-// step did is missed, the step that ends the game included.
+// Told of every game's start (a resumed game's too) and of every step,
+// after the step's phases and before the panes are refreshed or the game is
+// ended, so that nothing a step did is missed, the step that ends the game
+// included.
 
 struct TStatisztika;
 struct TVilag;

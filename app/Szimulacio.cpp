@@ -222,6 +222,9 @@ void TSzimulacio::Folytat(std::unique_ptr<TVilag> vilag, const std::deque<std::s
   FVilag = std::move(vilag);
   FPanelForras.SetVilag(FVilag.get());
   FIdotartamok = Idotartamok(FBeallitasok);
+  // The resumed game is recorded from where it was saved.
+  if (FFigyelo)
+    FFigyelo->Indult(*FVilag, FStatisztika);
   Frissit();
   FFo.ParancsAllapot(true);
   SetStatusz(statusz);

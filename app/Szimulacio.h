@@ -68,7 +68,8 @@ public:
   void Kilep();
   void Beallitasok();
   // Resumes a saved game while none runs: its world, log lines, counters and
-  // status as they were; the info windows start closed.
+  // status as they were; the info windows start closed. The step watcher is
+  // told of it as of a start.
   void Folytat(std::unique_ptr<TVilag> vilag, const std::deque<std::string>& naplo,
                const TStatisztika& statisztika, const std::string& statusz);
 

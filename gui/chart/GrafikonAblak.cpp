@@ -11,6 +11,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScatterSeries>
+#include <QShortcut>
 #include <QToolTip>
 #include <QVBoxLayout>
 #include <QValueAxis>
@@ -26,7 +27,7 @@ QString Q(const char* szoveg) { return QString::fromUtf8(szoveg); }
 struct TVonalLeiras {
   const char* nev;
   QColor szin;
-  bool liter; // on the second axis
+  int tengely; // the value axis, by cTengelyek
 };
 
 constexpr int cPenz = 0;
@@ -34,25 +35,42 @@ constexpr int cPenz = 0;
 // of the event loop of its own.
 constexpr qint64 cKoltsegSzorzo = 10;
 
+// The money on the left; the bar's tens of liters and the cellar's tens of
+// thousands each on a scale of its own on the right, in its line's colour.
+struct TTengelyLeiras {
+  const char* cim;
+  Qt::Alignment hol;
+  QColor szin;
+};
+const TTengelyLeiras cTengelyek[3] = {
+    {"Pénz", Qt::AlignLeft, Qt::black},
+    {"Bor az üzletben (liter)", Qt::AlignRight, QColor(0x8b, 0x1a, 0x4a)},
+    {"Bor a pincében (liter)", Qt::AlignRight, QColor(0x6a, 0x3d, 0x9a)},
+};
+
 const TVonalLeiras cVonalak[cMennyisegSzam] = {
-    {"Vinkor pénze", QColor(0x1f, 0x5f, 0xbf), false},
-    {"Vendégek pénze", QColor(0xe0, 0x8a, 0x00), false},
-    {"Bor az üzletben", QColor(0x8b, 0x1a, 0x4a), true},
-    {"Bor a pincében", QColor(0x6a, 0x3d, 0x9a), true},
+    {"Vinkor pénze", QColor(0x1f, 0x5f, 0xbf), 0},
+    {"Vendégek pénze", QColor(0xe0, 0x8a, 0x00), 0},
+    {"Bor az üzletben", cTengelyek[1].szin, 1},
+    {"Bor a pincében", cTengelyek[2].szin, 2},
 };
 
 // By TEllenorzesFajta.
 const TVonalLeiras cJelek[3] = {
-    {"Ellenőrzés: semmi", QColor(0x80, 0x80, 0x80), false},
-    {"Ellenőrzés: büntetés", QColor(0xd0, 0x10, 0x10), false},
-    {"Ellenőrzés: jutalom", QColor(0x10, 0xa0, 0x10), false},
+    {"Ellenőrzés: semmi", QColor(0x80, 0x80, 0x80), 0},
+    {"Ellenőrzés: büntetés", QColor(0xd0, 0x10, 0x10), 0},
+    {"Ellenőrzés: jutalom", QColor(0x10, 0xa0, 0x10), 0},
 };
 
 QValueAxis* Tengely(QChart& grafikon, const char* cim, Qt::Alignment hol) {
   auto* tengely = new QValueAxis;
   tengely->setTitleText(Q(cim));
   tengely->setLabelFormat("%.0f");
-  tengely->setTickCount(6);
+  // Ticks at whole multiples from 0, so no two labels read the same.
+  tengely->setTickType(QValueAxis::TicksDynamic);
+  tengely->setTickAnchor(0);
+  tengely->setTickInterval(1);
+  tengely->setRange(0, 1);
   grafikon.addAxis(tengely, hol);
   return tengely;
 }
@@ -68,9 +86,16 @@ double Kerek(double x) {
   return lepcso;
 }
 
-// 0 always in sight, and room above the highest value.
+// 0 always in sight, and room above the highest value; about five ticks,
+// a whole number apart.
+// Neither the old nor the new range is ever crossed by the other's ticks.
 void Tartomany(QValueAxis& tengely, double min, double max) {
-  tengely.setRange(min < 0 ? -Kerek(-min) : 0.0, Kerek(max * 1.05));
+  const double also = min < 0 ? -Kerek(-min) : 0.0, felso = Kerek(max);
+  const double koz = Kerek((felso - also) / 5);
+  if (koz > tengely.tickInterval())
+    tengely.setTickInterval(koz);
+  tengely.setRange(also, felso);
+  tengely.setTickInterval(koz);
 }
 
 // Through the programs' one file writer, as every file they write.
@@ -91,14 +116,17 @@ TGrafikonAblak::TGrafikonAblak(const TVodrosSorozat& sorozat, QWidget* parent)
   auto* grafikon = new QChart;
   grafikon->legend()->setAlignment(Qt::AlignBottom);
   FLepesTengely = Tengely(*grafikon, "Lépés", Qt::AlignBottom);
-  FPenzTengely = Tengely(*grafikon, "Pénz", Qt::AlignLeft);
-  FLiterTengely = Tengely(*grafikon, "Bor (liter)", Qt::AlignRight);
+  for (std::size_t i = 0; i < FErtekTengelyek.size(); ++i) {
+    FErtekTengelyek[i] = Tengely(*grafikon, cTengelyek[i].cim, cTengelyek[i].hol);
+    FErtekTengelyek[i]->setLabelsColor(cTengelyek[i].szin);
+    FErtekTengelyek[i]->setTitleBrush(cTengelyek[i].szin);
+  }
   const auto tesz = [&](QXYSeries* sor, const TVonalLeiras& leiras) {
     sor->setName(Q(leiras.nev));
     sor->setColor(leiras.szin);
     grafikon->addSeries(sor);
     sor->attachAxis(FLepesTengely);
-    sor->attachAxis(leiras.liter ? FLiterTengely : FPenzTengely);
+    sor->attachAxis(FErtekTengelyek.at(std::size_t(leiras.tengely)));
   };
   for (std::size_t i = 0; i < FVonalak.size(); ++i) {
     FVonalak[i] = new QLineSeries(grafikon);
@@ -116,6 +144,9 @@ TGrafikonAblak::TGrafikonAblak(const TVodrosSorozat& sorozat, QWidget* parent)
   }
   FNezet = new QChartView(grafikon, this);
   FNezet->setRenderHint(QPainter::Antialiasing);
+  FNezet->viewport()->installEventFilter(this);
+  auto* bezar = new QShortcut(Qt::Key_Escape, this);
+  connect(bezar, &QShortcut::activated, this, &QWidget::close);
   auto* kep = new QPushButton(Q("Mentés képként..."), this);
   kep->setObjectName("MentesKep");
   auto* csv = new QPushButton(Q("Mentés CSV-ként..."), this);
@@ -131,6 +162,14 @@ TGrafikonAblak::TGrafikonAblak(const TVodrosSorozat& sorozat, QWidget* parent)
   elrendezes->addLayout(gombok);
   resize(900, 560);
   FRajzolt = FSorozat.Valtozat() - 1;
+}
+
+// The view asks its scene for a tooltip when the mouse rests; it has none,
+// and its answer would hide the point's.
+bool TGrafikonAblak::eventFilter(QObject* cel, QEvent* esemeny) {
+  if (cel == FNezet->viewport() && esemeny->type() == QEvent::ToolTip)
+    return true;
+  return QWidget::eventFilter(cel, esemeny);
 }
 
 void TGrafikonAblak::showEvent(QShowEvent* esemeny) {
@@ -170,17 +209,16 @@ void TGrafikonAblak::Frissit(bool takarekos) {
 
 void TGrafikonAblak::Tengelyek() {
   const auto& vodrok = FSorozat.Vodrok();
-  FLepesTengely->setRange(0, Kerek(vodrok.empty() ? 1.0 : double(vodrok.back().ig)));
-  double penzMin = 0, penzMax = 0, literMin = 0, literMax = 0;
+  Tartomany(*FLepesTengely, 0, vodrok.empty() ? 1.0 : double(vodrok.back().ig));
+  std::array<double, 3> min{}, max{};
   for (const TVodor& vodor : vodrok)
     for (std::size_t i = 0; i < vodor.min.size(); ++i) {
-      double& min = cVonalak[i].liter ? literMin : penzMin;
-      double& max = cVonalak[i].liter ? literMax : penzMax;
-      min = std::min(min, double(vodor.min[i]));
-      max = std::max(max, double(vodor.max[i]));
+      const auto t = std::size_t(cVonalak[i].tengely);
+      min[t] = std::min(min[t], double(vodor.min[i]));
+      max[t] = std::max(max[t], double(vodor.max[i]));
     }
-  Tartomany(*FPenzTengely, penzMin, penzMax);
-  Tartomany(*FLiterTengely, literMin, literMax);
+  for (std::size_t t = 0; t < FErtekTengelyek.size(); ++t)
+    Tartomany(*FErtekTengelyek[t], min[t], max[t] * 1.05);
 }
 
 // Shows the step and the value of the drawn point nearest the mouse.

@@ -2,7 +2,7 @@
 
 // The window "Vinkor - grafikon": the game's quantities over its steps from
 // the bucketed series, the inspector's visits marked by their outcome, and
-// saving the picture (PNG) and the data (CSV).
+// saving the picture (PNG) and the data (CSV). Escape closes it.
 
 #include <QElapsedTimer>
 #include <QWidget>
@@ -35,6 +35,7 @@ public:
 
 protected:
   void showEvent(QShowEvent* esemeny) override;
+  bool eventFilter(QObject* cel, QEvent* esemeny) override;
 
 private:
   void Tengelyek();
@@ -47,8 +48,7 @@ private:
   qint64 FKoltseg = 0;        // nanoseconds the last redraw took
   QChartView* FNezet = nullptr;
   QValueAxis* FLepesTengely = nullptr;
-  QValueAxis* FPenzTengely = nullptr;
-  QValueAxis* FLiterTengely = nullptr;
+  std::array<QValueAxis*, 3> FErtekTengelyek{}; // money, the bar's wine, the cellar's
   std::array<QLineSeries*, 4> FVonalak{};
   std::array<QScatterSeries*, 3> FJelek{}; // by the inspection's outcome
 };

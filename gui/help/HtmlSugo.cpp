@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QShortcut>
 #include <QTextBrowser>
 #include <QUrl>
 #include <QWindow>
@@ -29,6 +30,11 @@ std::unique_ptr<QTextBrowser> UjAblak() {
   ablak->setObjectName("SugoAblak");
   ablak->setAttribute(Qt::WA_QuitOnClose, false);
   ablak->resize(640, 560);
+  for (const QKeySequence& billentyu :
+       {QKeySequence(Qt::Key_Escape), QKeySequence(Qt::CTRL | Qt::Key_W)}) {
+    auto* bezar = new QShortcut(billentyu, ablak.get());
+    QObject::connect(bezar, &QShortcut::activated, ablak.get(), &QWidget::close);
+  }
   return ablak;
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 
 // The help layer, in place of an HTML Help viewer: it shows a help file at its
-// default topic in a top-level window of its own, which no other window owns.
+// default topic in a top-level window of its own, which no other window owns
+// and Escape or Ctrl+W closes.
 // A help file is an HTML document named without a directory; it is looked up
 // next to the program first, then in the installed data folder, then among the
 // files bundled into it.

@@ -12,10 +12,12 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QScatterSeries>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolTip>
 #include <QValueAxis>
+#include <cmath>
 
 #include "app/HeadlessAblakok.h"
 #include "app/Szimulacio.h"
@@ -66,8 +68,10 @@ private slots:
   void cleanup();
   void OpensFromTheViewMenuWithItsLinesAndAxes();
   void FollowsTheStepsKeepsTheEndAndClearsOnStart();
+  void StartsAgainFromALoadedGame();
   void MarksEveryInspectionAndStaysBoundedInALongGame();
   void ShowsTheStepAndValueUnderTheMouse();
+  void AxesReadWholeNumbersAndTheWineHasItsOwnScale();
   void SavesThePictureAndTheData();
   void ExportsTreatEveryKindOfTargetAlike();
 };
@@ -97,7 +101,7 @@ void GrafikonTest::cleanup() {
 
 void GrafikonTest::OpensFromTheViewMenuWithItsLinesAndAxes() {
   QAction* menu = fo->findChild<QAction*>("Grafikon");
-  QCOMPARE(menu->text(), Q("Grafikon..."));
+  QCOMPARE(menu->text().remove('&'), Q("Grafikon..."));
   QCOMPARE(menu->shortcut(), QKeySequence(Qt::Key_F6));
   QCOMPARE(Grafikon().windowTitle(), Q("Vinkor - grafikon"));
   QVERIFY(!Grafikon().isModal());
@@ -111,10 +115,13 @@ void GrafikonTest::OpensFromTheViewMenuWithItsLinesAndAxes() {
   QStringList tengelyek;
   for (const QAbstractAxis* tengely : Nezet().chart()->axes())
     tengelyek << tengely->titleText();
-  QCOMPARE(tengelyek, QStringList({Q("Lépés"), Q("Pénz"), Q("Bor (liter)")}));
-  // The wine is counted on the second axis.
+  QCOMPARE(tengelyek, QStringList({Q("Lépés"), Q("Pénz"), Q("Bor az üzletben (liter)"),
+                                   Q("Bor a pincében (liter)")}));
+  // Each wine is counted on its own axis.
   QCOMPARE(const_cast<QLineSeries&>(Grafikon().Vonal(2)).attachedAxes().at(1)->titleText(),
-           Q("Bor (liter)"));
+           Q("Bor az üzletben (liter)"));
+  QCOMPARE(const_cast<QLineSeries&>(Grafikon().Vonal(3)).attachedAxes().at(1)->titleText(),
+           Q("Bor a pincében (liter)"));
   QCOMPARE(Grafikon().Vonal(0).count(), 0);
   // A second press brings the same window up.
   TGrafikonAblak* elso = fo->Grafikon();
@@ -140,6 +147,29 @@ void GrafikonTest::FollowsTheStepsKeepsTheEndAndClearsOnStart() {
   QCOMPARE(Ertekek(Grafikon().Vonal(0), true), QList<qreal>{0});
   for (int i = 0; i < 3; ++i)
     QCOMPARE(Grafikon().Jelek(i).count(), 0);
+}
+
+// A game saved at step 350, played on for 30 steps, stopped and loaded: the
+// chart drops the abandoned steps and starts from the loaded point.
+void GrafikonTest::StartsAgainFromALoadedGame() {
+  QTemporaryDir mappa;
+  const QString fajl = mappa.filePath("jatek.vinkor");
+  fo->SetFajlValaszto([&fajl](bool) { return fajl; });
+  fo->BtnStartClick();
+  Lep(350);
+  fo->MentesClick();
+  const TVodor mentett = fo->Sorozat().Vodrok().back();
+  Lep(30);
+  fo->BtnStopClick();
+  fo->BetoltesClick();
+  QVERIFY(fo->Szimulacio().Fut());
+  Lep(10);
+  const auto& vodrok = fo->Sorozat().Vodrok();
+  QCOMPARE(vodrok.size(), std::size_t(11));
+  QCOMPARE(vodrok.front().tol, 0);
+  QCOMPARE(vodrok.front().min, mentett.min);
+  QCOMPARE(vodrok.back().ig, 10);
+  QCOMPARE(Ertekek(Grafikon().Vonal(0), true), (QList<qreal>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10}));
 }
 
 void GrafikonTest::MarksEveryInspectionAndStaysBoundedInALongGame() {
@@ -183,7 +213,56 @@ void GrafikonTest::ShowsTheStepAndValueUnderTheMouse() {
     QApplication::sendEvent(&ter, &mozgas);
   }
   QTRY_VERIFY(QToolTip::isVisible());
-  QCOMPARE(QToolTip::text(), Q("Vinkor pénze\nLépés: 3\nÉrték: %1").arg(qint64(pont.y())));
+  const QString tipp = Q("Vinkor pénze\nLépés: 3\nÉrték: %1").arg(qint64(pont.y()));
+  QCOMPARE(QToolTip::text(), tipp);
+  // The mouse rests there: the view is asked for a tooltip of its own.
+  QHelpEvent pihen(QEvent::ToolTip, hely, ter.mapToGlobal(hely));
+  QApplication::sendEvent(&ter, &pihen);
+  QTest::qWait(600);
+  QVERIFY(QToolTip::isVisible());
+  QCOMPARE(QToolTip::text(), tipp);
+}
+
+// The labels an axis shows, as it computes them.
+QStringList Feliratok(const QValueAxis& tengely) {
+  QList<double> ertekek;
+  if (tengely.tickType() == QValueAxis::TicksDynamic) {
+    const double koz = tengely.tickInterval();
+    for (double v =
+             tengely.tickAnchor() + std::ceil((tengely.min() - tengely.tickAnchor()) / koz) * koz;
+         v <= tengely.max(); v += koz)
+      ertekek << v;
+  } else {
+    for (int i = 0; i < tengely.tickCount(); ++i)
+      ertekek << tengely.min() + i * (tengely.max() - tengely.min()) / (tengely.tickCount() - 1);
+  }
+  QStringList feliratok;
+  for (double v : ertekek)
+    feliratok << QString::asprintf(qPrintable(tengely.labelFormat()), v);
+  return feliratok;
+}
+
+// From the first step on, every axis reads whole numbers, each once, and
+// the wine has a scale of its own: its lines are not flat on the money's.
+void GrafikonTest::AxesReadWholeNumbersAndTheWineHasItsOwnScale() {
+  fo->BtnStartClick();
+  for (int lepes = 0; lepes <= 40; lepes += lepes < 3 ? 1 : 12) {
+    for (QAbstractAxis* tengely : Nezet().chart()->axes()) {
+      const QStringList feliratok = Feliratok(*static_cast<QValueAxis*>(tengely));
+      QVERIFY2(feliratok.size() >= 2 && feliratok.size() <= 11,
+               qPrintable(tengely->titleText() + ": " + feliratok.join(' ')));
+      QCOMPARE(QSet<QString>(feliratok.cbegin(), feliratok.cend()).size(), feliratok.size());
+    }
+    Lep(lepes < 3 ? 1 : 12);
+  }
+  // The bar holds hundreds of liters, the cellar tens of thousands: each
+  // line reaches at least a fifth of its axis.
+  for (int bor : {2, 3}) {
+    const auto* tengely = static_cast<QValueAxis*>(
+        const_cast<QLineSeries&>(Grafikon().Vonal(bor)).attachedAxes().at(1));
+    const QList<qreal> liter = Ertekek(Grafikon().Vonal(bor), false);
+    QVERIFY(*std::max_element(liter.cbegin(), liter.cend()) > tengely->max() / 5);
+  }
 }
 
 void GrafikonTest::SavesThePictureAndTheData() {
