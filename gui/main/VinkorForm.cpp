@@ -147,6 +147,9 @@ void Keret(QWidget& szulo, const char* nev, QRect hely) {
   keret->setGeometry(hely);
 }
 
+// The smallest chart worth placing beside the other windows rather than over them.
+constexpr TMeret cGrafikonLegkisebb{400, 300};
+
 } // namespace
 
 TFoAblak::TFoAblak(QWidget* parent)
@@ -397,8 +400,10 @@ void TFoAblak::Program1Click() {
 }
 
 void TFoAblak::GrafikonClick() {
-  if (!FGrafikon)
+  if (!FGrafikon) {
     FGrafikon = std::make_unique<TGrafikonAblak>(FSorozat);
+    GrafikonElhelyez();
+  }
   FGrafikon->show();
   FGrafikon->raise();
   FGrafikon->activateWindow();
@@ -545,6 +550,28 @@ void TFoAblak::Elhelyez() {
   tesz(FSetup, e->setup);
   tesz(vendeg, e->vendeg);
   tesz(ellenor, e->ellenor);
+}
+
+// Once, by the frames as the other windows: beside them where the screen
+// has room, and never larger than the screen.
+void TFoAblak::GrafikonElhelyez() {
+  if (!windowHandle())
+    return;
+  const QMargins keret = windowHandle()->frameMargins();
+  const QRect kepernyo = screen()->availableGeometry();
+  const auto teglalap = [&](const QWidget& ablak) {
+    const QRect r = ablak.geometry().marginsAdded(keret).translated(-kepernyo.topLeft());
+    return TTeglalap{r.left(), r.top(), r.width(), r.height()};
+  };
+  std::vector<TTeglalap> ablakok{teglalap(*this)};
+  for (const QWidget* ablak : FInfoAblakok)
+    if (ablak)
+      ablakok.push_back(teglalap(*ablak));
+  const QSize kivant = FGrafikon->size().grownBy(keret);
+  const TTeglalap g = GrafikonHely({kepernyo.width(), kepernyo.height()}, ablakok,
+                                   {kivant.width(), kivant.height()}, cGrafikonLegkisebb);
+  FGrafikon->setGeometry(QRect(kepernyo.left() + g.left, kepernyo.top() + g.top, g.width, g.height)
+                             .marginsRemoved(keret));
 }
 
 bool TFoAblak::eventFilter(QObject* cel, QEvent* esemeny) {

@@ -102,6 +102,7 @@ private:
   void FormCreate();
   void FormShow();
   void Elhelyez();
+  void GrafikonElhelyez();
   void Urit();
   QString FajlDialogus(bool mentes);
 

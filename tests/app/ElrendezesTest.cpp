@@ -43,3 +43,46 @@ TEST(Elrendezes, BelowEightHundredWarnsAndMovesNothing) {
 }
 
 } // namespace
+
+// The chart beside the windows as Elrendez puts them (frames of the sizes
+// above), 900 x 600 at most and 400 x 300 at least.
+struct TGrafikonEset {
+  TMeret kepernyo;
+  std::size_t nemFed; // how many windows, main first, it keeps clear of
+  TMeret meret;
+};
+
+class GrafikonHelyTest : public testing::TestWithParam<TGrafikonEset> {};
+
+TEST_P(GrafikonHelyTest, OnTheScreenBesideTheWindowsWhereThereIsRoom) {
+  const TGrafikonEset& eset = GetParam();
+  const TElrendezes e = *Elrendez(eset.kepernyo.width, cMeretek);
+  const std::vector<TTeglalap> ablakok = {{e.fo.left, e.fo.top, 497, 600},
+                                          {e.tennivalo.left, e.tennivalo.top, 300, 250},
+                                          {e.dolog.left, e.dolog.top, 280, 200},
+                                          {e.vendeg.left, e.vendeg.top, 290, 230},
+                                          {e.ellenor.left, e.ellenor.top, 290, 230}};
+  const TTeglalap g = GrafikonHely(eset.kepernyo, ablakok, {900, 600}, {400, 300});
+  EXPECT_EQ(g.width, eset.meret.width);
+  EXPECT_EQ(g.height, eset.meret.height);
+  EXPECT_GE(g.left, 0);
+  EXPECT_GE(g.top, 0);
+  EXPECT_LE(g.left + g.width, eset.kepernyo.width);
+  EXPECT_LE(g.top + g.height, eset.kepernyo.height);
+  for (std::size_t i = 0; i < eset.nemFed; ++i) {
+    const TTeglalap& a = ablakok[i];
+    EXPECT_TRUE(g.left + g.width <= a.left || a.left + a.width <= g.left ||
+                g.top + g.height <= a.top || a.top + a.height <= g.top)
+        << "covers window " << i;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Kepernyok, GrafikonHelyTest,
+                         testing::Values(
+                             // No room beside the main window: over it, screen-sized.
+                             TGrafikonEset{{800, 600}, 0, {800, 600}},
+                             TGrafikonEset{{1024, 768}, 0, {900, 600}},
+                             // Room for a narrow chart left of the main window only.
+                             TGrafikonEset{{1280, 1024}, 1, {409, 600}},
+                             // Room beside them all.
+                             TGrafikonEset{{2560, 1600}, 5, {900, 600}}));

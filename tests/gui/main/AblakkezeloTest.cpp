@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -20,6 +21,7 @@
 
 #include "app/Elrendezes.h"
 #include "app/Szimulacio.h"
+#include "gui/chart/GrafikonAblak.h"
 #include "gui/dialogs/DologForm.h"
 #include "gui/dialogs/EllenForm.h"
 #include "gui/dialogs/SetupForm.h"
@@ -71,6 +73,12 @@ private slots:
   void EnterAfterTheGameEndsStartsNothing();
   void HelpOverTheSettingsDialogIsUsable();
   void AMenuStaysOpenWhileSteppingContinuously();
+  void TheChartFitsTheScreenBesideTheMainWindow();
+  void AListPressLeavesTheKeyboardToTheMainWindow();
+  void EscapeClosesTheWindow_data();
+  void EscapeClosesTheWindow();
+  void AccessKeysAndF10OpenTheMenus_data();
+  void AccessKeysAndF10OpenTheMenus();
 };
 
 void AblakkezeloTest::init() {
@@ -221,6 +229,111 @@ void AblakkezeloTest::AMenuStaysOpenWhileSteppingContinuously() {
   }
   QVERIFY(fo->Szimulacio().Statisztika().ellenorLatogatas > latogatas + 2);
   QVERIFY(fo->findChild<QAction*>("Folyamatos")->isChecked());
+}
+
+// F6 opens the chart with its whole frame on the screen, and beside the
+// main window where the screen has room (from 1280 pixels on).
+void AblakkezeloTest::TheChartFitsTheScreenBesideTheMainWindow() {
+  QTRY_VERIFY(fo->frameGeometry().top() < fo->geometry().top());
+  Billentyu("F6");
+  QTRY_VERIFY(fo->Grafikon() && fo->Grafikon()->isVisible());
+  QWidget& grafikon = *fo->Grafikon();
+  QVERIFY(QTest::qWaitForWindowExposed(&grafikon));
+  QTRY_VERIFY(grafikon.frameGeometry().top() < grafikon.geometry().top());
+  const QRect kepernyo = fo->screen()->availableGeometry();
+  QVERIFY2(kepernyo.contains(grafikon.frameGeometry()),
+           qPrintable(QString("%1,%2 %3x%4")
+                          .arg(grafikon.frameGeometry().left())
+                          .arg(grafikon.frameGeometry().top())
+                          .arg(grafikon.frameGeometry().width())
+                          .arg(grafikon.frameGeometry().height())));
+  if (kepernyo.width() >= 1280)
+    QVERIFY(!grafikon.frameGeometry().intersects(fo->frameGeometry()));
+}
+
+// A press on a wine line opens its window, and the main window keeps the
+// keyboard: Enter steps on at once.
+void AblakkezeloTest::AListPressLeavesTheKeyboardToTheMainWindow() {
+  fo->BtnStartClick();
+  auto* borok = fo->findChild<QListWidget*>("lbBorok");
+  QVERIFY(borok->count() > 0);
+  const QPoint hol = borok->viewport()->mapToGlobal(borok->visualItemRect(borok->item(0)).center());
+  QCOMPARE(QProcess::execute("xdotool", {"mousemove", QString::number(hol.x()),
+                                         QString::number(hol.y()), "click", "1"}),
+           0);
+  QTRY_VERIFY(dolog->isVisible());
+  QVERIFY(QTest::qWaitForWindowExposed(dolog.get()));
+  QTest::qWait(200); // what the window manager does with a new window
+  QVERIFY(fo->isActiveWindow());
+  QSignalSpy lepesek(Gomb("BtnStep"), &QPushButton::clicked);
+  Billentyu("Return");
+  QTRY_COMPARE(lepesek.count(), 1);
+}
+
+void AblakkezeloTest::EscapeClosesTheWindow_data() {
+  QTest::addColumn<QString>("ablak");
+  QTest::addColumn<QString>("billentyu");
+  QTest::newRow("info, Escape") << "info"
+                                << "Escape";
+  QTest::newRow("súgó, Escape") << "súgó"
+                                << "Escape";
+  QTest::newRow("súgó, Ctrl+W") << "súgó"
+                                << "ctrl+w";
+  QTest::newRow("grafikon, Escape") << "grafikon"
+                                    << "Escape";
+}
+
+// The active info, help or chart window closes on its key, as the settings
+// dialog does on Escape.
+void AblakkezeloTest::EscapeClosesTheWindow() {
+  QFETCH(QString, ablak);
+  QFETCH(QString, billentyu);
+  QWidget* cel = nullptr;
+  if (ablak == "info") {
+    fo->BtnStartClick();
+    fo->lbBorokMouseDown(0);
+    cel = dolog.get();
+  } else if (ablak == QString::fromUtf8("súgó")) {
+    fo->artalom1Click();
+    cel = Sugo();
+  } else {
+    fo->GrafikonClick();
+    cel = fo->Grafikon();
+  }
+  QVERIFY(cel && QTest::qWaitForWindowExposed(cel));
+  cel->activateWindow();
+  QVERIFY(QTest::qWaitForWindowActive(cel));
+  Billentyu(qPrintable(billentyu));
+  QTRY_VERIFY(!cel->isVisible());
+}
+
+void AblakkezeloTest::AccessKeysAndF10OpenTheMenus_data() {
+  QTest::addColumn<QString>("billentyu");
+  QTest::addColumn<QString>("menu");
+  QTest::newRow("Alt+S") << "alt+s"
+                         << "Sim";
+  QTest::newRow("Alt+N") << "alt+n"
+                         << "Nezet";
+  QTest::newRow("Alt+E") << "alt+e"
+                         << "Info";
+  QTest::newRow("F10") << "F10"
+                       << "Sim";
+}
+
+// The key opens its menu; the item's own letter then picks it.
+void AblakkezeloTest::AccessKeysAndF10OpenTheMenus() {
+  QFETCH(QString, billentyu);
+  QFETCH(QString, menu);
+  auto* nyitott = fo->findChild<QMenu*>(menu);
+  Billentyu(qPrintable(billentyu));
+  QTRY_VERIFY(nyitott->isVisible());
+  if (menu == "Sim") {
+    Billentyu("e"); // "Elindítás"
+    QTRY_VERIFY(fo->Szimulacio().Fut());
+  } else {
+    Billentyu("Escape");
+  }
+  QTRY_VERIFY(!nyitott->isVisible());
 }
 
 QTEST_MAIN(AblakkezeloTest)
