@@ -11,7 +11,8 @@ if [ "${1:-}" != --xvfb ]; then
   vinkor_install_missing imagemagick xdotool openbox
   cmake --preset default
   cmake --build --preset default --target vinkor
-  exec xvfb-run -a -s "-screen 0 1280x800x24" "$0" --xvfb
+  # Wide enough that the chart opens at its full size beside the other windows.
+  exec xvfb-run -a -s "-screen 0 2560x1440x24" "$0" --xvfb
 fi
 
 openbox &
@@ -40,6 +41,6 @@ sleep 2
 xdotool key --window "$fo" F5 # pause
 sleep 1
 xdotool windowactivate --sync "$grafikon"
-xdotool mousemove 1270 790
+xdotool mousemove 2550 1430
 sleep 1
 import -frame -window "$grafikon" docs/grafikon.png
