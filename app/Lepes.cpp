@@ -16,7 +16,8 @@
 
 namespace {
 
-// Text after the guest's name, by wine (in wine-number order) and result -1, 1, 2, 3, 4.
+// Text after the guest's name, by wine (in wine-number order) and result
+// Kifogyott, Sima, Sajt, Pohar, Terito.
 constexpr std::array<std::array<const char*, 5>, 6> cKostolasSorok{{
     {{
         "] >> Merlot-t kóstoltam volna, de sajnos épp kifogyott... :o(",
@@ -62,7 +63,7 @@ constexpr std::array<std::array<const char*, 5>, 6> cKostolasSorok{{
     }},
 }};
 
-// Findings and action of each inspection outcome 1..12.
+// Findings and action of each inspection outcome, in the order of TEllenorzesEredmeny.
 constexpr std::array<std::pair<const char*, const char*>, 12> cEllenorzesSzovegek{{
     {"hiányosságokat és ittas egyént is", "KIÜRÍTTET és BÜNTET 1000 pénzre"},
     {"néhány részeget", "BÜNTET 4500 pénzre"},
@@ -78,8 +79,8 @@ constexpr std::array<std::pair<const char*, const char*>, 12> cEllenorzesSzovege
     {"semmit szerencsére", "JUTALMAZ 500 pénzt"},
 }};
 
-std::size_t KostolasIndex(int eredmeny) {
-  return eredmeny == -1 ? 0 : static_cast<std::size_t>(eredmeny);
+std::size_t KostolasIndex(TKostolasEredmeny eredmeny) {
+  return eredmeny == TKostolasEredmeny::Kifogyott ? 0 : static_cast<std::size_t>(Kod(eredmeny));
 }
 
 std::int64_t BorLiter(const TUzlet& uzlet) {
@@ -90,6 +91,28 @@ std::int64_t BorLiter(const TUzlet& uzlet) {
 }
 
 constexpr std::string_view cVendegSzol = "-V- >> [";
+
+} // namespace
+
+// The lines of a trip's outcomes: done, an empty task dropped, a code outside
+// the table.
+struct TMunkaSorok {
+  const char* kesz;
+  const char* ures;
+  const char* hiba;
+};
+
+namespace {
+
+constexpr TMunkaSorok cBorhozasSorok{
+    "-B- >> Hoztam egy nagy adag bort a pincémből! Ez elég lesz egy ideig.",
+    "-B-ERROR >> Furcsamód üres borhozás került a tennivalólistába!",
+    "-B-ERROR >> Valami nagyon elszállt borhozás közben!"};
+
+constexpr TMunkaSorok cVasarlasSorok{
+    "-B- >> Vásároltam amit kellett. Amennyire a pénzembôl futotta.",
+    "-B-ERROR >> Furcsamód üres vásárlás került a tennivalólistába!",
+    "-B-ERROR >> Valami nagyon elszállt vásárlás közben!"};
 
 } // namespace
 
@@ -128,57 +151,14 @@ void TLepes::Befejez(TVinkor& vinkor) {
     IdokFrissit(vinkor);
     break;
   case tvKiszolgal:
-    switch (Kiszolgal(vinkor)) {
-    case 3:
-      FNaplo.AddEsemeny("-B- >> Váljék egészségére! Köszönöm a vásárlást!");
-      break;
-    case 2:
-      ++FStatisztika.elmaradtRendeles;
-      FNaplo.AddEsemeny(
-          "-B- >> Sajnos nincs elég bor a raktáron! Ideje lenne elmennem a pincémbe...");
-      break;
-    case 1:
-      FNaplo.AddEsemeny("-B- >> Részegeket nem szolgálunk ki! Ha pedig nem vagy részeg, "
-                        "legyen elég pénzed! Nnna kifelé! :o)");
-      break;
-    case -1:
-      break;
-    case -2:
-      FNaplo.AddEsemeny("-B-ERROR >> Furcsamód csak olyan rendeléseket találtam, amelyekhez "
-                        "már nincs itt a vendég.");
-      break;
-    default:
-      FNaplo.AddEsemeny("-B-ERROR >> Valami nagyon elszállt kiszolgálás közben!");
-    }
+    KiszolgalasVege(Kiszolgal(vinkor));
     IdokFrissit(vinkor);
     break;
   case tvBorthoz:
-    switch (vinkor.Borthoz()) {
-    case 1:
-      FNaplo.AddEsemeny("-B- >> Hoztam egy nagy adag bort a pincémből! Ez elég lesz egy ideig.");
-      break;
-    case -1:
-      break;
-    case -2:
-      FNaplo.AddEsemeny("-B-ERROR >> Furcsamód üres borhozás került a tennivalólistába!");
-      break;
-    default:
-      FNaplo.AddEsemeny("-B-ERROR >> Valami nagyon elszállt borhozás közben!");
-    }
+    MunkaVege(vinkor.Borthoz(), cBorhozasSorok);
     break;
   case tvVasarol:
-    switch (vinkor.Vasarol()) {
-    case 1:
-      FNaplo.AddEsemeny("-B- >> Vásároltam amit kellett. Amennyire a pénzembôl futotta.");
-      break;
-    case -1:
-      break;
-    case -2:
-      FNaplo.AddEsemeny("-B-ERROR >> Furcsamód üres vásárlás került a tennivalólistába!");
-      break;
-    default:
-      FNaplo.AddEsemeny("-B-ERROR >> Valami nagyon elszállt vásárlás közben!");
-    }
+    MunkaVege(vinkor.Vasarol(), cVasarlasSorok);
     break;
   default:
     return; // idle, or an unknown code: nothing to complete
@@ -187,12 +167,52 @@ void TLepes::Befejez(TVinkor& vinkor) {
 }
 
 // Serves the first queued order and counts the wine it poured.
-int TLepes::Kiszolgal(TVinkor& vinkor) {
+TKiszolgalasEredmeny TLepes::Kiszolgal(TVinkor& vinkor) {
   const std::int64_t elotte = BorLiter(*FVilag.gUzlet);
-  const int eredmeny = vinkor.Kiszolgal();
-  if (eredmeny == 3)
+  const TKiszolgalasEredmeny eredmeny = vinkor.Kiszolgal();
+  if (eredmeny == TKiszolgalasEredmeny::Kiszolgalva)
     FStatisztika.kiszolgaltLiter += elotte - BorLiter(*FVilag.gUzlet);
   return eredmeny;
+}
+
+void TLepes::KiszolgalasVege(TKiszolgalasEredmeny eredmeny) {
+  switch (eredmeny) {
+  case TKiszolgalasEredmeny::Kiszolgalva:
+    FNaplo.AddEsemeny("-B- >> Váljék egészségére! Köszönöm a vásárlást!");
+    break;
+  case TKiszolgalasEredmeny::KevesBor:
+    ++FStatisztika.elmaradtRendeles;
+    FNaplo.AddEsemeny(
+        "-B- >> Sajnos nincs elég bor a raktáron! Ideje lenne elmennem a pincémbe...");
+    break;
+  case TKiszolgalasEredmeny::Elutasitva:
+    FNaplo.AddEsemeny("-B- >> Részegeket nem szolgálunk ki! Ha pedig nem vagy részeg, "
+                      "legyen elég pénzed! Nnna kifelé! :o)");
+    break;
+  case TKiszolgalasEredmeny::Nincs:
+    break;
+  case TKiszolgalasEredmeny::Torolve:
+    FNaplo.AddEsemeny("-B-ERROR >> Furcsamód csak olyan rendeléseket találtam, amelyekhez "
+                      "már nincs itt a vendég.");
+    break;
+  default:
+    FNaplo.AddEsemeny("-B-ERROR >> Valami nagyon elszállt kiszolgálás közben!");
+  }
+}
+
+void TLepes::MunkaVege(TMunkaEredmeny eredmeny, const TMunkaSorok& sorok) {
+  switch (eredmeny) {
+  case TMunkaEredmeny::Kesz:
+    FNaplo.AddEsemeny(sorok.kesz);
+    break;
+  case TMunkaEredmeny::Nincs:
+    break;
+  case TMunkaEredmeny::Torolve:
+    FNaplo.AddEsemeny(sorok.ures);
+    break;
+  default:
+    FNaplo.AddEsemeny(sorok.hiba);
+  }
 }
 
 void TLepes::KovetkezoTevekenyseg() {
@@ -316,8 +336,8 @@ void TLepes::Kostol(TVendeg& vendeg) {
   const TDolog* keszlet = FVilag.gUzlet->KeresBor(cBorLista[bor].nev);
   if (!keszlet)
     return;
-  const int eredmeny = vendeg.Kostol(*keszlet, FRandom);
-  if (FNaplo.Olvassak() && (eredmeny == -1 || (eredmeny >= 1 && eredmeny <= 4)))
+  const TKostolasEredmeny eredmeny = vendeg.Kostol(*keszlet, FRandom);
+  if (FNaplo.Olvassak() && eredmeny != TKostolasEredmeny::NemBorozo)
     FNaplo.AddEsemeny({cVendegSzol, vendeg.GetNev(), cKostolasSorok[bor][KostolasIndex(eredmeny)]});
 }
 
@@ -342,21 +362,19 @@ void TLepes::EllenorFazis() {
 
 void TLepes::Ellenoriz() {
   const int penzElotte = FVilag.gVinkor->GetPenz();
-  const int eredmeny = FVilag.gEllenor->Ellenoriz(*FVilag.gVinkor);
-  if (eredmeny >= 1 && eredmeny <= 12)
-    Szamol(eredmeny, FVilag.gVinkor->GetPenz() - static_cast<std::int64_t>(penzElotte));
-  if (eredmeny == -1) {
+  const TEllenorzesEredmeny eredmeny = FVilag.gEllenor->Ellenoriz(*FVilag.gVinkor);
+  if (eredmeny == TEllenorzesEredmeny::Kint) {
     FNaplo.AddEsemeny("-E-ERROR >> Ellenôriznék én szíves-örömest, de itt nincs mit! Kint "
                       "vagyok a prérin! :o)");
-  } else if (eredmeny >= 1 && eredmeny <= 12) {
-    FNaplo.AddEsemeny(
-        "-E- >> Végeztem a vizsgálattal. Az eredményét négyszemközt közölném önnel...");
-    const auto& [talalt, csinal] = cEllenorzesSzovegek[static_cast<std::size_t>(eredmeny - 1)];
-    FEllenorInfo.Ablak().SetEredmeny(talalt, csinal);
+    return;
   }
+  Szamol(eredmeny, FVilag.gVinkor->GetPenz() - static_cast<std::int64_t>(penzElotte));
+  FNaplo.AddEsemeny("-E- >> Végeztem a vizsgálattal. Az eredményét négyszemközt közölném önnel...");
+  const auto& [talalt, csinal] = cEllenorzesSzovegek[static_cast<std::size_t>(Kod(eredmeny) - 1)];
+  FEllenorInfo.Ablak().SetEredmeny(talalt, csinal);
 }
 
-void TLepes::Szamol(int eredmeny, std::int64_t valtozas) {
+void TLepes::Szamol(TEllenorzesEredmeny eredmeny, std::int64_t valtozas) {
   ++FStatisztika.ellenorzes;
   switch (EllenorzesFajta(eredmeny)) {
   case TEllenorzesFajta::Buntetes:

@@ -2,11 +2,13 @@
 
 // The phases of one simulation step, on a running game's world: the
 // winemaker's completion and trip, the guests' turns, the inspector's visit
-// and the winemaker's next activity. Each phase turns the world's small
-// integer results into event lines.
+// and the winemaker's next activity. Each phase turns the world's results into
+// event lines.
 
 #include <cstdint>
 #include <string_view>
+
+#include "model/Eredmenyek.h"
 
 class IBeallitasok;
 class IFoNezet;
@@ -15,6 +17,7 @@ class TEsemenyNaplo;
 class THely;
 class TKiszolgal;
 class TRandom;
+struct TMunkaSorok;
 struct TStatisztika;
 class TVendeg;
 class TVinkor;
@@ -64,14 +67,17 @@ public:
 
 private:
   void Befejez(TVinkor& vinkor);
-  int Kiszolgal(TVinkor& vinkor);
+  TKiszolgalasEredmeny Kiszolgal(TVinkor& vinkor);
+  void KiszolgalasVege(TKiszolgalasEredmeny eredmeny);
+  void MunkaVege(TMunkaEredmeny eredmeny, const TMunkaSorok& sorok);
   void Kezd(TVinkor& vinkor, const char* sor, int ido, int tevekenyseg, THely* cel);
   void VendegKor(TVendeg& vendeg);
   void Rendel(TVendeg& vendeg);
   void RendelesSorok(const TVendeg& vendeg, const TKiszolgal& rendeles);
   void Kostol(TVendeg& vendeg);
   void Ellenoriz();
-  void Szamol(int eredmeny, std::int64_t valtozas); // an inspection and its money change
+  void Szamol(TEllenorzesEredmeny eredmeny,
+              std::int64_t valtozas); // an inspection and its money change
   void EllenorErkezik();
 
   TVilag& FVilag;

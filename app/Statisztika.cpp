@@ -1,11 +1,12 @@
 #include "app/Statisztika.h"
 
 // Rows of four per mood: fines first, then "nothing found", which rewards;
-// outcomes 6 and 10 only empty the bar.
-TEllenorzesFajta EllenorzesFajta(int eredmeny) {
-  if (eredmeny % 4 == 0)
+// a drunk guest alone, found by the two sterner moods, only empties the bar.
+TEllenorzesFajta EllenorzesFajta(TEllenorzesEredmeny eredmeny) {
+  if (Kod(eredmeny) % 4 == 0)
     return TEllenorzesFajta::Jutalom;
-  if (eredmeny == 6 || eredmeny == 10)
+  if (eredmeny == TEllenorzesEredmeny::HetkoznapiReszeg ||
+      eredmeny == TEllenorzesEredmeny::RosszkedvuReszeg)
     return TEllenorzesFajta::Semmi;
   return TEllenorzesFajta::Buntetes;
 }

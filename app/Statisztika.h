@@ -5,11 +5,13 @@
 
 #include <cstdint>
 
+#include "model/Eredmenyek.h"
+
 // The outcome of one inspection, by what it cost or paid the winemaker.
 enum class TEllenorzesFajta { Semmi, Buntetes, Jutalom };
 
-// The kind of an inspection outcome 1..12 of the inspector's table.
-TEllenorzesFajta EllenorzesFajta(int eredmeny);
+// The kind of an inspection's outcome (not Kint).
+TEllenorzesFajta EllenorzesFajta(TEllenorzesEredmeny eredmeny);
 
 struct TStatisztika {
   std::int64_t ellenorLatogatas = 0; // arrivals of the inspector

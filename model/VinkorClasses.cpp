@@ -314,9 +314,9 @@ bool TVinkor::ElegBor(const TKiszolgal& rendeles) const {
   return true;
 }
 
-int TVinkor::Kiszolgal() {
+TKiszolgalasEredmeny TVinkor::Kiszolgal() {
   if (!FUzlet || &GetHely() != FUzlet || KiszolgalasSzam() == 0)
-    return -1;
+    return TKiszolgalasEredmeny::Nincs;
   for (std::size_t i = 0; i < FTennivalok.size();) {
     if (FTennivalok[i]->GetFajta() != TTennivaloFajta::Kiszolgalas) {
       ++i;
@@ -332,13 +332,13 @@ int TVinkor::Kiszolgal() {
     for (int k = 0; k < rendeles.RendelesSzam(); ++k)
       osszeg += static_cast<long long>(rendeles.GetRendeles(k).GetMenny()) *
                 rendeles.GetRendeles(k).GetAr();
-    int eredmeny = 3;
+    auto eredmeny = TKiszolgalasEredmeny::Kiszolgalva;
     if (vendeg->GetPenz() < osszeg || vendeg->GetAlkohol() > cReszegHatar) {
-      eredmeny = 1;
+      eredmeny = TKiszolgalasEredmeny::Elutasitva;
     } else if (!ElegBor(rendeles)) {
       if (BorhozasSzam() < cTervMax)
         BorhozastTervez(&rendeles);
-      eredmeny = 2;
+      eredmeny = TKiszolgalasEredmeny::KevesBor;
     } else {
       Kiszolgal(rendeles, *vendeg, osszeg);
     }
@@ -346,7 +346,7 @@ int TVinkor::Kiszolgal() {
     FTennivalok.erase(FTennivalok.begin() + static_cast<std::ptrdiff_t>(i));
     return eredmeny;
   }
-  return -2;
+  return TKiszolgalasEredmeny::Torolve;
 }
 
 // Pours and charges an order the guest can pay for and the bar can fill.
@@ -360,13 +360,13 @@ void TVinkor::Kiszolgal(TKiszolgal& rendeles, TVendeg& vendeg, long long osszeg)
   }
 }
 
-int TVinkor::Borthoz() {
+TMunkaEredmeny TVinkor::Borthoz() {
   if (BorhozasSzam() == 0)
-    return -1;
+    return TMunkaEredmeny::Nincs;
   TBorthoz& borhozas = *ElsoBorhozas();
   if (borhozas.BorSzam() == 0) {
     TorolTennivalo(borhozas);
-    return -2;
+    return TMunkaEredmeny::Torolve;
   }
   for (int i = 0; i < borhozas.BorSzam(); ++i) {
     const TDolog& tetel = borhozas.GetBor(i);
@@ -378,16 +378,16 @@ int TVinkor::Borthoz() {
   TorolTennivalo(borhozas);
   if (FUzlet)
     Megy(*FUzlet);
-  return 1;
+  return TMunkaEredmeny::Kesz;
 }
 
-int TVinkor::Vasarol() {
+TMunkaEredmeny TVinkor::Vasarol() {
   if (VasarlasSzam() == 0)
-    return -1;
+    return TMunkaEredmeny::Nincs;
   TVasarol& vasarlas = *ElsoVasarlas();
   if (vasarlas.KellekSzam() == 0) {
     TorolTennivalo(vasarlas);
-    return -2;
+    return TMunkaEredmeny::Torolve;
   }
   for (int i = 0; i < vasarlas.KellekSzam(); ++i) {
     const TDolog& tetel = vasarlas.GetKellek(i);
@@ -403,7 +403,7 @@ int TVinkor::Vasarol() {
   TorolTennivalo(vasarlas);
   if (FUzlet)
     Megy(*FUzlet);
-  return 1;
+  return TMunkaEredmeny::Kesz;
 }
 
 void TVinkor::TorolKiszolgalasok() {
@@ -481,27 +481,27 @@ TKiszolgal* TVendeg::Rendel(TVinkor& vinkor, TRandom& random) {
   return &static_cast<TKiszolgal&>(vinkor.AddTennivalo(std::move(rendeles)));
 }
 
-int TVendeg::Kostol(const TDolog& bor, TRandom& random) {
+TKostolasEredmeny TVendeg::Kostol(const TDolog& bor, TRandom& random) {
   TUzlet* uzlet = MintUzlet(GetHely());
   if (!uzlet)
-    return -2;
+    return TKostolasEredmeny::NemBorozo;
   random.Randomize();
   const TDolog* keszlet = uzlet->KeresBor(bor.GetNev());
   if (!keszlet || keszlet->GetMenny() <= 0)
-    return -1;
+    return TKostolasEredmeny::Kifogyott;
   const int r = random.Random(100);
-  int eredmeny = 1;
+  auto eredmeny = TKostolasEredmeny::Sima;
   if (r < cSimaEsely) {
-    eredmeny = 1;
+    eredmeny = TKostolasEredmeny::Sima;
   } else if (r < cSimaEsely + cSajtEsely) {
     Csokkent(uzlet->ElsoSajt(), 1);
-    eredmeny = 2;
+    eredmeny = TKostolasEredmeny::Sajt;
   } else if (r < cSimaEsely + cSajtEsely + cTeritoEsely) {
     Csokkent(uzlet->ElsoTerito(), 1);
-    eredmeny = 4;
+    eredmeny = TKostolasEredmeny::Terito;
   } else {
     Csokkent(uzlet->ElsoPohar(), 1);
-    eredmeny = 3;
+    eredmeny = TKostolasEredmeny::Pohar;
   }
   SetAlkohol(FAlkohol + 1);
   return eredmeny;
@@ -518,7 +518,7 @@ struct TKimenet {
 };
 
 // Rows by mood (cheerful, everyday, grumpy), then drunk/shortage as
-// yes-yes, yes-no, no-yes, no-no; the outcome code is the row number + 1.
+// yes-yes, yes-no, no-yes, no-no, in the order of TEllenorzesEredmeny.
 constexpr TKimenet cKimenetek[12] = {
     {true, 1000, 0}, {false, 4500, 0}, {false, 500, 0},  {false, 0, 1500},
     {true, 2000, 0}, {true, 0, 0},     {false, 2000, 0}, {false, 0, 1000},
@@ -570,10 +570,10 @@ int TEllenor::Megy(THely& hely) {
   return eredmeny;
 }
 
-int TEllenor::Ellenoriz(TVinkor& vinkor) {
+TEllenorzesEredmeny TEllenor::Ellenoriz(TVinkor& vinkor) {
   const TUzlet* uzlet = MintUzlet(GetHely());
   if (!uzlet)
-    return -1;
+    return TEllenorzesEredmeny::Kint;
   const bool hiany = VanHiany(*uzlet);
   const bool reszeg = VanReszeg(*uzlet);
   int sor = 0;
@@ -584,7 +584,7 @@ int TEllenor::Ellenoriz(TVinkor& vinkor) {
   else if (FHangulat == cRosszkedvu)
     sor = 8;
   else
-    return -1;
+    return TEllenorzesEredmeny::Kint;
   sor += (reszeg ? 0 : 2) + (hiany ? 0 : 1);
   const TKimenet& kimenet = cKimenetek[sor];
   if (kimenet.urit)
@@ -594,7 +594,7 @@ int TEllenor::Ellenoriz(TVinkor& vinkor) {
   if (kimenet.jutalom > 0)
     Jutalmaz(vinkor, kimenet.jutalom);
   FVegzett = true;
-  return sor + 1;
+  return static_cast<TEllenorzesEredmeny>(sor + 1);
 }
 
 void TEllenor::Buntet(TVinkor& vinkor, int osszeg) {

@@ -2,15 +2,16 @@
 
 // The simulated world: stock items, places, persons and the winemaker's
 // tasks. Nothing here writes event lines, reads settings or touches a window;
-// the simulation control drives these objects and reports their small integer
-// results. Numbers are 32-bit; where the world adds without a bound the sum
-// saturates at the 32-bit limit instead of overflowing.
+// the simulation control drives these objects and reports their results. Numbers are 32-bit; where
+// the world adds without a bound the sum saturates at the 32-bit limit instead of overflowing.
 
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "model/Eredmenyek.h"
 
 class TRandom;
 class TVendeg;
@@ -266,9 +267,9 @@ public:
   TBorthoz* ElsoBorhozas();
 
   void Leltaroz();
-  int Kiszolgal(); // -2, -1, 1 refused, 2 short of wine, 3 served
-  int Borthoz();   // -2, -1, 1 done
-  int Vasarol();   // -2, -1, 1 done
+  TKiszolgalasEredmeny Kiszolgal();
+  TMunkaEredmeny Borthoz();
+  TMunkaEredmeny Vasarol();
   void TorolKiszolgalasok();
   void Bezar();
 
@@ -319,9 +320,7 @@ public:
   // Queues a new order with the winemaker and returns it (he owns it), or
   // null when the guest is not in a bar.
   TKiszolgal* Rendel(TVinkor& vinkor, TRandom& random);
-  // -2 not in a bar, -1 none of that wine, 1 plain, 2 cheese, 3 glass,
-  // 4 tablecloth.
-  int Kostol(const TDolog& bor, TRandom& random);
+  TKostolasEredmeny Kostol(const TDolog& bor, TRandom& random);
 
 private:
   int FPenz = 0;
@@ -346,7 +345,7 @@ public:
   bool GetVegzett() const { return FVegzett; }
   void SetVegzett(bool vegzett) { FVegzett = vegzett; }
 
-  int Ellenoriz(TVinkor& vinkor); // -1 or the outcome code 1..12
+  TEllenorzesEredmeny Ellenoriz(TVinkor& vinkor);
   void Buntet(TVinkor& vinkor, int osszeg);
   void Jutalmaz(TVinkor& vinkor, int osszeg);
   void Kiurittet(TVinkor& vinkor);

@@ -48,7 +48,7 @@ class Ellenorzes : public VilagTeszt {};
 
 TEST_F(Ellenorzes, AwayFromTheBarNothingIsInspected) {
   ellenor.SetVegzett(false);
-  EXPECT_EQ(ellenor.Ellenoriz(vinkor), -1);
+  EXPECT_EQ(ellenor.Ellenoriz(vinkor), TEllenorzesEredmeny::Kint);
   EXPECT_EQ(vinkor.GetPenz(), 40000);
   EXPECT_EQ(ellenor.GetHangulat(), "Hétköznapi");
   EXPECT_FALSE(ellenor.GetVegzett());
@@ -82,7 +82,7 @@ TEST_P(Kimenet, MoodAndFindingsPickTheRow) {
   ASSERT_EQ(ellenor.Megy(uzlet), 1);
   ellenor.SetVegzett(false);
 
-  EXPECT_EQ(ellenor.Ellenoriz(vinkor), s.kod);
+  EXPECT_EQ(Kod(ellenor.Ellenoriz(vinkor)), s.kod);
   EXPECT_EQ(vinkor.GetPenz(), 40000 + s.penzValtozas);
   EXPECT_EQ(ellenor.GetHangulat(), s.utana);
   EXPECT_TRUE(ellenor.GetVegzett());
@@ -142,13 +142,13 @@ TEST_F(Ellenorzes, ShortageIsBelowThreeAndDrunkIsAboveSeven) {
     ASSERT_EQ(vendeg->Megy(bar), 1);
     vendeg->SetAlkohol(e.alkohol);
     ASSERT_EQ(sajat->gEllenor->Megy(bar), 1);
-    EXPECT_EQ(sajat->gEllenor->Ellenoriz(*sajat->gVinkor), e.kod) << e.mit;
+    EXPECT_EQ(Kod(sajat->gEllenor->Ellenoriz(*sajat->gVinkor)), e.kod) << e.mit;
   }
 }
 
 TEST_F(Ellenorzes, TheStartOfGameBarIsShort) {
   ASSERT_EQ(ellenor.Megy(uzlet), 1);
-  EXPECT_EQ(ellenor.Ellenoriz(vinkor), 7);
+  EXPECT_EQ(ellenor.Ellenoriz(vinkor), TEllenorzesEredmeny::HetkoznapiHiany);
   EXPECT_EQ(vinkor.GetPenz(), 38000);
 }
 

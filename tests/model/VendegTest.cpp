@@ -200,7 +200,7 @@ protected:
 TEST_F(Kostolas, AGuestNotInABarTastesNothing) {
   TVendeg& vendeg = Vendeg();
   TScriptedRandom random({30});
-  EXPECT_EQ(vendeg.Kostol(Bor("Merlot"), random), -2);
+  EXPECT_EQ(vendeg.Kostol(Bor("Merlot"), random), TKostolasEredmeny::NemBorozo);
   EXPECT_EQ(vendeg.GetAlkohol(), 0);
   EXPECT_EQ(Kellek("Sajt").GetMenny(), 10);
   EXPECT_EQ(random.Remaining(), 1u);
@@ -210,7 +210,7 @@ TEST_F(Kostolas, AWineTheBarLacksIsNotTasted) {
   TVendeg& vendeg = BentiVendeg();
   Bor("Aszú").SetMenny(0);
   TScriptedRandom random({30});
-  EXPECT_EQ(vendeg.Kostol(Bor("Aszú"), random), -1);
+  EXPECT_EQ(vendeg.Kostol(Bor("Aszú"), random), TKostolasEredmeny::Kifogyott);
   EXPECT_EQ(vendeg.GetAlkohol(), 0);
   EXPECT_EQ(random.Remaining(), 1u);
   for (int i = 0; i < uzlet.KellekSzam(); ++i)
@@ -234,7 +234,7 @@ TEST_P(KostolasSav, TheRollPicksTheBandAndTheWineIsNeverUsed) {
   TVendeg& vendeg = BentiVendeg();
   vendeg.SetAlkohol(4);
   TScriptedRandom random({static_cast<std::uint64_t>(e.dobas)});
-  EXPECT_EQ(vendeg.Kostol(Bor("Bikavér"), random), e.eredmeny);
+  EXPECT_EQ(Kod(vendeg.Kostol(Bor("Bikavér"), random)), e.eredmeny);
   EXPECT_EQ(vendeg.GetAlkohol(), 5);
   EXPECT_EQ(Bor("Bikavér").GetMenny(), 10);
   for (const TArtetel& k : cKellekLista)
@@ -253,7 +253,7 @@ TEST_F(Kostolas, AnEmptySupplyStillGivesItsOutcomeAndRaisesTheAlcohol) {
   TVendeg& vendeg = BentiVendeg();
   Kellek("Sajt").SetMenny(0);
   TScriptedRandom random({30});
-  EXPECT_EQ(vendeg.Kostol(Bor("Merlot"), random), 2);
+  EXPECT_EQ(vendeg.Kostol(Bor("Merlot"), random), TKostolasEredmeny::Sajt);
   EXPECT_EQ(Kellek("Sajt").GetMenny(), 0);
   EXPECT_EQ(vendeg.GetAlkohol(), 1);
 }
@@ -262,7 +262,7 @@ TEST_F(Kostolas, AlcoholStopsAtTen) {
   TVendeg& vendeg = BentiVendeg();
   vendeg.SetAlkohol(10);
   TScriptedRandom random({0});
-  EXPECT_EQ(vendeg.Kostol(Bor("Merlot"), random), 1);
+  EXPECT_EQ(vendeg.Kostol(Bor("Merlot"), random), TKostolasEredmeny::Sima);
   EXPECT_EQ(vendeg.GetAlkohol(), 10);
 }
 
@@ -270,7 +270,7 @@ TEST_F(Kostolas, OnlyTheWinesNameIsUsed) {
   TVendeg& vendeg = BentiVendeg();
   const TDolog masik("Merlot", "hordó", 0, 1); // a different item of the same name
   TScriptedRandom random({0});
-  EXPECT_EQ(vendeg.Kostol(masik, random), 1);
+  EXPECT_EQ(vendeg.Kostol(masik, random), TKostolasEredmeny::Sima);
   EXPECT_EQ(vendeg.GetAlkohol(), 1);
 }
 

@@ -116,10 +116,10 @@ protected:
 };
 
 TEST_F(Kiszolgalas, NothingToServeGivesMinusOne) {
-  EXPECT_EQ(vinkor.Kiszolgal(), -1);
+  EXPECT_EQ(vinkor.Kiszolgal(), TKiszolgalasEredmeny::Nincs);
   Keszlet(0);
   vinkor.Leltaroz();
-  EXPECT_EQ(vinkor.Kiszolgal(), -1);
+  EXPECT_EQ(vinkor.Kiszolgal(), TKiszolgalasEredmeny::Nincs);
   EXPECT_EQ(vinkor.TennivaloSzam(), 2);
 }
 
@@ -127,7 +127,7 @@ TEST_F(Kiszolgalas, AwayFromTheBarGivesMinusOneAndKeepsTheOrder) {
   TVendeg& vendeg = BentiVendeg();
   ASSERT_EQ(vinkor.Megy(pince), 1);
   Rendeles(&vendeg, {{"Merlot", 1}});
-  EXPECT_EQ(vinkor.Kiszolgal(), -1);
+  EXPECT_EQ(vinkor.Kiszolgal(), TKiszolgalasEredmeny::Nincs);
   EXPECT_EQ(vinkor.KiszolgalasSzam(), 1);
 }
 
@@ -138,7 +138,7 @@ TEST_F(Kiszolgalas, ServedOrderIsPaidPouredAndUsesAJugPerLine) {
   TKiszolgal& masik = Rendeles(&vendeg, {{"Bikavér", 1}});
   const int osszeg = 3 * 330 + 3 * 370;
 
-  EXPECT_EQ(vinkor.Kiszolgal(), 3);
+  EXPECT_EQ(vinkor.Kiszolgal(), TKiszolgalasEredmeny::Kiszolgalva);
   EXPECT_EQ(vendeg.GetPenz(), 20000 - osszeg);
   EXPECT_EQ(vinkor.GetPenz(), 40000 + osszeg);
   EXPECT_EQ(Bor("Merlot").GetMenny(), 47);
@@ -154,7 +154,7 @@ TEST_F(Kiszolgalas, JugsAtZeroStillServeAndStayAtZero) {
   TVendeg& vendeg = BentiVendeg();
   Kellek("Kanna").SetMenny(0);
   Rendeles(&vendeg, {{"Merlot", 1}, {"Aszú", 1}});
-  EXPECT_EQ(vinkor.Kiszolgal(), 3);
+  EXPECT_EQ(vinkor.Kiszolgal(), TKiszolgalasEredmeny::Kiszolgalva);
   EXPECT_EQ(Kellek("Kanna").GetMenny(), 0);
 }
 
@@ -182,7 +182,7 @@ TEST_P(Fizetes, MoneyAndAlcoholDecideBeforeTheStock) {
   Rendeles(&vendeg, {{"Merlot", 3}});
   const int borElotte = Bor("Merlot").GetMenny();
 
-  EXPECT_EQ(vinkor.Kiszolgal(), e.eredmeny);
+  EXPECT_EQ(Kod(vinkor.Kiszolgal()), e.eredmeny);
   EXPECT_EQ(vinkor.TennivaloSzam(), 0) << "no fetch task after a refusal";
   EXPECT_EQ(vendeg.GetAllapot(), 0);
   if (e.eredmeny == 3) {
@@ -236,7 +236,7 @@ TEST_P(BorKeszlet, LinesOfOneWineAreSummedBeforeComparing) {
   rendeles->SetVendeg(&vendeg);
   vinkor.AddTennivalo(std::move(rendeles));
 
-  EXPECT_EQ(vinkor.Kiszolgal(), e.eredmeny);
+  EXPECT_EQ(Kod(vinkor.Kiszolgal()), e.eredmeny);
   EXPECT_EQ(Bor("Merlot").GetMenny(), e.eredmeny == 3 ? e.keszlet - liter : e.keszlet);
   EXPECT_EQ(vendeg.GetPenz(), e.eredmeny == 3 ? 20000 - 330 * liter : 20000);
 }
@@ -257,7 +257,7 @@ TEST_F(Kiszolgalas, ShortageFetchHoldsTheShortWineEvenAtSixOrMore) {
   vendeg.SetAllapot(1);
   Bor("Merlot").SetMenny(9);
   Rendeles(&vendeg, {{"Merlot", 5}, {"Merlot", 5}, {"Merlot", 2}});
-  EXPECT_EQ(vinkor.Kiszolgal(), 2);
+  EXPECT_EQ(vinkor.Kiszolgal(), TKiszolgalasEredmeny::KevesBor);
   EXPECT_EQ(vendeg.GetAllapot(), 0);
   ASSERT_EQ(Tennivalok(), (TNevek{"Borhozás"}));
   const TBorthoz& borhozas = *vinkor.ElsoBorhozas();
@@ -273,7 +273,7 @@ TEST_F(Kiszolgalas, ShortageFetchListsLowAndShortWinesOnceInBarOrder) {
   Bor("Merlot").SetMenny(5);     // low, not ordered
   Bor("Bikavér").SetMenny(8);    // short for 4 + 4
   Rendeles(&vendeg, {{"Bikavér", 4}, {"Aszú", 1}, {"Bikavér", 4}});
-  EXPECT_EQ(vinkor.Kiszolgal(), 2);
+  EXPECT_EQ(vinkor.Kiszolgal(), TKiszolgalasEredmeny::KevesBor);
   ASSERT_EQ(vinkor.BorhozasSzam(), 1);
   EXPECT_EQ(Tetelek(*vinkor.ElsoBorhozas()),
             (std::vector<TTetel>{{"Merlot", 20}, {"Bikavér", 20}, {"Szamorodni", 20}}));
@@ -286,10 +286,10 @@ TEST_F(Kiszolgalas, ShortageQueuesNoFetchWhenThreeAreQueued) {
   vinkor.Leltaroz();
   vinkor.Leltaroz();
   Rendeles(&vendeg, {{"Merlot", 1}});
-  EXPECT_EQ(vinkor.Kiszolgal(), 2);
+  EXPECT_EQ(vinkor.Kiszolgal(), TKiszolgalasEredmeny::KevesBor);
   EXPECT_EQ(vinkor.BorhozasSzam(), 3) << "the third is made by the shortage";
   Rendeles(&vendeg, {{"Merlot", 1}});
-  EXPECT_EQ(vinkor.Kiszolgal(), 2);
+  EXPECT_EQ(vinkor.Kiszolgal(), TKiszolgalasEredmeny::KevesBor);
   EXPECT_EQ(vinkor.BorhozasSzam(), 3);
   EXPECT_EQ(vinkor.KiszolgalasSzam(), 0);
 }
@@ -306,7 +306,7 @@ TEST_F(Kiszolgalas, OrdersOfGuestsNotInTheBarAreDroppedUntilOneIsPresent) {
   TKiszolgal& hatul = Rendeles(&elment, {{"Merlot", 1}});
   uzlet.TorolVendeg(uzlet.VendegIndex("külföldi turista"));
 
-  EXPECT_EQ(vinkor.Kiszolgal(), 2);
+  EXPECT_EQ(vinkor.Kiszolgal(), TKiszolgalasEredmeny::KevesBor);
   ASSERT_EQ(Tennivalok(), (TNevek{"Borhozás", "Kiszolgálás", "Borhozás"}));
   EXPECT_EQ(&vinkor.GetTennivalo(1), &hatul);
 }
@@ -317,7 +317,7 @@ TEST_F(Kiszolgalas, NoGuestPresentGivesMinusTwoAndLeavesNoOrder) {
   vinkor.AddTennivalo(std::make_unique<TVasarol>(1));
   Rendeles(&kint, {{"Merlot", 1}});
   Rendeles(&kint, {{"Aszú", 2}});
-  EXPECT_EQ(vinkor.Kiszolgal(), -2);
+  EXPECT_EQ(vinkor.Kiszolgal(), TKiszolgalasEredmeny::Torolve);
   EXPECT_EQ(Tennivalok(), (TNevek{"Vásárlás"}));
   EXPECT_EQ(vinkor.GetPenz(), 40000);
   EXPECT_EQ(kint.GetAllapot(), -1);
@@ -327,7 +327,7 @@ TEST_F(Kiszolgalas, OldOrderOfAGuestBackAgainLeavesItInStateZero) {
   TVendeg& vendeg = BentiVendeg();
   Rendeles(&vendeg, {{"Merlot", 1}});
   ASSERT_EQ(vendeg.GetAllapot(), -1);
-  EXPECT_EQ(vinkor.Kiszolgal(), 3);
+  EXPECT_EQ(vinkor.Kiszolgal(), TKiszolgalasEredmeny::Kiszolgalva);
   EXPECT_EQ(vendeg.GetAllapot(), 0);
 }
 
@@ -337,7 +337,7 @@ TEST_F(Kiszolgalas, PayingLeavesAGuestWithinTheMoneyCap) {
   ASSERT_EQ(vendeg.GetPenz(), 100999);
   ASSERT_EQ(vendeg.Megy(uzlet), 1);
   Rendeles(&vendeg, {{"Merlot", 1}});
-  EXPECT_EQ(vinkor.Kiszolgal(), 3);
+  EXPECT_EQ(vinkor.Kiszolgal(), TKiszolgalasEredmeny::Kiszolgalva);
   EXPECT_EQ(vendeg.GetPenz(), 99999);
 }
 
@@ -346,7 +346,7 @@ TEST_F(Kiszolgalas, WinemakerTakingsSaturate) {
   TVendeg& vendeg = BentiVendeg();
   vinkor.SetPenz(INT_MAX - 100);
   Rendeles(&vendeg, {{"Merlot", 3}});
-  EXPECT_EQ(vinkor.Kiszolgal(), 3);
+  EXPECT_EQ(vinkor.Kiszolgal(), TKiszolgalasEredmeny::Kiszolgalva);
   EXPECT_EQ(vinkor.GetPenz(), INT_MAX);
   EXPECT_EQ(vendeg.GetPenz(), 20000 - 990);
 }
@@ -359,7 +359,7 @@ TEST_F(Kiszolgalas, OrderTotalBeyondIntRangeIsRefused) {
   rendeles->AddRendeles("Merlot", "liter", INT_MAX, 330);
   rendeles->SetVendeg(&vendeg);
   vinkor.AddTennivalo(std::move(rendeles));
-  EXPECT_EQ(vinkor.Kiszolgal(), 1);
+  EXPECT_EQ(vinkor.Kiszolgal(), TKiszolgalasEredmeny::Elutasitva);
   EXPECT_EQ(vendeg.GetPenz(), 99999);
 }
 
@@ -371,7 +371,7 @@ TEST_F(Kiszolgalas, PayingNeverOverflowsTheGuestsMoney) {
     vendeg.Megy(seholsem);
   ASSERT_EQ(vendeg.Megy(uzlet), 1);
   Rendeles(&vendeg, {{"Merlot", -1}});
-  EXPECT_EQ(vinkor.Kiszolgal(), 3);
+  EXPECT_EQ(vinkor.Kiszolgal(), TKiszolgalasEredmeny::Kiszolgalva);
   EXPECT_EQ(vendeg.GetPenz(), 99999);
   EXPECT_EQ(vinkor.GetPenz(), 40000 - 330);
   EXPECT_EQ(Bor("Merlot").GetMenny(), 51);
@@ -382,13 +382,13 @@ TEST_F(Kiszolgalas, PayingNeverOverflowsTheGuestsMoney) {
 class Borhozas : public VilagTeszt {};
 
 TEST_F(Borhozas, NoTaskGivesMinusOneAndAnEmptyTaskIsDroppedWithMinusTwo) {
-  EXPECT_EQ(vinkor.Borthoz(), -1);
+  EXPECT_EQ(vinkor.Borthoz(), TMunkaEredmeny::Nincs);
   vinkor.AddTennivalo(std::make_unique<TVasarol>(1));
   vinkor.AddTennivalo(std::make_unique<TBorthoz>(1));
   vinkor.Leltaroz(); // a full fetch task behind the empty one
   ASSERT_EQ(vinkor.Megy(pince), 1);
 
-  EXPECT_EQ(vinkor.Borthoz(), -2);
+  EXPECT_EQ(vinkor.Borthoz(), TMunkaEredmeny::Torolve);
   EXPECT_EQ(&vinkor.GetHely(), &pince) << "an empty task is no trip back";
   EXPECT_EQ(pince.KeresBor("Merlot")->GetMenny(), cKeszlet);
   EXPECT_EQ(Tennivalok(), (TNevek{"Vásárlás", "Vásárlás", "Borhozás"}));
@@ -401,7 +401,7 @@ TEST_F(Borhozas, BringsTheFirstTasksWinesAndReopensTheBar) {
   ASSERT_FALSE(uzlet.GetNyitva());
   const TTennivalo* masodik = &vinkor.GetTennivalo(3);
 
-  EXPECT_EQ(vinkor.Borthoz(), 1);
+  EXPECT_EQ(vinkor.Borthoz(), TMunkaEredmeny::Kesz);
   EXPECT_EQ(&vinkor.GetHely(), &uzlet);
   EXPECT_TRUE(uzlet.GetNyitva());
   for (const TArtetel& b : cBorLista) {
@@ -427,7 +427,7 @@ TEST_F(Borhozas, CellarIsRefilledOnlyWhenItFallsBelow5000) {
     auto borhozas = std::make_unique<TBorthoz>(1);
     borhozas->AddBor("Kékfrankos", "liter", e.liter, 110);
     vinkor.AddTennivalo(std::move(borhozas));
-    EXPECT_EQ(vinkor.Borthoz(), 1);
+    EXPECT_EQ(vinkor.Borthoz(), TMunkaEredmeny::Kesz);
     EXPECT_EQ(pince.KeresBor("Kékfrankos")->GetMenny(), e.utana) << e.pince;
     EXPECT_EQ(Bor("Kékfrankos").GetMenny(), 1 + e.liter) << "the cellar is never checked first";
   }
@@ -438,7 +438,7 @@ TEST_F(Borhozas, BarStockSaturates) {
   auto borhozas = std::make_unique<TBorthoz>(1);
   borhozas->AddBor("Merlot", "liter", 20, 330);
   vinkor.AddTennivalo(std::move(borhozas));
-  EXPECT_EQ(vinkor.Borthoz(), 1);
+  EXPECT_EQ(vinkor.Borthoz(), TMunkaEredmeny::Kesz);
   EXPECT_EQ(Bor("Merlot").GetMenny(), INT_MAX);
 }
 
@@ -457,7 +457,7 @@ protected:
 TEST_F(Vasarlas, StartOfGameWith40000SkipsTheTableclothsItCannotAfford) {
   vinkor.Leltaroz();
   ASSERT_EQ(vinkor.Megy(szakbolt), 1);
-  EXPECT_EQ(vinkor.Vasarol(), 1);
+  EXPECT_EQ(vinkor.Vasarol(), TMunkaEredmeny::Kesz);
   EXPECT_EQ(vinkor.GetPenz(), 40000 - 50 * 220 - 20 * 430 - 20 * 510);
   EXPECT_EQ(Kellek("Kanna").GetMenny(), 50);
   EXPECT_EQ(Kellek("Sajt").GetMenny(), 20);
@@ -483,7 +483,7 @@ TEST_F(Vasarlas, AnUnaffordableItemIsSkippedAndLaterOnesAreStillTried) {
     Keszlet(0);
     vinkor.SetPenz(e.penz);
     Vasarlast({{"Terítô", 20}, {"Kanna", 50}});
-    EXPECT_EQ(vinkor.Vasarol(), 1) << e.penz;
+    EXPECT_EQ(vinkor.Vasarol(), TMunkaEredmeny::Kesz) << e.penz;
     EXPECT_EQ(vinkor.GetPenz(), e.maradek) << e.penz;
     EXPECT_EQ(Kellek("Terítô").GetMenny(), e.teritok) << e.penz;
     EXPECT_EQ(Kellek("Kanna").GetMenny(), e.kannak) << e.penz;
@@ -492,16 +492,16 @@ TEST_F(Vasarlas, AnUnaffordableItemIsSkippedAndLaterOnesAreStillTried) {
 }
 
 TEST_F(Vasarlas, NoTaskGivesMinusOneAndAnEmptyTaskIsDroppedWithMinusTwo) {
-  EXPECT_EQ(vinkor.Vasarol(), -1);
+  EXPECT_EQ(vinkor.Vasarol(), TMunkaEredmeny::Nincs);
   vinkor.AddTennivalo(std::make_unique<TBorthoz>(1));
   vinkor.AddTennivalo(std::make_unique<TVasarol>(1));
   Vasarlast({{"Sajt", 20}});
   ASSERT_EQ(vinkor.Megy(szakbolt), 1);
-  EXPECT_EQ(vinkor.Vasarol(), -2);
+  EXPECT_EQ(vinkor.Vasarol(), TMunkaEredmeny::Torolve);
   EXPECT_EQ(&vinkor.GetHely(), &szakbolt);
   EXPECT_EQ(vinkor.GetPenz(), 40000);
   EXPECT_EQ(Tennivalok(), (TNevek{"Borhozás", "Vásárlás"}));
-  EXPECT_EQ(vinkor.Vasarol(), 1);
+  EXPECT_EQ(vinkor.Vasarol(), TMunkaEredmeny::Kesz);
   EXPECT_EQ(Kellek("Sajt").GetMenny(), 20);
 }
 
@@ -509,7 +509,7 @@ TEST_F(Vasarlas, ShopIsRefilledOnlyWhenItFallsBelow5000) {
   szakbolt.KeresKellek("Sajt")->SetMenny(5010);
   szakbolt.KeresKellek("Pohár")->SetMenny(5020);
   Vasarlast({{"Sajt", 20}, {"Pohár", 20}});
-  EXPECT_EQ(vinkor.Vasarol(), 1);
+  EXPECT_EQ(vinkor.Vasarol(), TMunkaEredmeny::Kesz);
   EXPECT_EQ(szakbolt.KeresKellek("Sajt")->GetMenny(), cKeszlet);
   EXPECT_EQ(szakbolt.KeresKellek("Pohár")->GetMenny(), 5000);
 }
