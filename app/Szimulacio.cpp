@@ -8,7 +8,6 @@
 #include "app/LepesFigyelo.h"
 #include "app/Nezetek.h"
 #include "app/Panelek.h"
-#include "model/Arlista.h"
 #include "model/Random.h"
 #include "model/Vilag.h"
 #include "text/Szoveg.h"
@@ -55,18 +54,6 @@ void Vag(std::vector<TSajat<TVendeg>>& vendegek, int k) {
     vendegek[static_cast<std::size_t>(index)] = nullptr;
   }
   std::erase(vendegek, nullptr);
-}
-
-void Feltolt(TVilag& vilag) {
-  for (const TArtetel& kellek : cKellekLista)
-    vilag.gUzlet->AddKellek(std::string(kellek.nev), std::string(kellek.egyseg), 0, kellek.ar);
-  for (const TArtetel& bor : cBorLista)
-    vilag.gUzlet->AddBor(std::string(bor.nev), std::string(bor.egyseg), 0, bor.ar);
-  for (const TArtetel& kellek : cKellekLista)
-    vilag.gSzakbolt->AddKellek(std::string(kellek.nev), std::string(kellek.egyseg), cKeszlet,
-                               kellek.ar);
-  for (const TArtetel& bor : cBorLista)
-    vilag.gPince->AddBor(std::string(bor.nev), std::string(bor.egyseg), cKeszlet, bor.ar);
 }
 
 } // namespace
@@ -120,18 +107,12 @@ void TSzimulacio::Elindit() {
 
 // Builds a new world from the settings, reading each when it is needed.
 std::unique_ptr<TVilag> TSzimulacio::Epit() const {
-  auto vilag = std::make_unique<TVilag>();
-  vilag->gSeholsem = std::make_unique<THely>("Seholsem", true);
-  THely& seholsem = *vilag->gSeholsem;
-  vilag->gVendegek.reserve(cVendegMax);
-  vilag->gVinkor = std::make_unique<TVinkor>(FBeallitasok.Szoveg(TBeallitasKulcs::BNev), seholsem);
-  vilag->gUzlet = std::make_unique<TUzlet>(FBeallitasok.Szoveg(TBeallitasKulcs::UNev), false);
-  vilag->gSzakbolt = std::make_unique<TSzakbolt>(FBeallitasok.Szoveg(TBeallitasKulcs::SzNev), true);
-  vilag->gPince = std::make_unique<TPince>(FBeallitasok.Szoveg(TBeallitasKulcs::PNev), true);
-  vilag->gEllenor =
-      std::make_unique<TEllenor>(FBeallitasok.Szoveg(TBeallitasKulcs::ENev), seholsem);
+  auto vilag = VilagEpit(
+      {FBeallitasok.Szoveg(TBeallitasKulcs::BNev), FBeallitasok.Szoveg(TBeallitasKulcs::UNev),
+       FBeallitasok.Szoveg(TBeallitasKulcs::SzNev), FBeallitasok.Szoveg(TBeallitasKulcs::PNev),
+       FBeallitasok.Szoveg(TBeallitasKulcs::ENev)});
   for (const char* nev : cVendegNevek)
-    vilag->gVendegek.push_back(std::make_unique<TVendeg>(nev, seholsem));
+    vilag->gVendegek.push_back(std::make_unique<TVendeg>(nev, *vilag->gSeholsem));
   Kever(vilag->gVendegek);
   const int vendegSzam = Szam(FBeallitasok, TBeallitasKulcs::VSzam);
   Vag(vilag->gVendegek, vendegSzam);
@@ -141,14 +122,10 @@ std::unique_ptr<TVilag> TSzimulacio::Epit() const {
       throw IndexHiba(i);
     vilag->gVendegek[static_cast<std::size_t>(i)]->SetPenz(penz);
   }
-  TVinkor& vinkor = *vilag->gVinkor;
-  vinkor.SetUzlet(*vilag->gUzlet);
-  vinkor.SetSzakbolt(*vilag->gSzakbolt);
-  vinkor.SetPince(*vilag->gPince);
-  vinkor.Megy(*vilag->gUzlet);
-  vinkor.SetPenz(Szam(FBeallitasok, TBeallitasKulcs::BPenz));
+  vilag->gVinkor->Megy(*vilag->gUzlet);
+  vilag->gVinkor->SetPenz(Szam(FBeallitasok, TBeallitasKulcs::BPenz));
   vilag->gEllenor->SetHangulat(FBeallitasok.Szoveg(TBeallitasKulcs::EHangulat));
-  Feltolt(*vilag);
+  KeszletFeltolt(*vilag);
   return vilag;
 }
 

@@ -2,6 +2,7 @@
 
 #include <experimental/propagate_const>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "model/VinkorClasses.h"
@@ -37,3 +38,21 @@ struct TVilag {
     gVendegek.clear();
   }
 };
+
+// The names a new world's winemaker, places and inspector get.
+struct TVilagNevek {
+  std::string vinkor;
+  std::string uzlet;
+  std::string szakbolt;
+  std::string pince;
+  std::string ellenor;
+};
+
+// A new world as every game's begins: everybody at "Seholsem", the
+// winemaker linked to his bar, cellar and supply shop, the bar closed until
+// he walks in, no guests and no stock yet.
+std::unique_ptr<TVilag> VilagEpit(TVilagNevek nevek);
+
+// Stocks the places from the price list as a new game has them: the bar's
+// wines and supplies at 0, the supply shop's and the cellar's at cKeszlet.
+void KeszletFeltolt(TVilag& vilag);

@@ -318,24 +318,17 @@ void Ertekek(TVilag& v, const TMezo& vilag) {
 }
 
 std::unique_ptr<TVilag> Vilag(const TMezo& mezo) {
-  auto v = std::make_unique<TVilag>();
-  v->gSeholsem = std::make_unique<THely>("Seholsem", true);
-  v->gVinkor = std::make_unique<TVinkor>(mezo["vinkor"]["nev"].Szoveg(), *v->gSeholsem);
   const TMezo uzlet = mezo["uzlet"];
-  v->gUzlet = std::make_unique<TUzlet>(uzlet["nev"].Szoveg(), false);
+  const TMezo szakbolt = mezo["szakbolt"];
+  const TMezo pince = mezo["pince"];
+  auto v =
+      VilagEpit({mezo["vinkor"]["nev"].Szoveg(), uzlet["nev"].Szoveg(), szakbolt["nev"].Szoveg(),
+                 pince["nev"].Szoveg(), mezo["ellenor"]["nev"].Szoveg()});
   Keszlet(uzlet["kellekek"], cKellekLista, [&](auto... t) { v->gUzlet->AddKellek(t...); });
   Keszlet(uzlet["borok"], cBorLista, [&](auto... t) { v->gUzlet->AddBor(t...); });
-  const TMezo szakbolt = mezo["szakbolt"];
-  v->gSzakbolt = std::make_unique<TSzakbolt>(szakbolt["nev"].Szoveg(), true);
   Keszlet(szakbolt["kellekek"], cKellekLista, [&](auto... t) { v->gSzakbolt->AddKellek(t...); });
-  const TMezo pince = mezo["pince"];
-  v->gPince = std::make_unique<TPince>(pince["nev"].Szoveg(), true);
   Keszlet(pince["borok"], cBorLista, [&](auto... t) { v->gPince->AddBor(t...); });
-  v->gEllenor = std::make_unique<TEllenor>(mezo["ellenor"]["nev"].Szoveg(), *v->gSeholsem);
   Vendegek(*v, mezo["vendegek"]);
-  v->gVinkor->SetUzlet(*v->gUzlet);
-  v->gVinkor->SetSzakbolt(*v->gSzakbolt);
-  v->gVinkor->SetPince(*v->gPince);
   for (const TMezo& tennivalo : mezo["vinkor"]["tennivalok"].Lista())
     v->gVinkor->AddTennivalo(Tennivalo(tennivalo, *v));
   Helyek(*v, mezo);

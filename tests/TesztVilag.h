@@ -19,26 +19,11 @@
 #include "model/VinkorClasses.h"
 
 inline std::unique_ptr<TVilag> UjVilag(int vinkorPenz = 40000) {
-  auto v = std::make_unique<TVilag>();
-  v->gSeholsem = std::make_unique<THely>("Seholsem", true);
-  v->gVinkor = std::make_unique<TVinkor>("Borivó Zelmár", *v->gSeholsem);
-  v->gUzlet = std::make_unique<TUzlet>("Zelmár Borozója", false);
-  v->gSzakbolt = std::make_unique<TSzakbolt>("Vinkorbolt", true);
-  v->gPince = std::make_unique<TPince>("Zelmár Pincéje", true);
-  v->gEllenor = std::make_unique<TEllenor>("Áentéesz Miska", *v->gSeholsem);
-  v->gVinkor->SetUzlet(*v->gUzlet);
-  v->gVinkor->SetSzakbolt(*v->gSzakbolt);
-  v->gVinkor->SetPince(*v->gPince);
+  auto v = VilagEpit(
+      {"Borivó Zelmár", "Zelmár Borozója", "Vinkorbolt", "Zelmár Pincéje", "Áentéesz Miska"});
   v->gVinkor->Megy(*v->gUzlet);
   v->gVinkor->SetPenz(vinkorPenz);
-  for (const TArtetel& k : cKellekLista)
-    v->gUzlet->AddKellek(std::string(k.nev), std::string(k.egyseg), 0, k.ar);
-  for (const TArtetel& b : cBorLista)
-    v->gUzlet->AddBor(std::string(b.nev), std::string(b.egyseg), 0, b.ar);
-  for (const TArtetel& k : cKellekLista)
-    v->gSzakbolt->AddKellek(std::string(k.nev), std::string(k.egyseg), cKeszlet, k.ar);
-  for (const TArtetel& b : cBorLista)
-    v->gPince->AddBor(std::string(b.nev), std::string(b.egyseg), cKeszlet, b.ar);
+  KeszletFeltolt(*v);
   return v;
 }
 
