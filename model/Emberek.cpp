@@ -1,7 +1,6 @@
-#include "model/VinkorClasses.h"
+#include "model/Emberek.h"
 
 #include <algorithm>
-#include <climits>
 #include <utility>
 
 #include "model/Arlista.h"
@@ -56,112 +55,6 @@ bool Rendeli(const TKiszolgal& rendeles, std::string_view bor) {
 TUzlet* MintUzlet(THely& hely) { return hely.Borozo() ? static_cast<TUzlet*>(&hely) : nullptr; }
 
 } // namespace
-
-int TelitettOsszeg(int a, long long b) {
-  const long long osszeg = a + b;
-  return static_cast<int>(std::clamp<long long>(osszeg, INT_MIN, INT_MAX));
-}
-
-// ---------------------------------------------------------------- TDolog
-
-TDolog::TDolog(std::string_view nev, std::string_view egyseg, int menny, int ar)
-    : FNev(nev), FEgyseg(egyseg), FMenny(menny), FAr(ar) {}
-
-void TDolog::SetMenny(int menny) { FMenny = std::max(menny, 0); }
-
-TDologLista::TDologLista(int hely) { FElemek.reserve(static_cast<std::size_t>(hely)); }
-
-const TDolog* TDologLista::Keres(std::string_view nev) const {
-  for (const TDolog& elem : FElemek)
-    if (elem.GetNev() == nev)
-      return &elem;
-  return nullptr;
-}
-
-TDolog* TDologLista::Keres(std::string_view nev) {
-  return const_cast<TDolog*>(std::as_const(*this).Keres(nev));
-}
-
-int TDologLista::NevSzam(std::string_view nev) const {
-  return static_cast<int>(std::count_if(
-      FElemek.begin(), FElemek.end(), [nev](const TDolog& elem) { return elem.GetNev() == nev; }));
-}
-
-void TDologLista::Add(std::string_view nev, std::string_view egyseg, int menny, int ar) {
-  FElemek.emplace_back(nev, egyseg, menny, ar);
-}
-
-// ---------------------------------------------------------------- places
-
-THely::THely(std::string nev, bool nyitva) : THely(std::move(nev), nyitva, false) {}
-
-THely::THely(std::string nev, bool nyitva, bool borozo)
-    : FNev(std::move(nev)), FNyitva(nyitva), FBorozo(borozo) {}
-
-TUzlet::TUzlet(std::string nev, bool nyitva) : THely(std::move(nev), nyitva, true) {
-  FVendegek.reserve(cVendegKapacitas);
-}
-
-void TUzlet::AddKellek(std::string_view nev, std::string_view egyseg, int menny, int ar) {
-  FKellekek.Add(nev, egyseg, menny, ar);
-}
-
-int TUzlet::KannaSzam() const { return FKellekek.NevSzam(cKanna); }
-int TUzlet::SajtSzam() const { return FKellekek.NevSzam(cSajt); }
-int TUzlet::TeritoSzam() const { return FKellekek.NevSzam(cTerito); }
-int TUzlet::PoharSzam() const { return FKellekek.NevSzam(cPohar); }
-// None exactly when the count of that name is 0, so the search alone answers.
-const TDolog* TUzlet::ElsoKanna() const { return KeresKellek(cKanna); }
-const TDolog* TUzlet::ElsoSajt() const { return KeresKellek(cSajt); }
-const TDolog* TUzlet::ElsoTerito() const { return KeresKellek(cTerito); }
-const TDolog* TUzlet::ElsoPohar() const { return KeresKellek(cPohar); }
-TDolog* TUzlet::ElsoKanna() { return const_cast<TDolog*>(std::as_const(*this).ElsoKanna()); }
-TDolog* TUzlet::ElsoSajt() { return const_cast<TDolog*>(std::as_const(*this).ElsoSajt()); }
-TDolog* TUzlet::ElsoTerito() { return const_cast<TDolog*>(std::as_const(*this).ElsoTerito()); }
-TDolog* TUzlet::ElsoPohar() { return const_cast<TDolog*>(std::as_const(*this).ElsoPohar()); }
-
-void TUzlet::AddBor(std::string_view nev, std::string_view egyseg, int menny, int ar) {
-  FBorok.Add(nev, egyseg, menny, ar);
-}
-
-bool TUzlet::VanVendeg(const TVendeg& vendeg) const {
-  return std::find(FVendegek.begin(), FVendegek.end(), &vendeg) != FVendegek.end();
-}
-
-int TUzlet::VendegIndex(std::string_view nev) const {
-  for (std::size_t i = 0; i < FVendegek.size(); ++i)
-    if (FVendegek[i] && FVendegek[i]->GetNev() == nev)
-      return static_cast<int>(i);
-  return -1;
-}
-
-void TUzlet::AddVendeg(TVendeg& vendeg) {
-  if (!VanVendeg(vendeg))
-    FVendegek.push_back(&vendeg);
-}
-
-void TUzlet::TorolVendeg(int index) {
-  SetVendeg(index, nullptr);
-  PackVendegek();
-}
-
-void TUzlet::SetVendeg(int index, TVendeg* vendeg) {
-  FVendegek.at(static_cast<std::size_t>(index)) = vendeg;
-}
-
-void TUzlet::PackVendegek() { std::erase(FVendegek, nullptr); }
-
-TPince::TPince(std::string nev, bool nyitva) : THely(std::move(nev), nyitva) {}
-
-void TPince::AddBor(std::string_view nev, std::string_view egyseg, int menny, int ar) {
-  FBorok.Add(nev, egyseg, menny, ar);
-}
-
-TSzakbolt::TSzakbolt(std::string nev, bool nyitva) : THely(std::move(nev), nyitva) {}
-
-void TSzakbolt::AddKellek(std::string_view nev, std::string_view egyseg, int menny, int ar) {
-  FKellekek.Add(nev, egyseg, menny, ar);
-}
 
 // ---------------------------------------------------------------- TEmber
 
@@ -618,31 +511,4 @@ void TEllenor::Kiurittet(TVinkor& vinkor) {
     return;
   vinkor.Bezar();
   vinkor.Nyit();
-}
-
-// ---------------------------------------------------------------- tasks
-
-TTennivalo::TTennivalo(int ido) : TTennivalo(TTennivaloFajta::Semmilyen, cSemmilyenNev, ido) {}
-
-TTennivalo::TTennivalo(TTennivaloFajta fajta, const char* nev, int ido)
-    : FNev(nev), FFajta(fajta), FIdo(ido) {}
-
-void TTennivalo::SetIdo(int ido) { FIdo = ido < 0 ? 1 : ido; }
-
-TBorthoz::TBorthoz(int ido) : TTennivalo(TTennivaloFajta::Borhozas, cBorhozasNev, ido) {}
-
-void TBorthoz::AddBor(std::string_view nev, std::string_view egyseg, int menny, int ar) {
-  FBorok.Add(nev, egyseg, menny, ar);
-}
-
-TVasarol::TVasarol(int ido) : TTennivalo(TTennivaloFajta::Vasarlas, cVasarlasNev, ido) {}
-
-void TVasarol::AddKellek(std::string_view nev, std::string_view egyseg, int menny, int ar) {
-  FKellekek.Add(nev, egyseg, menny, ar);
-}
-
-TKiszolgal::TKiszolgal(int ido) : TTennivalo(TTennivaloFajta::Kiszolgalas, cKiszolgalasNev, ido) {}
-
-void TKiszolgal::AddRendeles(std::string_view nev, std::string_view egyseg, int menny, int ar) {
-  FRendeles.Add(nev, egyseg, menny, ar);
 }

@@ -1,0 +1,77 @@
+#include "model/Helyek.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "model/Arlista.h"
+#include "model/Emberek.h"
+
+THely::THely(std::string nev, bool nyitva) : THely(std::move(nev), nyitva, false) {}
+
+THely::THely(std::string nev, bool nyitva, bool borozo)
+    : FNev(std::move(nev)), FNyitva(nyitva), FBorozo(borozo) {}
+
+TUzlet::TUzlet(std::string nev, bool nyitva) : THely(std::move(nev), nyitva, true) {
+  FVendegek.reserve(cVendegKapacitas);
+}
+
+void TUzlet::AddKellek(std::string_view nev, std::string_view egyseg, int menny, int ar) {
+  FKellekek.Add(nev, egyseg, menny, ar);
+}
+
+int TUzlet::KannaSzam() const { return FKellekek.NevSzam(cKanna); }
+int TUzlet::SajtSzam() const { return FKellekek.NevSzam(cSajt); }
+int TUzlet::TeritoSzam() const { return FKellekek.NevSzam(cTerito); }
+int TUzlet::PoharSzam() const { return FKellekek.NevSzam(cPohar); }
+// None exactly when the count of that name is 0, so the search alone answers.
+const TDolog* TUzlet::ElsoKanna() const { return KeresKellek(cKanna); }
+const TDolog* TUzlet::ElsoSajt() const { return KeresKellek(cSajt); }
+const TDolog* TUzlet::ElsoTerito() const { return KeresKellek(cTerito); }
+const TDolog* TUzlet::ElsoPohar() const { return KeresKellek(cPohar); }
+TDolog* TUzlet::ElsoKanna() { return const_cast<TDolog*>(std::as_const(*this).ElsoKanna()); }
+TDolog* TUzlet::ElsoSajt() { return const_cast<TDolog*>(std::as_const(*this).ElsoSajt()); }
+TDolog* TUzlet::ElsoTerito() { return const_cast<TDolog*>(std::as_const(*this).ElsoTerito()); }
+TDolog* TUzlet::ElsoPohar() { return const_cast<TDolog*>(std::as_const(*this).ElsoPohar()); }
+
+void TUzlet::AddBor(std::string_view nev, std::string_view egyseg, int menny, int ar) {
+  FBorok.Add(nev, egyseg, menny, ar);
+}
+
+bool TUzlet::VanVendeg(const TVendeg& vendeg) const {
+  return std::find(FVendegek.begin(), FVendegek.end(), &vendeg) != FVendegek.end();
+}
+
+int TUzlet::VendegIndex(std::string_view nev) const {
+  for (std::size_t i = 0; i < FVendegek.size(); ++i)
+    if (FVendegek[i] && FVendegek[i]->GetNev() == nev)
+      return static_cast<int>(i);
+  return -1;
+}
+
+void TUzlet::AddVendeg(TVendeg& vendeg) {
+  if (!VanVendeg(vendeg))
+    FVendegek.push_back(&vendeg);
+}
+
+void TUzlet::TorolVendeg(int index) {
+  SetVendeg(index, nullptr);
+  PackVendegek();
+}
+
+void TUzlet::SetVendeg(int index, TVendeg* vendeg) {
+  FVendegek.at(static_cast<std::size_t>(index)) = vendeg;
+}
+
+void TUzlet::PackVendegek() { std::erase(FVendegek, nullptr); }
+
+TPince::TPince(std::string nev, bool nyitva) : THely(std::move(nev), nyitva) {}
+
+void TPince::AddBor(std::string_view nev, std::string_view egyseg, int menny, int ar) {
+  FBorok.Add(nev, egyseg, menny, ar);
+}
+
+TSzakbolt::TSzakbolt(std::string nev, bool nyitva) : THely(std::move(nev), nyitva) {}
+
+void TSzakbolt::AddKellek(std::string_view nev, std::string_view egyseg, int menny, int ar) {
+  FKellekek.Add(nev, egyseg, menny, ar);
+}

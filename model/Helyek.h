@@ -1,0 +1,125 @@
+#pragma once
+
+// The places a person can be at: the nowhere place, the wine bar, the cellar
+// and the supply shop.
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "model/Dolog.h"
+
+class TVendeg;
+
+inline constexpr int cVendegKapacitas = 6;
+
+// A place a person can be at. The plain THely is the nowhere place.
+class THely {
+public:
+  THely(std::string nev, bool nyitva);
+  virtual ~THely() = default;
+  THely(const THely&) = delete;
+  THely& operator=(const THely&) = delete;
+
+  const std::string& GetNev() const { return FNev; }
+  bool GetNyitva() const { return FNyitva; }
+  void SetNyitva(bool nyitva) { FNyitva = nyitva; }
+  // Whether this place is a wine bar: the persons ask at nearly every move,
+  // and a flag answers cheaper than a dynamic_cast.
+  bool Borozo() const { return FBorozo; }
+
+protected:
+  THely(std::string nev, bool nyitva, bool borozo);
+
+private:
+  std::string FNev;
+  bool FNyitva;
+  bool FBorozo;
+};
+
+// The wine bar. Owns its supplies and wines; the guests in it belong to the
+// game's roster, so its guest list only refers to them.
+class TUzlet : public THely {
+public:
+  TUzlet(std::string nev, bool nyitva);
+
+  int KellekSzam() const { return FKellekek.Szam(); }
+  const TDolog& GetKellek(int index) const { return FKellekek.Get(index); }
+  TDolog& GetKellek(int index) { return FKellekek.Get(index); }
+  const TDolog* KeresKellek(std::string_view nev) const { return FKellekek.Keres(nev); }
+  TDolog* KeresKellek(std::string_view nev) { return FKellekek.Keres(nev); }
+  void AddKellek(std::string_view nev, std::string_view egyseg, int menny, int ar);
+  int KannaSzam() const;
+  int SajtSzam() const;
+  int TeritoSzam() const;
+  int PoharSzam() const;
+  const TDolog* ElsoKanna() const;
+  TDolog* ElsoKanna();
+  const TDolog* ElsoSajt() const;
+  TDolog* ElsoSajt();
+  const TDolog* ElsoTerito() const;
+  TDolog* ElsoTerito();
+  const TDolog* ElsoPohar() const;
+  TDolog* ElsoPohar();
+
+  int BorSzam() const { return FBorok.Szam(); }
+  const TDolog& GetBor(int index) const { return FBorok.Get(index); }
+  TDolog& GetBor(int index) { return FBorok.Get(index); }
+  const TDolog* KeresBor(std::string_view nev) const { return FBorok.Keres(nev); }
+  TDolog* KeresBor(std::string_view nev) { return FBorok.Keres(nev); }
+  void AddBor(std::string_view nev, std::string_view egyseg, int menny, int ar);
+
+  int VendegSzam() const { return static_cast<int>(FVendegek.size()); } // empty entries too
+  // Both throw std::out_of_range.
+  const TVendeg* GetVendeg(int index) const {
+    return FVendegek.at(static_cast<std::size_t>(index));
+  }
+  TVendeg* GetVendeg(int index) { return FVendegek.at(static_cast<std::size_t>(index)); }
+  bool VanVendeg(const TVendeg& vendeg) const;
+  int VendegIndex(std::string_view nev) const; // -1 when absent
+  void AddVendeg(TVendeg& vendeg);
+  void TorolVendeg(int index);
+  void SetVendeg(int index, TVendeg* vendeg);
+  void PackVendegek();
+
+  bool GetEllenorBent() const { return FEllenorBent; }
+  void SetEllenorBent(bool bent) { FEllenorBent = bent; }
+
+private:
+  TDologLista FKellekek{cKellekKapacitas};
+  TDologLista FBorok{cBorKapacitas};
+  std::vector<TVendeg*> FVendegek;
+  bool FEllenorBent = false;
+};
+
+// The cellar.
+class TPince : public THely {
+public:
+  TPince(std::string nev, bool nyitva);
+
+  int BorSzam() const { return FBorok.Szam(); }
+  const TDolog& GetBor(int index) const { return FBorok.Get(index); }
+  TDolog& GetBor(int index) { return FBorok.Get(index); }
+  const TDolog* KeresBor(std::string_view nev) const { return FBorok.Keres(nev); }
+  TDolog* KeresBor(std::string_view nev) { return FBorok.Keres(nev); }
+  void AddBor(std::string_view nev, std::string_view egyseg, int menny, int ar);
+
+private:
+  TDologLista FBorok{cBorKapacitas};
+};
+
+// The supply shop.
+class TSzakbolt : public THely {
+public:
+  TSzakbolt(std::string nev, bool nyitva);
+
+  int KellekSzam() const { return FKellekek.Szam(); }
+  const TDolog& GetKellek(int index) const { return FKellekek.Get(index); }
+  TDolog& GetKellek(int index) { return FKellekek.Get(index); }
+  const TDolog* KeresKellek(std::string_view nev) const { return FKellekek.Keres(nev); }
+  TDolog* KeresKellek(std::string_view nev) { return FKellekek.Keres(nev); }
+  void AddKellek(std::string_view nev, std::string_view egyseg, int menny, int ar);
+
+private:
+  TDologLista FKellekek{cKellekKapacitas};
+};
