@@ -16,13 +16,13 @@ ordered_json Tennivalo(const TTennivalo& t) {
     const auto& rendeles = static_cast<const TKiszolgal&>(t);
     if (const TVendeg* vendeg = rendeles.GetVendeg())
       json["vendeg"] = vendeg->GetNev();
-    tetelek = TetelekJson(rendeles.RendelesSzam(), rendeles, &TKiszolgal::GetRendeles);
+    tetelek = TetelekJson(rendeles.GetRendelesTetelek());
   } else if (t.GetNev() == cBorhozasNev) {
     const auto& borhozas = static_cast<const TBorthoz&>(t);
-    tetelek = TetelekJson(borhozas.BorSzam(), borhozas, &TBorthoz::GetBor);
+    tetelek = TetelekJson(borhozas.GetBorok());
   } else if (t.GetNev() == cVasarlasNev) {
     const auto& vasarlas = static_cast<const TVasarol&>(t);
-    tetelek = TetelekJson(vasarlas.KellekSzam(), vasarlas, &TVasarol::GetKellek);
+    tetelek = TetelekJson(vasarlas.GetKellekek());
   }
   json["tetelek"] = std::move(tetelek);
   return json;
@@ -41,8 +41,8 @@ ordered_json Uzlet(const TUzlet& u) {
   return {{"nev", u.GetNev()},
           {"nyitva", u.GetNyitva()},
           {"ellenorBent", u.GetEllenorBent()},
-          {"kellekek", TetelekJson(u.KellekSzam(), u, &TUzlet::GetKellek)},
-          {"borok", TetelekJson(u.BorSzam(), u, &TUzlet::GetBor)},
+          {"kellekek", TetelekJson(u.GetKellekek())},
+          {"borok", TetelekJson(u.GetBorok())},
           {"vendegek", UzletVendegekJson(u)}};
 }
 
@@ -65,12 +65,10 @@ ordered_json AllapotJson(const TSzimulacio& szimulacio) {
     return json;
   json["vinkor"] = Vinkor(*vilag->gVinkor);
   json["uzlet"] = Uzlet(*vilag->gUzlet);
-  json["pince"] = {
-      {"nev", vilag->gPince->GetNev()},
-      {"borok", TetelekJson(vilag->gPince->BorSzam(), *vilag->gPince, &TPince::GetBor)}};
+  json["pince"] = {{"nev", vilag->gPince->GetNev()},
+                   {"borok", TetelekJson(vilag->gPince->GetBorok())}};
   json["szakbolt"] = {{"nev", vilag->gSzakbolt->GetNev()},
-                      {"kellekek", TetelekJson(vilag->gSzakbolt->KellekSzam(), *vilag->gSzakbolt,
-                                               &TSzakbolt::GetKellek)}};
+                      {"kellekek", TetelekJson(vilag->gSzakbolt->GetKellekek())}};
   ordered_json vendegek = ordered_json::array();
   for (const auto& vendeg : vilag->gVendegek)
     vendegek.push_back(Vendeg(*vendeg));

@@ -27,11 +27,6 @@ TDolog* TDologLista::Keres(std::string_view nev) {
   return const_cast<TDolog*>(std::as_const(*this).Keres(nev));
 }
 
-int TDologLista::NevSzam(std::string_view nev) const {
-  return static_cast<int>(std::count_if(
-      FElemek.begin(), FElemek.end(), [nev](const TDolog& elem) { return elem.GetNev() == nev; }));
-}
-
 void TDologLista::Add(std::string_view nev, std::string_view egyseg, int menny, int ar) {
   FElemek.emplace_back(nev, egyseg, menny, ar);
 }

@@ -48,9 +48,45 @@ public:
   // The first item of that name, or null.
   const TDolog* Keres(std::string_view nev) const;
   TDolog* Keres(std::string_view nev);
-  int NevSzam(std::string_view nev) const; // entries of that name
   void Add(std::string_view nev, std::string_view egyseg, int menny, int ar);
 
 private:
   std::vector<TDolog> FElemek;
+};
+
+// The wine list of a place or a task, with the operations every holder of
+// one offers; the holders inherit it.
+class TBorKeszlet {
+public:
+  const TDologLista& GetBorok() const { return FBorok; }
+  int BorSzam() const { return FBorok.Szam(); }
+  // Both throw std::out_of_range.
+  const TDolog& GetBor(int index) const { return FBorok.Get(index); }
+  TDolog& GetBor(int index) { return FBorok.Get(index); }
+  const TDolog* KeresBor(std::string_view nev) const { return FBorok.Keres(nev); }
+  TDolog* KeresBor(std::string_view nev) { return FBorok.Keres(nev); }
+  void AddBor(std::string_view nev, std::string_view egyseg, int menny, int ar) {
+    FBorok.Add(nev, egyseg, menny, ar);
+  }
+
+private:
+  TDologLista FBorok{cBorKapacitas};
+};
+
+// The supply list of a place or a task, as TBorKeszlet is for wines.
+class TKellekKeszlet {
+public:
+  const TDologLista& GetKellekek() const { return FKellekek; }
+  int KellekSzam() const { return FKellekek.Szam(); }
+  // Both throw std::out_of_range.
+  const TDolog& GetKellek(int index) const { return FKellekek.Get(index); }
+  TDolog& GetKellek(int index) { return FKellekek.Get(index); }
+  const TDolog* KeresKellek(std::string_view nev) const { return FKellekek.Keres(nev); }
+  TDolog* KeresKellek(std::string_view nev) { return FKellekek.Keres(nev); }
+  void AddKellek(std::string_view nev, std::string_view egyseg, int menny, int ar) {
+    FKellekek.Add(nev, egyseg, menny, ar);
+  }
+
+private:
+  TDologLista FKellekek{cKellekKapacitas};
 };

@@ -82,11 +82,6 @@ std::string TVinkor::Leiras() const { return "Ez pedig TVinkor"; }
 
 void TVinkor::SetPenz(int penz) { FPenz = std::max(penz, 0); }
 
-bool TVinkor::VanTennivalo(const TTennivalo& tennivalo) const {
-  return std::any_of(FTennivalok.begin(), FTennivalok.end(),
-                     [&](const auto& t) { return t.get() == &tennivalo; });
-}
-
 const TTennivalo* TVinkor::KeresTennivalo(std::uint64_t azonosito) const {
   for (const auto& t : FTennivalok)
     if (t->GetAzonosito() == azonosito)

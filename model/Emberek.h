@@ -69,7 +69,6 @@ public:
     return *FTennivalok.at(static_cast<std::size_t>(index));
   }
   TTennivalo& GetTennivalo(int index) { return *FTennivalok.at(static_cast<std::size_t>(index)); }
-  bool VanTennivalo(const TTennivalo& tennivalo) const;
   // The queued task with that serial number, or null: unlike an address, a
   // serial number is never reused by a later task.
   const TTennivalo* KeresTennivalo(std::uint64_t azonosito) const;
@@ -77,8 +76,6 @@ public:
   TTennivalo& AddTennivalo(std::unique_ptr<TTennivalo> tennivalo);
   void TorolTennivalo(int index); // the task is destroyed
 
-  const TUzlet* GetUzlet() const { return FUzlet; }
-  TUzlet* GetUzlet() { return FUzlet; }
   void SetUzlet(TUzlet& uzlet) { FUzlet = &uzlet; }
   void SetPince(TPince& pince) { FPince = &pince; }
   void SetSzakbolt(TSzakbolt& szakbolt) { FSzakbolt = &szakbolt; }

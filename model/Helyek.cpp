@@ -15,15 +15,7 @@ TUzlet::TUzlet(std::string nev, bool nyitva) : THely(std::move(nev), nyitva, tru
   FVendegek.reserve(cVendegKapacitas);
 }
 
-void TUzlet::AddKellek(std::string_view nev, std::string_view egyseg, int menny, int ar) {
-  FKellekek.Add(nev, egyseg, menny, ar);
-}
-
-int TUzlet::KannaSzam() const { return FKellekek.NevSzam(cKanna); }
-int TUzlet::SajtSzam() const { return FKellekek.NevSzam(cSajt); }
-int TUzlet::TeritoSzam() const { return FKellekek.NevSzam(cTerito); }
-int TUzlet::PoharSzam() const { return FKellekek.NevSzam(cPohar); }
-// None exactly when the count of that name is 0, so the search alone answers.
+// None exactly when no entry has that name, so the search alone answers.
 const TDolog* TUzlet::ElsoKanna() const { return KeresKellek(cKanna); }
 const TDolog* TUzlet::ElsoSajt() const { return KeresKellek(cSajt); }
 const TDolog* TUzlet::ElsoTerito() const { return KeresKellek(cTerito); }
@@ -32,10 +24,6 @@ TDolog* TUzlet::ElsoKanna() { return const_cast<TDolog*>(std::as_const(*this).El
 TDolog* TUzlet::ElsoSajt() { return const_cast<TDolog*>(std::as_const(*this).ElsoSajt()); }
 TDolog* TUzlet::ElsoTerito() { return const_cast<TDolog*>(std::as_const(*this).ElsoTerito()); }
 TDolog* TUzlet::ElsoPohar() { return const_cast<TDolog*>(std::as_const(*this).ElsoPohar()); }
-
-void TUzlet::AddBor(std::string_view nev, std::string_view egyseg, int menny, int ar) {
-  FBorok.Add(nev, egyseg, menny, ar);
-}
 
 bool TUzlet::VanVendeg(const TVendeg& vendeg) const {
   return std::find(FVendegek.begin(), FVendegek.end(), &vendeg) != FVendegek.end();
@@ -66,12 +54,4 @@ void TUzlet::PackVendegek() { std::erase(FVendegek, nullptr); }
 
 TPince::TPince(std::string nev, bool nyitva) : THely(std::move(nev), nyitva) {}
 
-void TPince::AddBor(std::string_view nev, std::string_view egyseg, int menny, int ar) {
-  FBorok.Add(nev, egyseg, menny, ar);
-}
-
 TSzakbolt::TSzakbolt(std::string nev, bool nyitva) : THely(std::move(nev), nyitva) {}
-
-void TSzakbolt::AddKellek(std::string_view nev, std::string_view egyseg, int menny, int ar) {
-  FKellekek.Add(nev, egyseg, menny, ar);
-}

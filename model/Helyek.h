@@ -39,20 +39,11 @@ private:
 
 // The wine bar. Owns its supplies and wines; the guests in it belong to the
 // game's roster, so its guest list only refers to them.
-class TUzlet : public THely {
+class TUzlet : public THely, public TKellekKeszlet, public TBorKeszlet {
 public:
   TUzlet(std::string nev, bool nyitva);
 
-  int KellekSzam() const { return FKellekek.Szam(); }
-  const TDolog& GetKellek(int index) const { return FKellekek.Get(index); }
-  TDolog& GetKellek(int index) { return FKellekek.Get(index); }
-  const TDolog* KeresKellek(std::string_view nev) const { return FKellekek.Keres(nev); }
-  TDolog* KeresKellek(std::string_view nev) { return FKellekek.Keres(nev); }
-  void AddKellek(std::string_view nev, std::string_view egyseg, int menny, int ar);
-  int KannaSzam() const;
-  int SajtSzam() const;
-  int TeritoSzam() const;
-  int PoharSzam() const;
+  // The first supply of that name, or null.
   const TDolog* ElsoKanna() const;
   TDolog* ElsoKanna();
   const TDolog* ElsoSajt() const;
@@ -61,13 +52,6 @@ public:
   TDolog* ElsoTerito();
   const TDolog* ElsoPohar() const;
   TDolog* ElsoPohar();
-
-  int BorSzam() const { return FBorok.Szam(); }
-  const TDolog& GetBor(int index) const { return FBorok.Get(index); }
-  TDolog& GetBor(int index) { return FBorok.Get(index); }
-  const TDolog* KeresBor(std::string_view nev) const { return FBorok.Keres(nev); }
-  TDolog* KeresBor(std::string_view nev) { return FBorok.Keres(nev); }
-  void AddBor(std::string_view nev, std::string_view egyseg, int menny, int ar);
 
   int VendegSzam() const { return static_cast<int>(FVendegek.size()); } // empty entries too
   // Both throw std::out_of_range.
@@ -86,40 +70,18 @@ public:
   void SetEllenorBent(bool bent) { FEllenorBent = bent; }
 
 private:
-  TDologLista FKellekek{cKellekKapacitas};
-  TDologLista FBorok{cBorKapacitas};
   std::vector<TVendeg*> FVendegek;
   bool FEllenorBent = false;
 };
 
 // The cellar.
-class TPince : public THely {
+class TPince : public THely, public TBorKeszlet {
 public:
   TPince(std::string nev, bool nyitva);
-
-  int BorSzam() const { return FBorok.Szam(); }
-  const TDolog& GetBor(int index) const { return FBorok.Get(index); }
-  TDolog& GetBor(int index) { return FBorok.Get(index); }
-  const TDolog* KeresBor(std::string_view nev) const { return FBorok.Keres(nev); }
-  TDolog* KeresBor(std::string_view nev) { return FBorok.Keres(nev); }
-  void AddBor(std::string_view nev, std::string_view egyseg, int menny, int ar);
-
-private:
-  TDologLista FBorok{cBorKapacitas};
 };
 
 // The supply shop.
-class TSzakbolt : public THely {
+class TSzakbolt : public THely, public TKellekKeszlet {
 public:
   TSzakbolt(std::string nev, bool nyitva);
-
-  int KellekSzam() const { return FKellekek.Szam(); }
-  const TDolog& GetKellek(int index) const { return FKellekek.Get(index); }
-  TDolog& GetKellek(int index) { return FKellekek.Get(index); }
-  const TDolog* KeresKellek(std::string_view nev) const { return FKellekek.Keres(nev); }
-  TDolog* KeresKellek(std::string_view nev) { return FKellekek.Keres(nev); }
-  void AddKellek(std::string_view nev, std::string_view egyseg, int menny, int ar);
-
-private:
-  TDologLista FKellekek{cKellekKapacitas};
 };

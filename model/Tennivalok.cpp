@@ -9,15 +9,7 @@ void TTennivalo::SetIdo(int ido) { FIdo = ido < 0 ? 1 : ido; }
 
 TBorthoz::TBorthoz(int ido) : TTennivalo(TTennivaloFajta::Borhozas, cBorhozasNev, ido) {}
 
-void TBorthoz::AddBor(std::string_view nev, std::string_view egyseg, int menny, int ar) {
-  FBorok.Add(nev, egyseg, menny, ar);
-}
-
 TVasarol::TVasarol(int ido) : TTennivalo(TTennivaloFajta::Vasarlas, cVasarlasNev, ido) {}
-
-void TVasarol::AddKellek(std::string_view nev, std::string_view egyseg, int menny, int ar) {
-  FKellekek.Add(nev, egyseg, menny, ar);
-}
 
 TKiszolgal::TKiszolgal(int ido) : TTennivalo(TTennivaloFajta::Kiszolgalas, cKiszolgalasNev, ido) {}
 

@@ -49,31 +49,15 @@ private:
 };
 
 // Fetch wine from the cellar into the bar.
-class TBorthoz : public TTennivalo {
+class TBorthoz : public TTennivalo, public TBorKeszlet {
 public:
   explicit TBorthoz(int ido);
-
-  int BorSzam() const { return FBorok.Szam(); }
-  const TDolog& GetBor(int index) const { return FBorok.Get(index); }
-  TDolog& GetBor(int index) { return FBorok.Get(index); }
-  void AddBor(std::string_view nev, std::string_view egyseg, int menny, int ar);
-
-private:
-  TDologLista FBorok{cBorKapacitas};
 };
 
 // Buy supplies in the supply shop for the bar.
-class TVasarol : public TTennivalo {
+class TVasarol : public TTennivalo, public TKellekKeszlet {
 public:
   explicit TVasarol(int ido);
-
-  int KellekSzam() const { return FKellekek.Szam(); }
-  const TDolog& GetKellek(int index) const { return FKellekek.Get(index); }
-  TDolog& GetKellek(int index) { return FKellekek.Get(index); }
-  void AddKellek(std::string_view nev, std::string_view egyseg, int menny, int ar);
-
-private:
-  TDologLista FKellekek{cKellekKapacitas};
 };
 
 // Serve one guest's order. The guest belongs to the roster.
@@ -81,6 +65,7 @@ class TKiszolgal : public TTennivalo {
 public:
   explicit TKiszolgal(int ido);
 
+  const TDologLista& GetRendelesTetelek() const { return FRendeles; }
   int RendelesSzam() const { return FRendeles.Szam(); }
   const TDolog& GetRendeles(int index) const { return FRendeles.Get(index); }
   TDolog& GetRendeles(int index) { return FRendeles.Get(index); }

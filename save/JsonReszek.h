@@ -14,13 +14,11 @@ inline nlohmann::ordered_json TetelJson(const TDolog& dolog) {
           {"ar", dolog.GetAr()}};
 }
 
-// The `szam` items `(lista.*get)(0 .. szam-1)` as an array.
-template <typename TLista>
-nlohmann::ordered_json TetelekJson(int szam, const TLista& lista,
-                                   const TDolog& (TLista::*get)(int) const) {
+// The list's items as an array.
+inline nlohmann::ordered_json TetelekJson(const TDologLista& lista) {
   nlohmann::ordered_json tetelek = nlohmann::ordered_json::array();
-  for (int i = 0; i < szam; ++i)
-    tetelek.push_back(TetelJson((lista.*get)(i)));
+  for (int i = 0; i < lista.Szam(); ++i)
+    tetelek.push_back(TetelJson(lista.Get(i)));
   return tetelek;
 }
 

@@ -28,13 +28,13 @@ ordered_json Tennivalo(const TTennivalo& t) {
   if (t.GetNev() == cKiszolgalasNev) {
     const auto& rendeles = static_cast<const TKiszolgal&>(t);
     json["vendeg"] = rendeles.GetVendeg() ? ordered_json(rendeles.GetVendeg()->GetNev()) : nullptr;
-    json["tetelek"] = TetelekJson(rendeles.RendelesSzam(), rendeles, &TKiszolgal::GetRendeles);
+    json["tetelek"] = TetelekJson(rendeles.GetRendelesTetelek());
   } else if (t.GetNev() == cBorhozasNev) {
     const auto& borhozas = static_cast<const TBorthoz&>(t);
-    json["tetelek"] = TetelekJson(borhozas.BorSzam(), borhozas, &TBorthoz::GetBor);
+    json["tetelek"] = TetelekJson(borhozas.GetBorok());
   } else {
     const auto& vasarlas = static_cast<const TVasarol&>(t);
-    json["tetelek"] = TetelekJson(vasarlas.KellekSzam(), vasarlas, &TVasarol::GetKellek);
+    json["tetelek"] = TetelekJson(vasarlas.GetKellekek());
   }
   return json;
 }
@@ -50,8 +50,8 @@ ordered_json Vinkor(const TVilag& v) {
 
 ordered_json Uzlet(const TUzlet& u) {
   return {{"nev", u.GetNev()},
-          {"kellekek", TetelekJson(u.KellekSzam(), u, &TUzlet::GetKellek)},
-          {"borok", TetelekJson(u.BorSzam(), u, &TUzlet::GetBor)},
+          {"kellekek", TetelekJson(u.GetKellekek())},
+          {"borok", TetelekJson(u.GetBorok())},
           {"vendegek", UzletVendegekJson(u)}};
 }
 
@@ -64,21 +64,17 @@ ordered_json Vilag(const TVilag& v) {
                         {"alkohol", vendeg->GetAlkohol()},
                         {"allapot", vendeg->GetAllapot()}});
   const TEllenor& e = *v.gEllenor;
-  return {
-      {"vinkor", Vinkor(v)},
-      {"uzlet", Uzlet(*v.gUzlet)},
-      {"pince",
-       {{"nev", v.gPince->GetNev()},
-        {"borok", TetelekJson(v.gPince->BorSzam(), *v.gPince, &TPince::GetBor)}}},
-      {"szakbolt",
-       {{"nev", v.gSzakbolt->GetNev()},
-        {"kellekek", TetelekJson(v.gSzakbolt->KellekSzam(), *v.gSzakbolt, &TSzakbolt::GetKellek)}}},
-      {"ellenor",
-       {{"nev", e.GetNev()},
-        {"hely", HelyKulcs(v, e.GetHely())},
-        {"hangulat", e.GetHangulat()},
-        {"vegzett", e.GetVegzett()}}},
-      {"vendegek", std::move(vendegek)}};
+  return {{"vinkor", Vinkor(v)},
+          {"uzlet", Uzlet(*v.gUzlet)},
+          {"pince", {{"nev", v.gPince->GetNev()}, {"borok", TetelekJson(v.gPince->GetBorok())}}},
+          {"szakbolt",
+           {{"nev", v.gSzakbolt->GetNev()}, {"kellekek", TetelekJson(v.gSzakbolt->GetKellekek())}}},
+          {"ellenor",
+           {{"nev", e.GetNev()},
+            {"hely", HelyKulcs(v, e.GetHely())},
+            {"hangulat", e.GetHangulat()},
+            {"vegzett", e.GetVegzett()}}},
+          {"vendegek", std::move(vendegek)}};
 }
 
 ordered_json Beallitasok(const IBeallitasok& beallitasok) {

@@ -569,7 +569,6 @@ class VinkorMegy : public VilagTeszt {};
 TEST_F(VinkorMegy, StartLeavesHimInHisOpenBar) {
   EXPECT_EQ(&vinkor.GetHely(), &uzlet);
   EXPECT_TRUE(uzlet.GetNyitva());
-  EXPECT_EQ(vinkor.GetUzlet(), &uzlet);
 }
 
 TEST_F(VinkorMegy, NowhereIsRefusedAndChangesNothing) {
