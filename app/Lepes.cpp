@@ -92,17 +92,13 @@ std::int64_t BorLiter(const TUzlet& uzlet) {
 
 constexpr std::string_view cVendegSzol = "-V- >> [";
 
-} // namespace
-
 // The lines of a trip's outcomes: done, an empty task dropped, a code outside
 // the table.
 struct TMunkaSorok {
-  const char* kesz;
-  const char* ures;
-  const char* hiba;
+  std::string_view kesz;
+  std::string_view ures;
+  std::string_view hiba;
 };
-
-namespace {
 
 constexpr TMunkaSorok cBorhozasSorok{
     "-B- >> Hoztam egy nagy adag bort a pincémből! Ez elég lesz egy ideig.",
@@ -113,6 +109,47 @@ constexpr TMunkaSorok cVasarlasSorok{
     "-B- >> Vásároltam amit kellett. Amennyire a pénzembôl futotta.",
     "-B-ERROR >> Furcsamód üres vásárlás került a tennivalólistába!",
     "-B-ERROR >> Valami nagyon elszállt vásárlás közben!"};
+
+// The line of a serving's outcome; an order dropped for want of wine is counted.
+void KiszolgalasVege(TKiszolgalasEredmeny eredmeny, TEsemenyNaplo& naplo,
+                     TStatisztika& statisztika) {
+  switch (eredmeny) {
+  case TKiszolgalasEredmeny::Kiszolgalva:
+    naplo.AddEsemeny("-B- >> Váljék egészségére! Köszönöm a vásárlást!");
+    break;
+  case TKiszolgalasEredmeny::KevesBor:
+    ++statisztika.elmaradtRendeles;
+    naplo.AddEsemeny("-B- >> Sajnos nincs elég bor a raktáron! Ideje lenne elmennem a pincémbe...");
+    break;
+  case TKiszolgalasEredmeny::Elutasitva:
+    naplo.AddEsemeny("-B- >> Részegeket nem szolgálunk ki! Ha pedig nem vagy részeg, "
+                     "legyen elég pénzed! Nnna kifelé! :o)");
+    break;
+  case TKiszolgalasEredmeny::Nincs:
+    break;
+  case TKiszolgalasEredmeny::Torolve:
+    naplo.AddEsemeny("-B-ERROR >> Furcsamód csak olyan rendeléseket találtam, amelyekhez "
+                     "már nincs itt a vendég.");
+    break;
+  default:
+    naplo.AddEsemeny("-B-ERROR >> Valami nagyon elszállt kiszolgálás közben!");
+  }
+}
+
+void MunkaVege(TMunkaEredmeny eredmeny, const TMunkaSorok& sorok, TEsemenyNaplo& naplo) {
+  switch (eredmeny) {
+  case TMunkaEredmeny::Kesz:
+    naplo.AddEsemeny(sorok.kesz);
+    break;
+  case TMunkaEredmeny::Nincs:
+    break;
+  case TMunkaEredmeny::Torolve:
+    naplo.AddEsemeny(sorok.ures);
+    break;
+  default:
+    naplo.AddEsemeny(sorok.hiba);
+  }
+}
 
 } // namespace
 
@@ -133,7 +170,8 @@ void TLepes::VinkorFazis(int lepesDobas) {
   vinkor.CsokkentHatra(1);
   if (vinkor.GetHatra() != 0)
     return;
-  Befejez(vinkor);
+  if (vinkor.GetTevekenyseg() != tvPihen) // idle most steps: nothing to complete
+    Befejez(vinkor);
   if (uzlet.VendegSzam() >= 2 || uzlet.GetEllenorBent())
     return;
   if (lepesDobas < cBorthozEsely && vinkor.BorhozasSzam() > 0)
@@ -151,14 +189,14 @@ void TLepes::Befejez(TVinkor& vinkor) {
     IdokFrissit(vinkor);
     break;
   case tvKiszolgal:
-    KiszolgalasVege(Kiszolgal(vinkor));
+    KiszolgalasVege(Kiszolgal(vinkor), FNaplo, FStatisztika);
     IdokFrissit(vinkor);
     break;
   case tvBorthoz:
-    MunkaVege(vinkor.Borthoz(), cBorhozasSorok);
+    MunkaVege(vinkor.Borthoz(), cBorhozasSorok, FNaplo);
     break;
   case tvVasarol:
-    MunkaVege(vinkor.Vasarol(), cVasarlasSorok);
+    MunkaVege(vinkor.Vasarol(), cVasarlasSorok, FNaplo);
     break;
   default:
     return; // idle, or an unknown code: nothing to complete
@@ -173,46 +211,6 @@ TKiszolgalasEredmeny TLepes::Kiszolgal(TVinkor& vinkor) {
   if (eredmeny == TKiszolgalasEredmeny::Kiszolgalva)
     FStatisztika.kiszolgaltLiter += elotte - BorLiter(*FVilag.gUzlet);
   return eredmeny;
-}
-
-void TLepes::KiszolgalasVege(TKiszolgalasEredmeny eredmeny) {
-  switch (eredmeny) {
-  case TKiszolgalasEredmeny::Kiszolgalva:
-    FNaplo.AddEsemeny("-B- >> Váljék egészségére! Köszönöm a vásárlást!");
-    break;
-  case TKiszolgalasEredmeny::KevesBor:
-    ++FStatisztika.elmaradtRendeles;
-    FNaplo.AddEsemeny(
-        "-B- >> Sajnos nincs elég bor a raktáron! Ideje lenne elmennem a pincémbe...");
-    break;
-  case TKiszolgalasEredmeny::Elutasitva:
-    FNaplo.AddEsemeny("-B- >> Részegeket nem szolgálunk ki! Ha pedig nem vagy részeg, "
-                      "legyen elég pénzed! Nnna kifelé! :o)");
-    break;
-  case TKiszolgalasEredmeny::Nincs:
-    break;
-  case TKiszolgalasEredmeny::Torolve:
-    FNaplo.AddEsemeny("-B-ERROR >> Furcsamód csak olyan rendeléseket találtam, amelyekhez "
-                      "már nincs itt a vendég.");
-    break;
-  default:
-    FNaplo.AddEsemeny("-B-ERROR >> Valami nagyon elszállt kiszolgálás közben!");
-  }
-}
-
-void TLepes::MunkaVege(TMunkaEredmeny eredmeny, const TMunkaSorok& sorok) {
-  switch (eredmeny) {
-  case TMunkaEredmeny::Kesz:
-    FNaplo.AddEsemeny(sorok.kesz);
-    break;
-  case TMunkaEredmeny::Nincs:
-    break;
-  case TMunkaEredmeny::Torolve:
-    FNaplo.AddEsemeny(sorok.ures);
-    break;
-  default:
-    FNaplo.AddEsemeny(sorok.hiba);
-  }
 }
 
 void TLepes::KovetkezoTevekenyseg() {

@@ -17,7 +17,6 @@ class TEsemenyNaplo;
 class THely;
 class TKiszolgal;
 class TRandom;
-struct TMunkaSorok;
 struct TStatisztika;
 class TVendeg;
 class TVinkor;
@@ -68,8 +67,6 @@ public:
 private:
   void Befejez(TVinkor& vinkor);
   TKiszolgalasEredmeny Kiszolgal(TVinkor& vinkor);
-  void KiszolgalasVege(TKiszolgalasEredmeny eredmeny);
-  void MunkaVege(TMunkaEredmeny eredmeny, const TMunkaSorok& sorok);
   void Kezd(TVinkor& vinkor, const char* sor, int ido, int tevekenyseg, THely* cel);
   void VendegKor(TVendeg& vendeg);
   void Rendel(TVendeg& vendeg);
