@@ -27,6 +27,13 @@ TDolog* TDologLista::Keres(std::string_view nev) {
   return const_cast<TDolog*>(std::as_const(*this).Keres(nev));
 }
 
+int TDologLista::NevSzam(std::string_view nev) const {
+  int szam = 0;
+  for (const TDolog& elem : FElemek)
+    szam += elem.GetNev() == nev;
+  return szam;
+}
+
 void TDologLista::Add(std::string_view nev, std::string_view egyseg, int menny, int ar) {
   FElemek.emplace_back(nev, egyseg, menny, ar);
 }

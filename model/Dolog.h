@@ -48,6 +48,7 @@ public:
   // The first item of that name, or null.
   const TDolog* Keres(std::string_view nev) const;
   TDolog* Keres(std::string_view nev);
+  int NevSzam(std::string_view nev) const; // items of that name: entries, not quantities
   void Add(std::string_view nev, std::string_view egyseg, int menny, int ar);
 
 private:

@@ -99,6 +99,13 @@ TTennivalo& TVinkor::AddTennivalo(std::unique_ptr<TTennivalo> tennivalo) {
   return *FTennivalok.back();
 }
 
+bool TVinkor::VanTennivalo(const TTennivalo& tennivalo) const {
+  for (const auto& sajat : FTennivalok)
+    if (sajat.get() == &tennivalo)
+      return true;
+  return false;
+}
+
 void TVinkor::TorolTennivalo(int index) {
   FTennivalok.at(static_cast<std::size_t>(index)); // range check
   FTennivalok.erase(FTennivalok.begin() + index);

@@ -74,8 +74,11 @@ public:
   const TTennivalo* KeresTennivalo(std::uint64_t azonosito) const;
   TTennivalo* KeresTennivalo(std::uint64_t azonosito);
   TTennivalo& AddTennivalo(std::unique_ptr<TTennivalo> tennivalo);
-  void TorolTennivalo(int index); // the task is destroyed
+  void TorolTennivalo(int index);                       // the task is destroyed
+  bool VanTennivalo(const TTennivalo& tennivalo) const; // the very object, not a like one
 
+  const TUzlet* GetUzlet() const { return FUzlet; }
+  TUzlet* GetUzlet() { return FUzlet; }
   void SetUzlet(TUzlet& uzlet) { FUzlet = &uzlet; }
   void SetPince(TPince& pince) { FPince = &pince; }
   void SetSzakbolt(TSzakbolt& szakbolt) { FSzakbolt = &szakbolt; }

@@ -16,6 +16,11 @@ TUzlet::TUzlet(std::string nev, bool nyitva) : THely(std::move(nev), nyitva, tru
 }
 
 // None exactly when no entry has that name, so the search alone answers.
+int TUzlet::KannaSzam() const { return GetKellekek().NevSzam(cKanna); }
+int TUzlet::SajtSzam() const { return GetKellekek().NevSzam(cSajt); }
+int TUzlet::TeritoSzam() const { return GetKellekek().NevSzam(cTerito); }
+int TUzlet::PoharSzam() const { return GetKellekek().NevSzam(cPohar); }
+
 const TDolog* TUzlet::ElsoKanna() const { return KeresKellek(cKanna); }
 const TDolog* TUzlet::ElsoSajt() const { return KeresKellek(cSajt); }
 const TDolog* TUzlet::ElsoTerito() const { return KeresKellek(cTerito); }

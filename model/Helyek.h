@@ -52,6 +52,11 @@ public:
   TDolog* ElsoTerito();
   const TDolog* ElsoPohar() const;
   TDolog* ElsoPohar();
+  // Supply entries of that name, not quantities.
+  int KannaSzam() const;
+  int SajtSzam() const;
+  int TeritoSzam() const;
+  int PoharSzam() const;
 
   int VendegSzam() const { return static_cast<int>(FVendegek.size()); } // empty entries too
   // Both throw std::out_of_range.

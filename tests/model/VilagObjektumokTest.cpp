@@ -16,14 +16,6 @@
 
 namespace {
 
-// Whether the very task is in the winemaker's list.
-bool Van(const TVinkor& vinkor, const TTennivalo& tennivalo) {
-  for (int i = 0; i < vinkor.TennivaloSzam(); ++i)
-    if (&vinkor.GetTennivalo(i) == &tennivalo)
-      return true;
-  return false;
-}
-
 struct TClamp {
   int be;
   int ki;
@@ -76,6 +68,7 @@ TEST(Vinkor, StartsIdleAndSettersClamp) {
   EXPECT_EQ(vinkor.GetHatra(), 0);
   EXPECT_EQ(vinkor.GetTevekenyseg(), tvPihen);
   EXPECT_EQ(vinkor.TennivaloSzam(), 0);
+  EXPECT_EQ(vinkor.GetUzlet(), nullptr);
   EXPECT_EQ(vinkor.Kiszolgal(), TKiszolgalasEredmeny::Nincs) << "no bar linked yet";
 
   for (const TClamp& c : {TClamp{500000, 500000}, {INT_MAX, INT_MAX}, {-1, 0}, {0, 0}}) {
@@ -117,7 +110,7 @@ TEST(Vinkor, TaskListKeepsOrderAndRemovalCompacts) {
   ASSERT_EQ(vinkor.TennivaloSzam(), 3);
   EXPECT_EQ(&vinkor.GetTennivalo(0), &a);
   EXPECT_EQ(&vinkor.GetTennivalo(2), &c);
-  EXPECT_TRUE(Van(vinkor, b));
+  EXPECT_TRUE(vinkor.VanTennivalo(b));
 
   vinkor.TorolTennivalo(1);
   ASSERT_EQ(vinkor.TennivaloSzam(), 2);
@@ -125,7 +118,7 @@ TEST(Vinkor, TaskListKeepsOrderAndRemovalCompacts) {
   EXPECT_EQ(&vinkor.GetTennivalo(1), &c);
 
   TKiszolgal kint(1); // equal in kind and content, but not queued
-  EXPECT_FALSE(Van(vinkor, kint));
+  EXPECT_FALSE(vinkor.VanTennivalo(kint));
 }
 
 TEST(Vinkor, TaskIndexOutsideTheListThrowsAndLosesNothing) {
@@ -193,9 +186,10 @@ TEST(Hely, KeepsNameAndOpenFlag) {
   EXPECT_EQ(uzlet.KellekSzam() + uzlet.BorSzam() + uzlet.VendegSzam(), 0);
 }
 
-TEST(Uzlet, LookupsTakeTheFirstExactName) {
+TEST(Uzlet, LookupsTakeTheFirstExactNameAndNamedCountsCountEntries) {
   TUzlet uzlet("Zelmár Borozója", true);
   EXPECT_EQ(uzlet.ElsoKanna(), nullptr);
+  EXPECT_EQ(uzlet.KannaSzam(), 0);
   uzlet.AddKellek("Sajt", "kiló", 4, 430);
   uzlet.AddKellek("Kanna", "darab", 0, 220);
   uzlet.AddKellek("Kanna", "darab", 9, 220);
@@ -207,6 +201,10 @@ TEST(Uzlet, LookupsTakeTheFirstExactName) {
   EXPECT_EQ(uzlet.ElsoSajt(), &uzlet.GetKellek(0));
   EXPECT_EQ(uzlet.ElsoTerito(), &uzlet.GetKellek(3));
   EXPECT_EQ(uzlet.ElsoPohar(), &uzlet.GetKellek(4));
+  EXPECT_EQ(uzlet.KannaSzam(), 2); // entries, not quantities
+  EXPECT_EQ(uzlet.SajtSzam(), 1);
+  EXPECT_EQ(uzlet.TeritoSzam(), 1);
+  EXPECT_EQ(uzlet.PoharSzam(), 1);
   EXPECT_EQ(uzlet.KeresKellek("kanna"), nullptr);
   EXPECT_EQ(uzlet.KeresKellek("Terítő"), nullptr); // o double acute is another name
 

@@ -568,6 +568,7 @@ class VinkorMegy : public VilagTeszt {};
 
 TEST_F(VinkorMegy, StartLeavesHimInHisOpenBar) {
   EXPECT_EQ(&vinkor.GetHely(), &uzlet);
+  EXPECT_EQ(vinkor.GetUzlet(), &uzlet);
   EXPECT_TRUE(uzlet.GetNyitva());
 }
 
