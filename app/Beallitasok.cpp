@@ -25,8 +25,6 @@ TBeallitasTar::TBeallitasTar() {
     FSzovegek[i] = cBeallitasok[i].alap;
 }
 
-std::string TBeallitasTar::Szoveg(TBeallitasKulcs kulcs) const { return FSzovegek[Index(kulcs)]; }
-
 void TBeallitasTar::SetSzoveg(TBeallitasKulcs kulcs, const std::string& szoveg) {
   FSzovegek[Index(kulcs)] = szoveg;
 }

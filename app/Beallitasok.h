@@ -1,7 +1,8 @@
 #pragma once
 
-// The settings of a game, named after the settings dialog's controls and read
-// as text at the moment they are needed. During a game they do not change.
+// The settings of a game, named after the settings dialog's controls: a
+// value that a game copies when it starts or resumes, so during a game they
+// do not change.
 
 #include <array>
 #include <cstddef>
@@ -66,36 +67,23 @@ std::optional<TBeallitasKulcs> BeallitasKulcs(std::string_view nev);
 // The text a field keeps once it is left, by the field's kind.
 std::string KilepesUtan(TMezoFajta fajta, std::string_view szoveg);
 
-// Where the game reads its settings from: the dialog's controls, or a store.
-class IBeallitasok {
-public:
-  virtual ~IBeallitasok() = default;
-  virtual std::string Szoveg(TBeallitasKulcs kulcs) const = 0;
-  virtual TNaploMod NaploMod() const = 0;
-};
-
-// A store a saved game's settings can be put back into, every text exactly
-// as given.
-class IIrhatoBeallitasok : public IBeallitasok {
-public:
-  virtual void SetSzoveg(TBeallitasKulcs kulcs, const std::string& szoveg) = 0;
-  virtual void SetNaploMod(TNaploMod mod) = 0;
-};
-
-// The settings without a dialog, starting at the defaults.
-class TBeallitasTar final : public IIrhatoBeallitasok {
+// The settings, starting at the defaults.
+class TBeallitasTar {
 public:
   TBeallitasTar();
 
-  std::string Szoveg(TBeallitasKulcs kulcs) const override;
-  TNaploMod NaploMod() const override { return FMod; }
+  const std::string& Szoveg(TBeallitasKulcs kulcs) const { return FSzovegek[Index(kulcs)]; }
+  TNaploMod NaploMod() const { return FMod; }
 
   // Sets one setting by control name, kept as the dialog keeps a field after
   // it is left; a radio button name takes only "1", which selects it. False
   // for an unknown name or a radio button value other than "1".
   bool Beallit(std::string_view nev, std::string_view ertek);
-  void SetSzoveg(TBeallitasKulcs kulcs, const std::string& szoveg) override;
-  void SetNaploMod(TNaploMod mod) override { FMod = mod; }
+  // Sets a text exactly as given, as a saved game's or a pasted one.
+  void SetSzoveg(TBeallitasKulcs kulcs, const std::string& szoveg);
+  void SetNaploMod(TNaploMod mod) { FMod = mod; }
+
+  friend bool operator==(const TBeallitasTar&, const TBeallitasTar&) = default;
 
 private:
   std::array<std::string, cBeallitasok.size()> FSzovegek;

@@ -29,8 +29,7 @@ std::size_t FejVege(std::string_view sor, std::size_t vege) {
 
 } // namespace
 
-TEsemenyNaplo::TEsemenyNaplo(const IBeallitasok& beallitasok, INaploNezet& nezet)
-    : FBeallitasok(beallitasok), FNezet(nezet) {}
+TEsemenyNaplo::TEsemenyNaplo(INaploNezet& nezet) : FNezet(nezet) {}
 
 // Keeps the last 19 lines in view once there are more.
 inline void TEsemenyNaplo::Gorget() {
@@ -61,7 +60,7 @@ inline void TEsemenyNaplo::Mutat(TNaploMod mod, const std::string& sor) {
 }
 
 void TEsemenyNaplo::AddSor(std::string_view sor) {
-  const TNaploMod mod = FBeallitasok.NaploMod();
+  const TNaploMod mod = FMod;
   if (sor.size() > cMaxHossz)
     sor = FejekHozzaad(sor, mod);
   Helyet(mod);
@@ -83,7 +82,7 @@ void TEsemenyNaplo::AddOsszerakott(std::initializer_list<std::string_view> resze
     AddSor(FOsszerakott);
     return;
   }
-  const TNaploMod mod = FBeallitasok.NaploMod();
+  const TNaploMod mod = FMod;
   Helyet(mod);
   Mutat(mod, FSorok.Atvesz(FOsszerakott));
 }

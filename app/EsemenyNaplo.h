@@ -1,8 +1,8 @@
 #pragma once
 
 // The event log: the running story of a game. Long lines are broken into
-// pieces of at most 95 characters; the retention mode, read from the settings
-// at every append, keeps 19 lines, 100 lines or all of them.
+// pieces of at most 95 characters; the retention mode, set when a game starts
+// or resumes, keeps 19 lines, 100 lines or all of them.
 
 #include <deque>
 #include <initializer_list>
@@ -20,7 +20,7 @@ public:
   static constexpr std::size_t cOldalSor = 19;
   static constexpr std::size_t cSzazSor = 100;
 
-  TEsemenyNaplo(const IBeallitasok& beallitasok, INaploNezet& nezet);
+  explicit TEsemenyNaplo(INaploNezet& nezet);
 
   // Appends the line, broken where it is too long; nothing when quiet.
   void AddEsemeny(std::string_view sor) {
@@ -40,6 +40,7 @@ public:
   // Whether anyone reads the lines; callers build a line only then.
   bool Olvassak() const { return !FCsendes; }
   void SetCsendes(bool csendes) { FCsendes = csendes; }
+  void SetMod(TNaploMod mod) { FMod = mod; }
 
   const TNaploSorok& Sorok() const { return FSorok; }
 
@@ -52,8 +53,8 @@ private:
   void Gorget();
   void Vag(std::size_t megtart);
 
-  const IBeallitasok& FBeallitasok;
   INaploNezet& FNezet;
+  TNaploMod FMod = nmOldal;
   TNaploSorok FSorok;
   std::string FOsszerakott;
   bool FCsendes = false;

@@ -153,7 +153,7 @@ void MunkaVege(TMunkaEredmeny eredmeny, const TMunkaSorok& sorok, TEsemenyNaplo&
 
 } // namespace
 
-TIdotartamok Idotartamok(const IBeallitasok& beallitasok) {
+TIdotartamok Idotartamok(const TBeallitasTar& beallitasok) {
   const auto ido = [&](TBeallitasKulcs mezo) {
     int ertek = 0;
     return StrToInt(beallitasok.Szoveg(mezo), ertek) ? ertek : 0;

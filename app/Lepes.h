@@ -10,7 +10,7 @@
 
 #include "model/Eredmenyek.h"
 
-class IBeallitasok;
+class TBeallitasTar;
 class IFoNezet;
 class TEllenorInfo;
 class TEsemenyNaplo;
@@ -41,7 +41,7 @@ struct TIdotartamok {
 };
 
 // A duration field that holds no whole number counts as 0.
-TIdotartamok Idotartamok(const IBeallitasok& beallitasok);
+TIdotartamok Idotartamok(const TBeallitasTar& beallitasok);
 
 class TLepes {
 public:

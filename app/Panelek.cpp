@@ -1,9 +1,9 @@
 #include "app/Panelek.h"
 
 #include <array>
+#include <utility>
 #include <vector>
 
-#include "app/Beallitasok.h"
 #include "dialogs/Feliratok.h"
 #include "model/Vilag.h"
 #include "text/Szoveg.h"
@@ -125,15 +125,16 @@ void PanelekKiszamol(const TVilag& vilag, const std::string& vendegSzam, TPanele
   Kellekek(uzlet, p.kellekek);
 }
 
-void TPanelForras::SetVilag(const TVilag* vilag) {
+void TPanelForras::SetVilag(const TVilag* vilag, std::string vendegSzam) {
   FVilag = vilag;
+  FVendegSzam = std::move(vendegSzam);
   FElavult = true;
 }
 
 const TPanelek& TPanelForras::Panelek() const {
   if (FElavult) {
     if (FVilag)
-      PanelekKiszamol(*FVilag, FBeallitasok.Szoveg(TBeallitasKulcs::VSzam), FPanelek);
+      PanelekKiszamol(*FVilag, FVendegSzam, FPanelek);
     else
       FPanelek = {};
     FElavult = false;

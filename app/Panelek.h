@@ -4,7 +4,6 @@
 
 #include "app/Nezetek.h"
 
-class IBeallitasok;
 struct TVilag;
 
 // Rewrites `panelek` with the main window's pane values for a running game.
@@ -18,18 +17,17 @@ void PanelekKiszamol(const TVilag& vilag, const std::string& vendegSzam, TPanele
 // no view looks at costs nothing here.
 class TPanelForras {
 public:
-  explicit TPanelForras(const IBeallitasok& beallitasok) : FBeallitasok(beallitasok) {}
-
-  // The world whose values are asked for from now on; nullptr while idle.
-  void SetVilag(const TVilag* vilag);
+  // The world whose values are asked for from now on, and the text of its
+  // guest-count setting; nullptr while idle.
+  void SetVilag(const TVilag* vilag, std::string vendegSzam = {});
   void Valtozott() { FElavult = true; }
 
   // Empty while no game runs.
   const TPanelek& Panelek() const;
 
 private:
-  const IBeallitasok& FBeallitasok;
   const TVilag* FVilag = nullptr;
+  std::string FVendegSzam;
   mutable TPanelek FPanelek;
   mutable bool FElavult = true;
 };

@@ -35,8 +35,8 @@ TIndithiba IndexHiba(long long index) {
   return TIndithiba("List index out of bounds (" + std::to_string(index) + ")");
 }
 
-int Szam(const IBeallitasok& beallitasok, TBeallitasKulcs kulcs) {
-  const std::string szoveg = beallitasok.Szoveg(kulcs);
+int Szam(const TBeallitasTar& beallitasok, TBeallitasKulcs kulcs) {
+  const std::string& szoveg = beallitasok.Szoveg(kulcs);
   int ertek = 0;
   if (!StrToInt(szoveg, ertek))
     throw TIndithiba(NemEgeszSzam(szoveg));
@@ -58,11 +58,15 @@ void Vag(std::vector<TSajat<TVendeg>>& vendegek, int k) {
 
 } // namespace
 
-TSzimulacio::TSzimulacio(const IBeallitasok& beallitasok, TRandom& random, TAblakok ablakok)
-    : FBeallitasok(beallitasok), FRandom(random), FFo(ablakok.fo),
-      FNaplo(beallitasok, ablakok.naplo), FTennivaloInfo(ablakok.tennivalo),
-      FDologInfo(ablakok.dolog), FVendegInfo(ablakok.vendeg), FEllenorInfo(ablakok.ellenor),
-      FPanelForras(beallitasok) {}
+TSzimulacio::TSzimulacio(TRandom& random, TAblakok ablakok)
+    : FRandom(random), FFo(ablakok.fo), FNaplo(ablakok.naplo), FTennivaloInfo(ablakok.tennivalo),
+      FDologInfo(ablakok.dolog), FVendegInfo(ablakok.vendeg), FEllenorInfo(ablakok.ellenor) {}
+
+// The game's copy of its settings, and what it reads of them once.
+void TSzimulacio::Atvesz(const TBeallitasTar& beallitasok) {
+  FJatekBeallitasok = beallitasok;
+  FNaplo.SetMod(beallitasok.NaploMod());
+}
 
 TSzimulacio::~TSzimulacio() = default;
 
@@ -85,6 +89,7 @@ void TSzimulacio::Elindit() {
   FVendegInfo.Urit();
   FDologInfo.Urit();
   FNaplo.Torol();
+  Atvesz(FBeallitasok);
   FStatisztika = {};
   try {
     FVilag = Epit();
@@ -94,8 +99,8 @@ void TSzimulacio::Elindit() {
     FFo.Uzenet(hiba.what());
     return;
   }
-  FPanelForras.SetVilag(FVilag.get());
-  FIdotartamok = Idotartamok(FBeallitasok);
+  FPanelForras.SetVilag(FVilag.get(), FJatekBeallitasok.Szoveg(TBeallitasKulcs::VSzam));
+  FIdotartamok = Idotartamok(FJatekBeallitasok);
   if (FFigyelo)
     FFigyelo->Indult(*FVilag, FStatisztika);
   Frissit();
@@ -105,26 +110,26 @@ void TSzimulacio::Elindit() {
   FVilag->gVinkor->Leltaroz();
 }
 
-// Builds a new world from the settings, reading each when it is needed.
+// Builds a new world from the game's settings, reading each when it is needed.
 std::unique_ptr<TVilag> TSzimulacio::Epit() const {
   auto vilag = VilagEpit(
-      {FBeallitasok.Szoveg(TBeallitasKulcs::BNev), FBeallitasok.Szoveg(TBeallitasKulcs::UNev),
-       FBeallitasok.Szoveg(TBeallitasKulcs::SzNev), FBeallitasok.Szoveg(TBeallitasKulcs::PNev),
-       FBeallitasok.Szoveg(TBeallitasKulcs::ENev)});
+      {FJatekBeallitasok.Szoveg(TBeallitasKulcs::BNev), FJatekBeallitasok.Szoveg(TBeallitasKulcs::UNev),
+       FJatekBeallitasok.Szoveg(TBeallitasKulcs::SzNev), FJatekBeallitasok.Szoveg(TBeallitasKulcs::PNev),
+       FJatekBeallitasok.Szoveg(TBeallitasKulcs::ENev)});
   for (const char* nev : cVendegNevek)
     vilag->gVendegek.push_back(std::make_unique<TVendeg>(nev, *vilag->gSeholsem));
   Kever(vilag->gVendegek);
-  const int vendegSzam = Szam(FBeallitasok, TBeallitasKulcs::VSzam);
+  const int vendegSzam = Szam(FJatekBeallitasok, TBeallitasKulcs::VSzam);
   Vag(vilag->gVendegek, vendegSzam);
   for (int i = 0; i < vendegSzam; ++i) {
-    const int penz = Szam(FBeallitasok, TBeallitasKulcs::VPenz);
+    const int penz = Szam(FJatekBeallitasok, TBeallitasKulcs::VPenz);
     if (i >= static_cast<int>(vilag->gVendegek.size()))
       throw IndexHiba(i);
     vilag->gVendegek[static_cast<std::size_t>(i)]->SetPenz(penz);
   }
   vilag->gVinkor->Megy(*vilag->gUzlet);
-  vilag->gVinkor->SetPenz(Szam(FBeallitasok, TBeallitasKulcs::BPenz));
-  vilag->gEllenor->SetHangulat(FBeallitasok.Szoveg(TBeallitasKulcs::EHangulat));
+  vilag->gVinkor->SetPenz(Szam(FJatekBeallitasok, TBeallitasKulcs::BPenz));
+  vilag->gEllenor->SetHangulat(FJatekBeallitasok.Szoveg(TBeallitasKulcs::EHangulat));
   KeszletFeltolt(*vilag);
   return vilag;
 }
@@ -189,16 +194,19 @@ void TSzimulacio::InfoAblakokBezar() {
   FEllenorInfo.Ablak().Bezar();
 }
 
-void TSzimulacio::Folytat(std::unique_ptr<TVilag> vilag, const std::deque<std::string>& naplo,
-                          const TStatisztika& statisztika, const std::string& statusz) {
+void TSzimulacio::Folytat(const TBeallitasTar& beallitasok, std::unique_ptr<TVilag> vilag,
+                          const std::deque<std::string>& naplo, const TStatisztika& statisztika,
+                          const std::string& statusz) {
   if (Fut())
     return;
   InfoAblakokBezar();
+  FBeallitasok = beallitasok;
+  Atvesz(beallitasok);
   FNaplo.Visszaallit(naplo);
   FStatisztika = statisztika;
   FVilag = std::move(vilag);
-  FPanelForras.SetVilag(FVilag.get());
-  FIdotartamok = Idotartamok(FBeallitasok);
+  FPanelForras.SetVilag(FVilag.get(), FJatekBeallitasok.Szoveg(TBeallitasKulcs::VSzam));
+  FIdotartamok = Idotartamok(FJatekBeallitasok);
   // The resumed game is recorded from where it was saved.
   if (FFigyelo)
     FFigyelo->Indult(*FVilag, FStatisztika);

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "app/Beallitasok.h"
 #include "app/EsemenyNaplo.h"
 #include "app/Lepes.h"
 #include "app/Nezetek.h"
@@ -18,7 +19,6 @@
 #include "dialogs/InfoAblakok.h"
 #include "model/Vilag.h"
 
-class IBeallitasok;
 class ILepesFigyelo;
 class TRandom;
 
@@ -36,8 +36,15 @@ struct TAblakok {
 
 class TSzimulacio {
 public:
-  TSzimulacio(const IBeallitasok& beallitasok, TRandom& random, TAblakok ablakok);
+  TSzimulacio(TRandom& random, TAblakok ablakok);
   ~TSzimulacio();
+
+  // The settings the next Start takes, as the settings dialog hands them
+  // over; a game keeps the copy it started or resumed with.
+  void SetBeallitasok(const TBeallitasTar& beallitasok) { FBeallitasok = beallitasok; }
+  const TBeallitasTar& GetBeallitasok() const { return FBeallitasok; }
+  // The current or last game's settings.
+  const TBeallitasTar& JatekBeallitasok() const { return FJatekBeallitasok; }
 
   bool Fut() const { return FVilag != nullptr; }
   const TVilag* Vilag() const { return FVilag.get(); }
@@ -67,11 +74,12 @@ public:
   void Leallit();
   void Kilep();
   void Beallitasok();
-  // Resumes a saved game while none runs: its world, log lines, counters and
-  // status as they were; the info windows start closed. The step watcher is
-  // told of it as of a start.
-  void Folytat(std::unique_ptr<TVilag> vilag, const std::deque<std::string>& naplo,
-               const TStatisztika& statisztika, const std::string& statusz);
+  // Resumes a saved game while none runs: its settings (which the next Start
+  // takes too), world, log lines, counters and status as they were; the info
+  // windows start closed. The step watcher is told of it as of a start.
+  void Folytat(const TBeallitasTar& beallitasok, std::unique_ptr<TVilag> vilag,
+               const std::deque<std::string>& naplo, const TStatisztika& statisztika,
+               const std::string& statusz);
 
   // A press on a line of the main window's lists; an index without an
   // object opens nothing.
@@ -85,6 +93,7 @@ public:
   void SetFigyelo(ILepesFigyelo* figyelo) { FFigyelo = figyelo; }
 
 private:
+  void Atvesz(const TBeallitasTar& beallitasok);
   std::unique_ptr<TVilag> Epit() const;
   void Kever(std::vector<TSajat<TVendeg>>& vendegek) const;
   void Frissit();
@@ -95,7 +104,8 @@ private:
   void SetAllandoStatusz(const std::string& szoveg);
   void Megmutat(IInfoAblak& ablak);
 
-  const IBeallitasok& FBeallitasok;
+  TBeallitasTar FBeallitasok;
+  TBeallitasTar FJatekBeallitasok;
   TRandom& FRandom;
   IFoNezet& FFo;
   TEsemenyNaplo FNaplo;

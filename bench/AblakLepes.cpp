@@ -67,6 +67,7 @@ int main(int argc, char* argv[]) {
   TAuditForm audit;
   fo.Kapcsol(setup, random, {doit, thing, guest, audit});
   setup.findChild<QRadioButton*>("rbOsszes")->setChecked(true);
+  setup.BtnOkClick();
   fo.show();
   if (!QTest::qWaitForWindowExposed(&fo))
     return 1;

@@ -5,7 +5,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include "app/Beallitasok.h"
 #include "app/HeadlessAblakok.h"
 #include "app/Szimulacio.h"
 #include "model/Random.h"
@@ -13,12 +12,11 @@
 namespace {
 
 void Leptet(benchmark::State& state, bool nezetek) {
-  TBeallitasTar beallitasok;
   TGeneratorRandom random;
   THeadlessAblakok a;
   a.fo.panelekLatszanak = nezetek;
-  TSzimulacio szimulacio(beallitasok, random,
-                         {a.fo, a.naplo, a.tennivalo, a.dolog, a.vendeg, a.ellenor});
+  // The default settings.
+  TSzimulacio szimulacio(random, {a.fo, a.naplo, a.tennivalo, a.dolog, a.vendeg, a.ellenor});
   szimulacio.SetNaploCsendes(!nezetek);
   szimulacio.SetNezetlen(!nezetek);
   for (auto _ : state) {

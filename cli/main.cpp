@@ -145,11 +145,11 @@ bool KimenetekIrhatok(const TOpciok& opciok, std::string& hiba) {
 
 // One game and the views that print it.
 struct TJatek {
-  TJatek(const IBeallitasok& beallitasok, TRandom& random)
+  TJatek(const TBeallitasTar& beallitasok, TRandom& random)
       : ablakok({}, [this](const std::string& szoveg) { kimenet.Sor("MSG: " + szoveg); }),
-        szimulacio(beallitasok, random,
-                   {ablakok.fo, naplo, ablakok.tennivalo, ablakok.dolog, ablakok.vendeg,
-                    ablakok.ellenor}) {
+        szimulacio(random, {ablakok.fo, naplo, ablakok.tennivalo, ablakok.dolog, ablakok.vendeg,
+                            ablakok.ellenor}) {
+    szimulacio.SetBeallitasok(beallitasok);
     ablakok.fo.panelekLatszanak = false;
     // Nothing shows the windows' contents: the state file reads the world.
     szimulacio.SetNezetlen(true);
@@ -211,7 +211,7 @@ int Jatszik(const TOpciok& opciok) {
   TJatek jatek(beallitasok, dobasok ? static_cast<TRandom&>(*dobasok) : generator);
   if (sorozat)
     jatek.szimulacio.SetFigyelo(&sorozat->Figyelo());
-  TMentes mentes(jatek.szimulacio, beallitasok, generator);
+  TMentes mentes(jatek.szimulacio, generator);
   if (opciok.betoltFajl) {
     jatek.naplo.betoltes = true;
     const bool betoltve = mentes.Betolt(*opciok.betoltFajl, hiba);

@@ -72,14 +72,14 @@ TEredmeny Lejatszik(TSzimulacio& szimulacio, const THeadlessFo& fo, std::uint64_
   return eredmeny;
 }
 
-TEredmeny CsendesJatek(const IBeallitasok& beallitasok, std::uint64_t index,
+TEredmeny CsendesJatek(const TBeallitasTar& beallitasok, std::uint64_t index,
                        const TKiserlet& kiserlet) {
   const std::uint64_t mag = kiserlet.elsoMag + index % kiserlet.jatekSzam;
   TGeneratorRandom random(mag);
   THeadlessAblakok a;
   a.fo.panelekLatszanak = false;
-  TSzimulacio szimulacio(beallitasok, random,
-                         {a.fo, a.naplo, a.tennivalo, a.dolog, a.vendeg, a.ellenor});
+  TSzimulacio szimulacio(random, {a.fo, a.naplo, a.tennivalo, a.dolog, a.vendeg, a.ellenor});
+  szimulacio.SetBeallitasok(beallitasok);
   szimulacio.SetNaploCsendes(true);
   szimulacio.SetNezetlen(true);
   TEredmeny eredmeny = Lejatszik(szimulacio, a.fo, kiserlet.maxLepes);

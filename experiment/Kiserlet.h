@@ -63,5 +63,5 @@ bool KombinacioBeallitasok(const TKiserlet& kiserlet, const TKombinacio& kombina
 TEredmeny Lejatszik(TSzimulacio& szimulacio, const THeadlessFo& fo, std::uint64_t maxLepes);
 
 // Plays game `index` of the experiment without views and with a quiet log.
-TEredmeny CsendesJatek(const IBeallitasok& beallitasok, std::uint64_t index,
+TEredmeny CsendesJatek(const TBeallitasTar& beallitasok, std::uint64_t index,
                        const TKiserlet& kiserlet);

@@ -29,20 +29,18 @@ struct TProgram {
   }
 
   void Ellenoriz() {
-    const std::string hiba = invariansok.Hiba(sz, beallitasok.NaploMod());
+    const std::string hiba = invariansok.Hiba(sz, sz.JatekBeallitasok().NaploMod());
     Kovetel(hiba.empty(), hiba);
   }
-  std::string Mentes() const { return MentesSzoveg(sz, beallitasok, random.GetAllapot()); }
+  std::string Mentes() const { return MentesSzoveg(sz, random.GetAllapot()); }
 
-  TBeallitasTar beallitasok;
   TGeneratorRandom random{0};
   TInvariansok invariansok;
   THeadlessAblakok ablakok{[this](const std::string& sor) { invariansok.SorJott(sor); }};
-  TSzimulacio sz{beallitasok,
-                 random,
+  TSzimulacio sz{random,
                  {ablakok.fo, ablakok.naplo, ablakok.tennivalo, ablakok.dolog, ablakok.vendeg,
                   ablakok.ellenor}};
-  TMentes mentes{sz, beallitasok, random};
+  TMentes mentes{sz, random};
 };
 
 } // namespace

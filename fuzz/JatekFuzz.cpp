@@ -49,23 +49,17 @@ private:
 };
 
 // The settings exactly as the fields hold them, pasted text included.
-class TMezok final : public IBeallitasok {
-public:
-  explicit TMezok(TOlvaso& olvaso) : FMod(static_cast<TNaploMod>(olvaso.Bajt() % 3)) {
-    for (std::size_t i = 0; i < cBeallitasok.size(); ++i) {
-      const std::uint8_t fej = olvaso.Bajt();
-      const std::string szoveg = olvaso.Szoveg(fej & 0x1F);
-      FSzovegek[i] = (fej & 0x80) ? KilepesUtan(cBeallitasok[i].fajta, szoveg) : szoveg;
-    }
+TBeallitasTar Mezok(TOlvaso& olvaso) {
+  TBeallitasTar mezok;
+  mezok.SetNaploMod(static_cast<TNaploMod>(olvaso.Bajt() % 3));
+  for (std::size_t i = 0; i < cBeallitasok.size(); ++i) {
+    const std::uint8_t fej = olvaso.Bajt();
+    const std::string szoveg = olvaso.Szoveg(fej & 0x1F);
+    mezok.SetSzoveg(static_cast<TBeallitasKulcs>(i),
+                    (fej & 0x80) ? KilepesUtan(cBeallitasok[i].fajta, szoveg) : szoveg);
   }
-
-  std::string Szoveg(TBeallitasKulcs kulcs) const override { return FSzovegek[Index(kulcs)]; }
-  TNaploMod NaploMod() const override { return FMod; }
-
-private:
-  TNaploMod FMod;
-  std::array<std::string, cBeallitasok.size()> FSzovegek;
-};
+  return mezok;
+}
 
 void Ellenoriz(const TSzimulacio& sz, TInvariansok& invariansok, TNaploMod mod) {
   const std::string hiba = invariansok.Hiba(sz, mod);
@@ -91,14 +85,14 @@ void Jatszik(TSzimulacio& sz, TInvariansok& invariansok, TNaploMod mod, int lepe
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* adat, std::size_t meret) {
   TOlvaso olvaso(adat, meret);
-  const TMezok mezok(olvaso);
+  const TBeallitasTar mezok = Mezok(olvaso);
   const int lepesek = olvaso.Bajt() + 1;
   TScriptedRandom random(olvaso.Maradek());
   TInvariansok invariansok;
   THeadlessAblakok ablakok([&](const std::string& sor) { invariansok.SorJott(sor); });
-  TSzimulacio sz(mezok, random,
-                 {ablakok.fo, ablakok.naplo, ablakok.tennivalo, ablakok.dolog, ablakok.vendeg,
-                  ablakok.ellenor});
+  TSzimulacio sz(random, {ablakok.fo, ablakok.naplo, ablakok.tennivalo, ablakok.dolog,
+                          ablakok.vendeg, ablakok.ellenor});
+  sz.SetBeallitasok(mezok);
   try {
     Jatszik(sz, invariansok, mezok.NaploMod(), lepesek);
   } catch (const TRollsExhausted&) {

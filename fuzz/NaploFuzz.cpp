@@ -79,10 +79,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* adat, std::size_t mere
   if (meret == 0)
     return 0;
   const auto mod = static_cast<TNaploMod>(adat[0] % 3);
-  TBeallitasTar beallitasok;
-  beallitasok.SetNaploMod(mod);
   TNezet nezet;
-  TEsemenyNaplo naplo(beallitasok, nezet);
+  TEsemenyNaplo naplo(nezet);
+  naplo.SetMod(mod);
   std::string_view maradek(reinterpret_cast<const char*>(adat + 1), meret - 1);
   std::size_t osszesDarab = 0;
   for (;;) {

@@ -43,8 +43,8 @@ std::optional<std::string> FajlTartalom(const std::filesystem::path& fajl) {
   return tartalom;
 }
 
-TMentes::TMentes(TSzimulacio& szimulacio, IIrhatoBeallitasok& beallitasok, TGeneratorRandom& random)
-    : FSzimulacio(szimulacio), FBeallitasok(beallitasok), FRandom(random) {}
+TMentes::TMentes(TSzimulacio& szimulacio, TGeneratorRandom& random)
+    : FSzimulacio(szimulacio), FRandom(random) {}
 
 bool TMentes::Ment(const std::filesystem::path& fajl, std::string& hiba) const {
   std::string szoveg;
@@ -63,7 +63,7 @@ bool TMentes::Szoveg(const std::string& fajl, std::string& szoveg, std::string& 
     return false;
   }
   try {
-    szoveg = MentesSzoveg(FSzimulacio, FBeallitasok, FRandom.GetAllapot());
+    szoveg = MentesSzoveg(FSzimulacio, FRandom.GetAllapot());
     return true;
   } catch (const TMentesHiba& mentesHiba) {
     hiba = "A mentés nem sikerült: " + fajl + " (" + mentesHiba.what() + ")";
@@ -101,9 +101,11 @@ bool TMentes::BetoltSzoveg(std::string_view szoveg, const std::string& fajl, std
 }
 
 void TMentes::Folytat(TMentettJatek jatek) {
+  TBeallitasTar beallitasok;
   for (std::size_t i = 0; i < cBeallitasok.size(); ++i)
-    FBeallitasok.SetSzoveg(static_cast<TBeallitasKulcs>(i), jatek.beallitasok[i]);
-  FBeallitasok.SetNaploMod(jatek.naploMod);
+    beallitasok.SetSzoveg(static_cast<TBeallitasKulcs>(i), jatek.beallitasok[i]);
+  beallitasok.SetNaploMod(jatek.naploMod);
   FRandom.SetAllapot(jatek.veletlen);
-  FSzimulacio.Folytat(std::move(jatek.vilag), jatek.naplo, jatek.statisztika, jatek.statusz);
+  FSzimulacio.Folytat(beallitasok, std::move(jatek.vilag), jatek.naplo, jatek.statisztika,
+                      jatek.statusz);
 }

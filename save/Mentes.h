@@ -4,14 +4,14 @@
 // Saving writes through TFajlIro, so a failed save never leaves half a file
 // nor harms the one it replaces. Loading reads and checks the whole file before it changes
 // anything; a failed load leaves the game, the settings and the random
-// source as they were. Failures come as Hungarian messages naming the file.
+// source as they were. A loaded game's settings are the game's: a front-end
+// hands them to its settings dialog. Failures come as Hungarian messages naming the file.
 
 #include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
 
-class IIrhatoBeallitasok;
 class TGeneratorRandom;
 class TSzimulacio;
 struct TMentettJatek;
@@ -20,8 +20,8 @@ inline constexpr const char* cMentesKiterjesztes = ".vinkor";
 
 class TMentes {
 public:
-  // All three must outlive this.
-  TMentes(TSzimulacio& szimulacio, IIrhatoBeallitasok& beallitasok, TGeneratorRandom& random);
+  // Both must outlive this.
+  TMentes(TSzimulacio& szimulacio, TGeneratorRandom& random);
 
   // False with the reason while no game runs or the file cannot be written.
   bool Ment(const std::filesystem::path& fajl, std::string& hiba) const;
@@ -38,7 +38,6 @@ public:
 
 private:
   TSzimulacio& FSzimulacio;
-  IIrhatoBeallitasok& FBeallitasok;
   TGeneratorRandom& FRandom;
 };
 

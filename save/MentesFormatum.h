@@ -50,8 +50,7 @@ struct TMentettJatek {
 
 // The running game as the document's text. Throws TMentesHiba (Serult) when
 // a text of the game is not valid UTF-8 and so cannot be written.
-std::string MentesSzoveg(const TSzimulacio& szimulacio, const IBeallitasok& beallitasok,
-                         const TGeneratorRandom::TAllapot& veletlen);
+std::string MentesSzoveg(const TSzimulacio& szimulacio, const TGeneratorRandom::TAllapot& veletlen);
 
 // Reads a document and checks every rule a game keeps before building its
 // world; throws TMentesHiba for anything it cannot resume.

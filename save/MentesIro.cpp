@@ -77,7 +77,7 @@ ordered_json Vilag(const TVilag& v) {
           {"vendegek", std::move(vendegek)}};
 }
 
-ordered_json Beallitasok(const IBeallitasok& beallitasok) {
+ordered_json Beallitasok(const TBeallitasTar& beallitasok) {
   ordered_json json = ordered_json::object();
   for (std::size_t i = 0; i < cBeallitasok.size(); ++i)
     json[std::string(cBeallitasok[i].nev)] = beallitasok.Szoveg(static_cast<TBeallitasKulcs>(i));
@@ -104,14 +104,14 @@ ordered_json Statisztika(const TStatisztika& s) {
 
 } // namespace
 
-std::string MentesSzoveg(const TSzimulacio& szimulacio, const IBeallitasok& beallitasok,
+std::string MentesSzoveg(const TSzimulacio& szimulacio,
                          const TGeneratorRandom::TAllapot& veletlen) {
   ordered_json naplo = ordered_json::array();
   for (const std::string& sor : szimulacio.Naplo().Sorok())
     naplo.push_back(sor);
   const ordered_json json{{"formatum", std::string(cMentesFormatum)},
                           {"verzio", cMentesVerzio},
-                          {"beallitasok", Beallitasok(beallitasok)},
+                          {"beallitasok", Beallitasok(szimulacio.JatekBeallitasok())},
                           {"veletlen", Veletlen(veletlen)},
                           {"statusz", szimulacio.Statusz()},
                           {"statisztika", Statisztika(szimulacio.Statisztika())},

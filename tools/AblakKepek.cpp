@@ -71,15 +71,15 @@ int RendeloVendegIndex(const TUzlet& uzlet) {
   return -1;
 }
 
+// The default settings, which the game starts with.
 struct TKepek {
-  TBeallitasTar beallitasok;
   TGeneratorRandom random{7};
   THeadlessAblakok fo;
   TDoitForm tennivalo;
   TThingForm dolog;
   TGuestForm vendeg;
   TAuditForm ellenor;
-  TSzimulacio sim{beallitasok, random, {fo.fo, fo.naplo, tennivalo, dolog, vendeg, ellenor}};
+  TSzimulacio sim{random, {fo.fo, fo.naplo, tennivalo, dolog, vendeg, ellenor}};
 };
 
 // Steps the game until every info window has shown something worth seeing.

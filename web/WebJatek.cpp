@@ -56,12 +56,11 @@ TWebJatek::TWebJatek()
                                    if (FNaplo.gyujt)
                                      FKimenet.push_back("MSG: " + szoveg);
                                  }),
-      FSzimulacio(FBeallitasok, FRandom,
-                  {FAblakok.fo, FNaplo, FAblakok.tennivalo, FAblakok.dolog, FAblakok.vendeg,
-                   FAblakok.ellenor}),
+      FSzimulacio(FRandom, {FAblakok.fo, FNaplo, FAblakok.tennivalo, FAblakok.dolog,
+                            FAblakok.vendeg, FAblakok.ellenor}),
       FFelvevo([this](const TMinta& minta) { FSorozat.Hozzaad(minta); },
                [this] { FSorozat.Torol(); }),
-      FMentes(FSzimulacio, FBeallitasok, FRandom), FOlvaso(FSzimulacio, FSorozat) {
+      FMentes(FSzimulacio, FRandom), FOlvaso(FSzimulacio, FSorozat) {
   // The panes are computed when the page asks for them.
   FAblakok.fo.panelekLatszanak = false;
   FSzimulacio.SetFigyelo(&FFelvevo);
@@ -85,6 +84,8 @@ std::string TWebJatek::Elindit() {
   if (Fut())
     return {};
   const std::size_t uzenetDb = FUzenetek.size();
+  // The page's settings are handed over at Start, as the dialog's on closing.
+  FSzimulacio.SetBeallitasok(FBeallitasok);
   FSzimulacio.Elindit();
   ++FPanelValtozat;
   if (Fut() || FUzenetek.size() == uzenetDb)
@@ -160,6 +161,8 @@ std::string TWebJatek::Betolt(std::string_view szoveg, const std::string& fajl) 
   FNaplo.betoltes = true;
   const bool betoltve = FMentes.BetoltSzoveg(szoveg, fajl, hiba);
   FNaplo.betoltes = false;
+  if (betoltve)
+    FBeallitasok = FSzimulacio.JatekBeallitasok(); // the page shows the loaded settings
   ++FPanelValtozat;
   return betoltve ? std::string() : hiba;
 }

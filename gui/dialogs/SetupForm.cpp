@@ -187,6 +187,20 @@ void TSetupAblak::Gombok() {
   connect(btnOk, &QPushButton::clicked, this, &TSetupAblak::BtnOkClick);
 }
 
+TBeallitasTar TSetupAblak::Beallitasok() const {
+  TBeallitasTar beallitasok;
+  for (std::size_t i = 0; i < cBeallitasok.size(); ++i)
+    beallitasok.SetSzoveg(static_cast<TBeallitasKulcs>(i), Szoveg(static_cast<TBeallitasKulcs>(i)));
+  beallitasok.SetNaploMod(NaploMod());
+  return beallitasok;
+}
+
+void TSetupAblak::SetBeallitasok(const TBeallitasTar& beallitasok) {
+  for (std::size_t i = 0; i < cBeallitasok.size(); ++i)
+    SetSzoveg(static_cast<TBeallitasKulcs>(i), beallitasok.Szoveg(static_cast<TBeallitasKulcs>(i)));
+  SetNaploMod(beallitasok.NaploMod());
+}
+
 std::string TSetupAblak::Szoveg(TBeallitasKulcs kulcs) const {
   return FMezok[Index(kulcs)]->text().toStdString();
 }

@@ -1,8 +1,9 @@
 #pragma once
 
-// The settings dialog. Its controls are the game's only settings store: the
-// game reads a field's text, or the selected log mode, at the moment it needs
-// it. The key filters and the leave rules are the core's.
+// The settings dialog. It edits its own copy of the settings, in its
+// controls, and hands them over when it closes (QDialog::finished); a loaded
+// game's settings are handed to it. The key filters and the leave rules are
+// the core's.
 
 #include <QDialog>
 #include <array>
@@ -14,15 +15,19 @@ class QLineEdit;
 class QRadioButton;
 struct TBillentyuDontes;
 
-class TSetupAblak : public QDialog, public IIrhatoBeallitasok {
+class TSetupAblak : public QDialog {
   Q_OBJECT
 public:
   explicit TSetupAblak(QWidget* parent = nullptr);
 
-  std::string Szoveg(TBeallitasKulcs kulcs) const override;
-  TNaploMod NaploMod() const override;
-  void SetSzoveg(TBeallitasKulcs kulcs, const std::string& szoveg) override;
-  void SetNaploMod(TNaploMod mod) override;
+  // The settings as the controls hold them, and the controls set to given
+  // settings, every text exactly as given.
+  TBeallitasTar Beallitasok() const;
+  void SetBeallitasok(const TBeallitasTar& beallitasok);
+  std::string Szoveg(TBeallitasKulcs kulcs) const;
+  TNaploMod NaploMod() const;
+  void SetSzoveg(TBeallitasKulcs kulcs, const std::string& szoveg);
+  void SetNaploMod(TNaploMod mod);
 
   // The key filters get the typed character (Backspace is 8); a character
   // set to 0 is discarded.

@@ -332,9 +332,14 @@ void TFoAblak::Kapcsol(TSetupAblak& setup, TGeneratorRandom& random, TInfoAblako
   FInfoAblakok = {dynamic_cast<QWidget*>(&info.tennivalo), dynamic_cast<QWidget*>(&info.dolog),
                   dynamic_cast<QWidget*>(&info.vendeg), dynamic_cast<QWidget*>(&info.ellenor)};
   FSzimulacio = std::make_unique<TSzimulacio>(
-      setup, random, FHalasztas->Ablakok(info.tennivalo, info.dolog, info.vendeg, info.ellenor));
+      random, FHalasztas->Ablakok(info.tennivalo, info.dolog, info.vendeg, info.ellenor));
   FSzimulacio->SetFigyelo(FFelvevo.get());
-  FMentes = std::make_unique<TMentes>(*FSzimulacio, setup, random);
+  // The dialog hands its settings over whenever it closes: a field left as
+  // typed counts, however the dialog was closed.
+  FSzimulacio->SetBeallitasok(setup.Beallitasok());
+  connect(&setup, &QDialog::finished, this,
+          [this] { FSzimulacio->SetBeallitasok(FSetup->Beallitasok()); });
+  FMentes = std::make_unique<TMentes>(*FSzimulacio, random);
   FFajlValaszto = [this](bool mentes) { return FajlDialogus(mentes); };
 }
 
@@ -370,8 +375,12 @@ void TFoAblak::BetoltesClick() {
   if (FSzimulacio->Fut())
     return;
   const QString fajl = FFajlValaszto(false);
+  if (fajl.isEmpty())
+    return;
   std::string hiba;
-  if (!fajl.isEmpty() && !FMentes->Betolt(fajl.toStdString(), hiba))
+  if (FMentes->Betolt(fajl.toStdString(), hiba))
+    FSetup->SetBeallitasok(FSzimulacio->JatekBeallitasok());
+  else
     Uzenet(hiba);
 }
 

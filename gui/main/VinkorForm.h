@@ -12,7 +12,6 @@
 #include "app/Nezetek.h"
 #include "series/VodrosSorozat.h"
 
-class IBeallitasok;
 class ISugo;
 class IDologAblak;
 class IEllenorAblak;

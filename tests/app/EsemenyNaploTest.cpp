@@ -23,10 +23,9 @@ std::string X(std::size_t n) { return std::string(n, 'x'); }
 
 // A log on the headless view, recording every line the view receives.
 struct TNaplo {
-  TNyersBeallitasok beallitasok;
   std::vector<std::string> kapott;
   THeadlessNaplo nezet{[this](const std::string& s) { kapott.push_back(s); }};
-  TEsemenyNaplo naplo{beallitasok, nezet};
+  TEsemenyNaplo naplo{nezet};
 
   void Sorok(int n) {
     for (int i = 1; i <= n; ++i)
@@ -66,7 +65,7 @@ TEST(EsemenyNaplo, BreaksLongLinesAtABlank) {
   };
   for (const TEset& e : esetek) {
     TNaplo n;
-    n.beallitasok.mod = nmOsszes;
+    n.naplo.SetMod(nmOsszes);
     n.naplo.AddEsemeny(e.sor);
     EXPECT_EQ(n.kapott, e.darabok) << e.mi;
     EXPECT_EQ(std::vector<std::string>(n.naplo.Sorok().begin(), n.naplo.Sorok().end()), e.darabok)
@@ -110,7 +109,7 @@ TEST(EsemenyNaplo, KeepsLinesByModeAndScrollsTheView) {
   };
   for (const TEset& e : esetek) {
     TNaplo n;
-    n.beallitasok.mod = e.mod;
+    n.naplo.SetMod(e.mod);
     n.Sorok(e.sorok);
     const auto& sorok = n.naplo.Sorok();
     const auto leiras = ::testing::Message() << "mode " << e.mod << ", " << e.sorok << " lines";
@@ -138,7 +137,7 @@ TEST(EsemenyNaplo, ALongLineOnAFullLogKeepsTheBound) {
   };
   for (const TEset& e : esetek) {
     TNaplo n;
-    n.beallitasok.mod = e.mod;
+    n.naplo.SetMod(e.mod);
     n.Sorok(e.elotte);
     n.naplo.AddEsemeny(e.sor);
     const auto& sorok = n.naplo.Sorok();
@@ -152,9 +151,9 @@ TEST(EsemenyNaplo, ALongLineOnAFullLogKeepsTheBound) {
 // The mode is read at every append; the log keeps no copy of it.
 TEST(EsemenyNaplo, ReadsTheModeAtEveryAppend) {
   TNaplo n;
-  n.beallitasok.mod = nmOsszes;
+  n.naplo.SetMod(nmOsszes);
   n.Sorok(30);
-  n.beallitasok.mod = nmOldal;
+  n.naplo.SetMod(nmOldal);
   n.naplo.AddEsemeny("uj");
   EXPECT_EQ(n.naplo.Sorok().size(), 19u);
   EXPECT_EQ(n.naplo.Sorok().back(), "uj");
@@ -163,7 +162,7 @@ TEST(EsemenyNaplo, ReadsTheModeAtEveryAppend) {
 
 TEST(EsemenyNaplo, TorolEmptiesTheLogAndItsView) {
   TNaplo n;
-  n.beallitasok.mod = nmOsszes;
+  n.naplo.SetMod(nmOsszes);
   n.Sorok(30);
   n.naplo.Torol();
   EXPECT_TRUE(n.naplo.Sorok().empty());

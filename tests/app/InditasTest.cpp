@@ -32,7 +32,7 @@ void ElvartAr(const TDolog& dolog, const TArtetel& ar, int menny) {
 
 TEST(Elindit, BuildsTheWorldFromTheDefaults) {
   TJatek j(Inditas());
-  j.sim.Elindit();
+  j.Elindit();
 
   EXPECT_EQ(j.sorok, (std::vector<std::string>{cUdvozles, cMunkahoz}));
   EXPECT_TRUE(j.uzenetek.empty());
@@ -119,7 +119,7 @@ TEST(Elindit, ShufflesPositionsOneToFiveOnly) {
     std::copy(e.csere.begin(), e.csere.end(), dobasok.begin());
     TJatek j(dobasok);
     j.beallitasok.Set("ebVSzam", "6");
-    j.sim.Elindit();
+    j.Elindit();
     ASSERT_TRUE(j.sim.Fut());
     EXPECT_EQ(Nevek(j.Vilag()), e.sorrend);
   }
@@ -144,7 +144,7 @@ TEST(Elindit, CutsTheShuffledRosterToTheGuestCount) {
     dobasok[1] = 4; // exchanges positions 1 and 5
     TJatek j(dobasok);
     j.beallitasok.Set("ebVSzam", e.szam);
-    j.sim.Elindit();
+    j.Elindit();
     ASSERT_TRUE(j.sim.Fut()) << e.szam;
     EXPECT_EQ(Nevek(j.Vilag()), e.vendegek) << e.szam;
   }
@@ -155,7 +155,7 @@ TEST(Elindit, NoGuestsLeaveTheGuestMoneyUnread) {
   TJatek j(Inditas());
   j.beallitasok.Set("ebVSzam", "0");
   j.beallitasok.Set("ebVPenz", "sok");
-  j.sim.Elindit();
+  j.Elindit();
   EXPECT_TRUE(j.sim.Fut());
   EXPECT_TRUE(j.uzenetek.empty());
 }
@@ -183,7 +183,7 @@ TEST(Elindit, TakesMoneyMoodAndNamesThroughTheSetters) {
   for (const TEset& e : esetek) {
     TJatek j(Inditas());
     j.beallitasok.Set(e.nev, e.szoveg);
-    j.sim.Elindit();
+    j.Elindit();
     ASSERT_TRUE(j.sim.Fut()) << e.nev << "=" << e.szoveg;
     EXPECT_EQ(j.Vilag().gVinkor->GetPenz(), e.vinkorPenz) << e.nev << "=" << e.szoveg;
     for (const auto& vendeg : j.Vilag().gVendegek)
@@ -196,7 +196,7 @@ TEST(Elindit, TakesNamesUnchangedEvenEmpty) {
   TJatek j(Inditas());
   j.beallitasok.Set("ebBNev", "");
   j.beallitasok.Set("ebUNev", "A  bár ");
-  j.sim.Elindit();
+  j.Elindit();
   EXPECT_EQ(j.sorok.front(), "-B- >> Üdvözlöm!  vagyok, az Ön vinkorja...");
   EXPECT_EQ(j.Vilag().gUzlet->GetNev(), "A  bár ");
 }
@@ -231,7 +231,7 @@ TEST(Elindit, ARefusedStartBeginsNoGame) {
   for (const TEset& e : esetek) {
     TJatek j(Inditas());
     j.beallitasok.Set(e.nev, e.szoveg);
-    j.sim.Elindit();
+    j.Elindit();
     const auto leiras = ::testing::Message() << e.nev << "=" << e.szoveg;
     EXPECT_EQ(j.uzenetek, std::vector<std::string>{e.uzenet}) << leiras;
     EXPECT_FALSE(j.sim.Fut()) << leiras;
@@ -250,15 +250,15 @@ TEST(Elindit, ARefusedStartEmptiesTheLastGamesLogAndTheNextStartBuildsAnew) {
   std::vector<std::uint64_t> dobasok = Inditas();
   dobasok.resize(60, 0);
   TJatek j(dobasok);
-  j.sim.Elindit();
+  j.Elindit();
   j.sim.Leallit();
   j.beallitasok.Set("ebBPenz", "");
-  j.sim.Elindit();
+  j.Elindit();
   EXPECT_TRUE(j.sim.Naplo().Sorok().empty());
   EXPECT_EQ(j.a.naplo.sorSzam, 0);
   j.beallitasok.Set("ebBPenz", "7");
   j.UjSorok();
-  j.sim.Elindit();
+  j.Elindit();
   ASSERT_TRUE(j.sim.Fut());
   EXPECT_EQ(j.UjSorok(), (std::vector<std::string>{cUdvozles, cMunkahoz}));
   EXPECT_EQ(j.Vilag().gVinkor->GetPenz(), 7);
@@ -267,7 +267,7 @@ TEST(Elindit, ARefusedStartEmptiesTheLastGamesLogAndTheNextStartBuildsAnew) {
 
 TEST(Leallit, WritesTheFarewellClosesTheWindowsAndKeepsTheLog) {
   TJatek j(Inditas({99, 99, 99, 99, 99, 99, 99}));
-  j.sim.Elindit();
+  j.Elindit();
   j.sim.Leptet(); // G, four guests, the inspector, the end roll
   j.sim.TennivaloValaszt(0);
   j.sim.BorValaszt(0);
@@ -304,9 +304,9 @@ TEST(Szimulacio, CommandsActOnlyInTheirState) {
   EXPECT_TRUE(j.sorok.empty());
   EXPECT_EQ(j.random.Remaining(), 20u);
 
-  j.sim.Elindit();
+  j.Elindit();
   j.UjSorok();
-  j.sim.Elindit();
+  j.Elindit();
   j.sim.Kilep();
   j.sim.Beallitasok();
   EXPECT_TRUE(j.UjSorok().empty());
@@ -334,13 +334,44 @@ public:
 } // namespace
 
 TEST(Szimulacio, SettingsAndExitSetTheirStatus) {
-  TBeallitasTar beallitasok;
   TScriptedRandom random({});
   THeadlessAblakok a;
   TFoFelvevo fo;
-  TSzimulacio sim(beallitasok, random, {fo, a.naplo, a.tennivalo, a.dolog, a.vendeg, a.ellenor});
+  TSzimulacio sim(random, {fo, a.naplo, a.tennivalo, a.dolog, a.vendeg, a.ellenor});
   sim.Beallitasok();
   sim.Kilep();
   EXPECT_EQ(fo.esemenyek, (std::vector<std::string>{"Beállítások...", "<beállítások>",
                                                     "Leállítva...", "Kilépés...", "<bezár>"}));
+}
+
+// A game keeps the copy of the settings it started with, the log mode
+// included; settings handed over meanwhile are the next Start's.
+TEST(Szimulacio, AGameKeepsTheSettingsItStartedWith) {
+  TGeneratorRandom random(3);
+  THeadlessAblakok a;
+  TSzimulacio sim(random, {a.fo, a.naplo, a.tennivalo, a.dolog, a.vendeg, a.ellenor});
+  TBeallitasTar elso;
+  elso.Beallit("ebVSzam", "2");
+  sim.SetBeallitasok(elso);
+  sim.Elindit();
+  TBeallitasTar masodik;
+  masodik.Beallit("ebVSzam", "5");
+  masodik.Beallit("ebBNev", "Más Máté");
+  masodik.Beallit("rbOsszes", "1");
+  sim.SetBeallitasok(masodik);
+  for (int i = 0; i < 50; ++i)
+    sim.Leptet();
+  EXPECT_EQ(sim.JatekBeallitasok(), elso);
+  EXPECT_EQ(a.fo.panelek.uvSzam, "2");
+  EXPECT_EQ(a.fo.panelek.bNev, "Borivó Zelmár");
+  EXPECT_EQ(sim.Naplo().Sorok().size(), TEsemenyNaplo::cOldalSor);
+
+  sim.Leallit();
+  sim.Elindit();
+  for (int i = 0; i < 50; ++i)
+    sim.Leptet();
+  EXPECT_EQ(sim.JatekBeallitasok(), masodik);
+  EXPECT_EQ(a.fo.panelek.uvSzam, "5");
+  EXPECT_EQ(a.fo.panelek.bNev, "Más Máté");
+  EXPECT_GT(sim.Naplo().Sorok().size(), TEsemenyNaplo::cSzazSor);
 }

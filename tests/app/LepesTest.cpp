@@ -127,7 +127,8 @@ TEST(Leptet, ReseedsAtTheShuffleAndAtTheStartOfEveryStep) {
   beallitasok.Set("ebVSzam", "0");
   THeadlessAblakok a;
   TNaplozoRandom random(Inditas({99, 99, 99}), a.fo);
-  TSzimulacio sim(beallitasok, random, {a.fo, a.naplo, a.tennivalo, a.dolog, a.vendeg, a.ellenor});
+  TSzimulacio sim(random, {a.fo, a.naplo, a.tennivalo, a.dolog, a.vendeg, a.ellenor});
+  sim.SetBeallitasok(beallitasok);
   sim.Elindit();
   ASSERT_EQ(random.esemenyek.size(), 21u);
   EXPECT_EQ(random.esemenyek.front().rfind("újravetés", 0), 0u);

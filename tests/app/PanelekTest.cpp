@@ -117,9 +117,9 @@ public:
 TEST(PanelForras, ComputesAtTheFirstAskAfterAChange) {
   TJatek j(Inditas());
   j.Indit();
-  TPanelForras forras(j.beallitasok);
+  TPanelForras forras;
   EXPECT_TRUE(forras.Panelek().bNev.empty());
-  forras.SetVilag(&j.Vilag());
+  forras.SetVilag(&j.Vilag(), "4");
   EXPECT_EQ(forras.Panelek().bPenz, "40000");
   j.Vilag().gVinkor->SetPenz(5);
   EXPECT_EQ(forras.Panelek().bPenz, "40000");
@@ -133,11 +133,10 @@ TEST(PanelForras, ComputesAtTheFirstAskAfterAChange) {
 // Start and every step tell the window; a window that reads after two steps
 // sees the second, one that never reads costs no pane text.
 TEST(PanelForras, AWindowReadsThePanesWhenItChooses) {
-  TNyersBeallitasok beallitasok;
   TScriptedRandom random(Inditas({99, 99, 99, 99, 99, 99, 99, 0, 99, 99, 99, 99, 99, 99}));
   THeadlessAblakok a;
   TKesoFo fo;
-  TSzimulacio sim(beallitasok, random, {fo, a.naplo, a.tennivalo, a.dolog, a.vendeg, a.ellenor});
+  TSzimulacio sim(random, {fo, a.naplo, a.tennivalo, a.dolog, a.vendeg, a.ellenor});
   sim.Elindit();
   sim.Leptet();
   sim.Leptet(); // G = 0: off to fetch wine

@@ -6,7 +6,6 @@
 
 #include <cstdint>
 #include <initializer_list>
-#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -20,22 +19,13 @@
 
 using TSorok = std::vector<std::string>;
 
-// Settings taken as the fields hold them, without the dialog's leave rules,
-// as text pasted into a field reaches Start.
-class TNyersBeallitasok final : public IBeallitasok {
+// Settings set by control name as the fields hold them, without the dialog's
+// leave rules, as text pasted into a field reaches Start.
+class TNyersBeallitasok : public TBeallitasTar {
 public:
-  std::string Szoveg(TBeallitasKulcs kulcs) const override {
-    const auto it = FFelulirt.find(std::string(Beallitas(kulcs).nev));
-    return it != FFelulirt.end() ? it->second : FAlap.Szoveg(kulcs);
+  void Set(const std::string& nev, const std::string& szoveg) {
+    SetSzoveg(*BeallitasKulcs(nev), szoveg);
   }
-  TNaploMod NaploMod() const override { return mod; }
-  void Set(const std::string& nev, const std::string& szoveg) { FFelulirt[nev] = szoveg; }
-
-  TNaploMod mod = nmOldal;
-
-private:
-  TBeallitasTar FAlap;
-  std::map<std::string, std::string> FFelulirt;
 };
 
 // Start's 20 shuffle rolls, all 0: every exchange swaps position 1 with
@@ -78,9 +68,14 @@ struct TJatek {
     FLatott = sorok.size();
     return uj;
   }
+  // Presses Start with the settings.
+  void Elindit() {
+    sim.SetBeallitasok(beallitasok);
+    sim.Elindit();
+  }
   // Starts the game and forgets its greeting lines.
   void Indit() {
-    sim.Elindit();
+    Elindit();
     UjSorok();
   }
   std::vector<std::string> Lep() {
@@ -97,7 +92,7 @@ struct TJatek {
   std::vector<std::string> uzenetek;
   THeadlessAblakok a{[this](const std::string& s) { sorok.push_back(s); },
                      [this](const std::string& s) { uzenetek.push_back(s); }};
-  TSzimulacio sim{beallitasok, random, {a.fo, a.naplo, a.tennivalo, a.dolog, a.vendeg, a.ellenor}};
+  TSzimulacio sim{random, {a.fo, a.naplo, a.tennivalo, a.dolog, a.vendeg, a.ellenor}};
 
 private:
   std::size_t FLatott = 0;

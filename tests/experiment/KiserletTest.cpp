@@ -16,12 +16,13 @@ namespace {
 
 // The same game with its log in every mode's full form and its panes read
 // after every step, as the desktop program shows it.
-TEredmeny HangosJatek(const IBeallitasok& beallitasok, std::uint64_t index,
+TEredmeny HangosJatek(const TBeallitasTar& beallitasok, std::uint64_t index,
                       const TKiserlet& kiserlet, std::size_t& sorSzam) {
   const std::uint64_t mag = kiserlet.elsoMag + index % kiserlet.jatekSzam;
   TGeneratorRandom random(mag);
   THeadlessAblakok a([&](const std::string&) { ++sorSzam; });
-  TSzimulacio sim(beallitasok, random, {a.fo, a.naplo, a.tennivalo, a.dolog, a.vendeg, a.ellenor});
+  TSzimulacio sim(random, {a.fo, a.naplo, a.tennivalo, a.dolog, a.vendeg, a.ellenor});
+  sim.SetBeallitasok(beallitasok);
   TEredmeny eredmeny = Lejatszik(sim, a.fo, kiserlet.maxLepes);
   eredmeny.index = index;
   eredmeny.kombinacio = index / kiserlet.jatekSzam;

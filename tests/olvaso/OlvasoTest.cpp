@@ -18,15 +18,16 @@ namespace {
 // windows were told; the reader must show the same.
 struct TOlvasottJatek {
   TOlvasottJatek() {
+    TBeallitasTar beallitasok;
     beallitasok.Beallit("ebVSzam", "6");
     beallitasok.Beallit("rbSzaz", "1");
+    sim.SetBeallitasok(beallitasok);
     sim.SetFigyelo(&felvevo);
   }
 
-  TBeallitasTar beallitasok;
   TGeneratorRandom random{7};
   THeadlessAblakok a;
-  TSzimulacio sim{beallitasok, random, {a.fo, a.naplo, a.tennivalo, a.dolog, a.vendeg, a.ellenor}};
+  TSzimulacio sim{random, {a.fo, a.naplo, a.tennivalo, a.dolog, a.vendeg, a.ellenor}};
   TVodrosSorozat sorozat{8};
   TFelvevo felvevo{[this](const TMinta& m) { sorozat.Hozzaad(m); }, [this] { sorozat.Torol(); }};
   TOlvaso olvaso{sim, sorozat};

@@ -15,9 +15,7 @@ constexpr int cJatekok = 3000;
 constexpr int cReszek = 4; // ctest runs the parts side by side
 constexpr unsigned cMaxLepes = 300;
 
-std::string Mentes(const TFelvettJatek& j) {
-  return MentesSzoveg(j.sz, j.beallitasok, j.random.GetAllapot());
-}
+std::string Mentes(const TFelvettJatek& j) { return MentesSzoveg(j.sz, j.random.GetAllapot()); }
 
 void Leptet(TFelvettJatek& j, unsigned lepesek) {
   for (unsigned i = 0; i < lepesek && j.sz.Fut(); ++i)
@@ -37,8 +35,8 @@ void Szamol(const TFelvettJatek& j, TLefedes& lefedes) {
     ++lefedes.ellenorErkezett;
   if (v.gVinkor->KiszolgalasSzam() > 0)
     ++lefedes.rendelesVar;
-  if (j.beallitasok.NaploMod() != nmOsszes &&
-      j.sz.Naplo().Sorok().size() >= (j.beallitasok.NaploMod() == nmOldal ? 19u : 100u))
+  if (j.sz.JatekBeallitasok().NaploMod() != nmOsszes &&
+      j.sz.Naplo().Sorok().size() >= (j.sz.JatekBeallitasok().NaploMod() == nmOldal ? 19u : 100u))
     ++lefedes.naploVagott;
 }
 
@@ -56,9 +54,9 @@ TEST_P(FolytatasResz, ResumedGamesPlayOnExactlyAsIfNeverStopped) {
     VeletlenBeallitasok(egyben.beallitasok, g);
     VeletlenBeallitasok(elotte.beallitasok, g2);
 
-    egyben.sz.Elindit();
+    egyben.Elindit();
     Leptet(egyben, n + m);
-    elotte.sz.Elindit();
+    elotte.Elindit();
     Leptet(elotte, n);
     if (!elotte.sz.Fut())
       continue; // ended by itself before the save: nothing to resume
@@ -90,13 +88,13 @@ TEST(Folytatas, LoadShowsTheGameAsItWasSaved) {
   elotte.beallitasok.Beallit("ebVSzam", "6");
   elotte.beallitasok.Beallit("rbSzaz", "1");
   elotte.beallitasok.Beallit("ebBNev", "Mentő Mátyás");
-  elotte.sz.Elindit();
+  elotte.Elindit();
   Leptet(elotte, 150);
   ASSERT_TRUE(elotte.sz.Fut());
   elotte.sz.VendegValaszt(0);
 
   TFelvettJatek utana(1);
-  utana.sz.Elindit();
+  utana.Elindit();
   utana.sz.TennivaloValaszt(0);
   utana.sz.Leallit();
   utana.mentes.Folytat(MentesOlvas(Mentes(elotte)));
@@ -107,8 +105,10 @@ TEST(Folytatas, LoadShowsTheGameAsItWasSaved) {
   EXPECT_EQ(utana.ablakok.fo.panelek.uvSzam, "6");
   EXPECT_EQ(utana.ablakok.naplo.sorSzam, static_cast<int>(elotte.sz.Naplo().Sorok().size()));
   EXPECT_EQ(utana.ablakok.naplo.felsoSor, elotte.ablakok.naplo.felsoSor);
-  EXPECT_EQ(utana.beallitasok.Szoveg(TBeallitasKulcs::BNev), "Mentő Mátyás");
-  EXPECT_EQ(utana.beallitasok.NaploMod(), nmSzaz);
+  // The loaded settings are the game's, and the next Start's.
+  EXPECT_EQ(utana.sz.JatekBeallitasok(), elotte.beallitasok);
+  EXPECT_EQ(utana.sz.GetBeallitasok(), elotte.beallitasok);
+  EXPECT_EQ(utana.sz.JatekBeallitasok().Szoveg(TBeallitasKulcs::BNev), "Mentő Mátyás");
   EXPECT_EQ(utana.sz.Statisztika().ellenorLatogatas, elotte.sz.Statisztika().ellenorLatogatas);
   EXPECT_FALSE(utana.ablakok.tennivalo.latszik);
   EXPECT_FALSE(utana.ablakok.vendeg.latszik);

@@ -23,12 +23,12 @@ protected:
   void SetUp() override {
     mappa = fs::path(testing::TempDir()) / ("vinkor_mentes_" + std::to_string(::getpid()));
     fs::create_directories(mappa);
-    forras.sz.Elindit(); // right after Start: the winemaker in his bar, two tasks queued
-    alap = json::parse(MentesSzoveg(forras.sz, forras.beallitasok, forras.random.GetAllapot()));
+    forras.Elindit(); // right after Start: the winemaker in his bar, two tasks queued
+    alap = json::parse(MentesSzoveg(forras.sz, forras.random.GetAllapot()));
     // The program that loads has played and stopped a game of its own.
     cel.beallitasok.Beallit("ebBNev", "Előző Elek");
     cel.beallitasok.Beallit("rbOsszes", "1");
-    cel.sz.Elindit();
+    cel.Elindit();
     for (int i = 0; i < 30; ++i)
       cel.sz.Leptet();
     cel.sz.Leallit();
@@ -53,11 +53,14 @@ std::string Pillanatkep(const TFelvettJatek& j) {
   kep += j.sz.Statusz() + "\n" + j.ablakok.fo.statusz + "\n";
   for (const std::string& sor : j.sz.Naplo().Sorok())
     kep += sor + "\n";
-  for (std::size_t i = 0; i < cBeallitasok.size(); ++i)
-    kep += j.beallitasok.Szoveg(static_cast<TBeallitasKulcs>(i)) + "\n";
+  for (const TBeallitasTar* b : {&j.sz.GetBeallitasok(), &j.sz.JatekBeallitasok()}) {
+    for (std::size_t i = 0; i < cBeallitasok.size(); ++i)
+      kep += b->Szoveg(static_cast<TBeallitasKulcs>(i)) + "\n";
+    kep += std::to_string(b->NaploMod());
+  }
   const auto r = j.random.GetAllapot();
-  kep += std::to_string(j.beallitasok.NaploMod()) + std::to_string(r.szamlalo) +
-         std::to_string(r.szavak[0]) + std::to_string(j.ablakok.naplo.sorSzam);
+  kep += std::to_string(r.szamlalo) + std::to_string(r.szavak[0]) +
+         std::to_string(j.ablakok.naplo.sorSzam);
   return kep;
 }
 
@@ -326,7 +329,7 @@ TEST_F(RosszFajl, EveryBadFileIsRefusedWithItsReasonAndChangesNothing) {
 TEST_F(RosszFajl, TheGoodSaveLoadsAndSoDoesItsOwnText) {
   std::string hiba;
   ASSERT_TRUE(cel.mentes.Betolt(Fajl("jo.vinkor", alap.dump(2)), hiba)) << hiba;
-  EXPECT_EQ(json::parse(MentesSzoveg(cel.sz, cel.beallitasok, cel.random.GetAllapot())), alap);
+  EXPECT_EQ(json::parse(MentesSzoveg(cel.sz, cel.random.GetAllapot())), alap);
 }
 
 TEST_F(RosszFajl, UnreadableFileAndLoadDuringAGameAreRefused) {
@@ -336,10 +339,10 @@ TEST_F(RosszFajl, UnreadableFileAndLoadDuringAGameAreRefused) {
             std::string::npos)
       << hiba;
   EXPECT_FALSE(cel.mentes.Betolt(mappa, hiba)); // a folder opens but does not read
-  cel.sz.Elindit();
+  cel.Elindit();
   const std::string fajl = Fajl("jo.vinkor", alap.dump()).string();
   EXPECT_FALSE(cel.mentes.Betolt(fajl, hiba));
-  EXPECT_NE(json::parse(MentesSzoveg(cel.sz, cel.beallitasok, cel.random.GetAllapot())), alap);
+  EXPECT_NE(json::parse(MentesSzoveg(cel.sz, cel.random.GetAllapot())), alap);
 }
 
 TEST_F(RosszFajl, SaveReplacesAFileWholeAndAFailedSaveLeavesNoTrace) {

@@ -1,6 +1,6 @@
 #pragma once
 
-// A headless game with its settings store and a seeded generator, recording
+// A headless game with the settings for its Start and a seeded generator, recording
 // everything it prints: each log line as the log hands it over and each
 // message box as "MSG: " + its text.
 
@@ -19,10 +19,15 @@ struct TFelvettJatek {
       : random(mag),
         ablakok([this](const std::string& sor) { kimenet += sor + "\n"; },
                 [this](const std::string& szoveg) { kimenet += "MSG: " + szoveg + "\n"; }),
-        sz(beallitasok, random,
-           {ablakok.fo, ablakok.naplo, ablakok.tennivalo, ablakok.dolog, ablakok.vendeg,
-            ablakok.ellenor}),
-        mentes(sz, beallitasok, random) {}
+        sz(random, {ablakok.fo, ablakok.naplo, ablakok.tennivalo, ablakok.dolog, ablakok.vendeg,
+                    ablakok.ellenor}),
+        mentes(sz, random) {}
+
+  // Presses Start with the settings.
+  void Elindit() {
+    sz.SetBeallitasok(beallitasok);
+    sz.Elindit();
+  }
 
   TBeallitasTar beallitasok;
   TGeneratorRandom random;

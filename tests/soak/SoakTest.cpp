@@ -84,13 +84,13 @@ TEST(Soak, EveryStepOfManyGamesKeepsTheInvariants) {
   THeadlessAblakok ablakok([&](const std::string& sor) { invariansok.SorJott(sor); });
   TBeallitasTar beallitasok;
   TGeneratorRandom random(20240601);
-  TSzimulacio sz(beallitasok, random,
-                 {ablakok.fo, ablakok.naplo, ablakok.tennivalo, ablakok.dolog, ablakok.vendeg,
-                  ablakok.ellenor});
+  TSzimulacio sz(random, {ablakok.fo, ablakok.naplo, ablakok.tennivalo, ablakok.dolog,
+                          ablakok.vendeg, ablakok.ellenor});
   const int jatekok = Jatekok();
   for (int jatek = 0; jatek < jatekok; ++jatek) {
     std::mt19937_64 g(static_cast<unsigned>(jatek));
     const TNaploMod mod = Beallit(beallitasok, g);
+    sz.SetBeallitasok(beallitasok);
     sz.Elindit();
     ASSERT_TRUE(sz.Fut()) << "game " << jatek << ": " << ablakok.fo.utolsoUzenet;
     ASSERT_EQ(invariansok.Hiba(sz, mod), "") << "game " << jatek << " after Start";

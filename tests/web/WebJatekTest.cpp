@@ -24,7 +24,8 @@ std::vector<std::string> Futtato(std::uint64_t mag, const char* nev, const char*
   TGeneratorRandom random(mag);
   THeadlessAblakok a([&](const std::string& sor) { sorok.push_back(sor); },
                      [&](const std::string& szoveg) { sorok.push_back("MSG: " + szoveg); });
-  TSzimulacio sz(beallitasok, random, {a.fo, a.naplo, a.tennivalo, a.dolog, a.vendeg, a.ellenor});
+  TSzimulacio sz(random, {a.fo, a.naplo, a.tennivalo, a.dolog, a.vendeg, a.ellenor});
+  sz.SetBeallitasok(beallitasok);
   sz.Elindit();
   for (int i = 0; i < lepesek && sz.Fut(); ++i)
     sz.Leptet();

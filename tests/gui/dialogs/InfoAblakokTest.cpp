@@ -68,7 +68,8 @@ struct TJatek {
   TJatek(const char* vendegSzam, std::vector<std::uint64_t> dobasok) : random(std::move(dobasok)) {
     beallitasok.Beallit("ebVSzam", vendegSzam);
     sim = std::make_unique<TSzimulacio>(
-        beallitasok, random, TAblakok{fo.fo, fo.naplo, tennivalo, dolog, vendeg, ellenor});
+        random, TAblakok{fo.fo, fo.naplo, tennivalo, dolog, vendeg, ellenor});
+    sim->SetBeallitasok(beallitasok);
   }
 
   TBeallitasTar beallitasok;

@@ -96,7 +96,8 @@ void SetupAblakTest::IsTheDesignedFixedSizeWithItsOwnIcon() {
 }
 
 void SetupAblakTest::StartsAtTheDefaults() {
-  const IBeallitasok& beallitasok = *ablak;
+  const TBeallitasTar beallitasok = ablak->Beallitasok();
+  QVERIFY(beallitasok == TBeallitasTar());
   for (std::size_t i = 0; i < cBeallitasok.size(); ++i)
     QCOMPARE(beallitasok.Szoveg(static_cast<TBeallitasKulcs>(i)),
              std::string(cBeallitasok[i].alap));

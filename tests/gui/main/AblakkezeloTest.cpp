@@ -164,6 +164,7 @@ void AblakkezeloTest::EnterStepsThroughTheInspectorsVisits() {
 // next Enter neither starts a game nor empties the log.
 void AblakkezeloTest::EnterAfterTheGameEndsStartsNothing() {
   setup->findChild<QLineEdit*>("ebBPenz")->setText("500000");
+  setup->BtnOkClick();
   fo->BtnStartClick();
   QTimer uzenet;
   connect(&uzenet, &QTimer::timeout, this, [&uzenet] {

@@ -65,11 +65,9 @@ QString MegjelenitDobozzal(QWidget& ablak) {
 // The same game without windows, from the same seed and the default settings.
 struct TIker {
   TGeneratorRandom random{7};
-  TBeallitasTar beallitasok;
   THeadlessAblakok ablakok;
-  TSzimulacio jatek{beallitasok, random,
-                    TAblakok{ablakok.fo, ablakok.naplo, ablakok.tennivalo, ablakok.dolog,
-                             ablakok.vendeg, ablakok.ellenor}};
+  TSzimulacio jatek{random, TAblakok{ablakok.fo, ablakok.naplo, ablakok.tennivalo, ablakok.dolog,
+                                     ablakok.vendeg, ablakok.ellenor}};
 };
 
 // Counts what the main window asks of the help layer.
@@ -430,6 +428,7 @@ void FoAblakTest::LogViewKeepsTheLastRowsInSight() {
   QFETCH(QString, radio);
   QFETCH(int, legtobb);
   setup->findChild<QRadioButton*>(radio)->setChecked(true);
+  setup->BtnOkClick();
   QCOMPARE(Naplo().LathatoSorok(), 19);
   Gomb("BtnStart")->click();
   for (int lepes = 0; lepes < 150 && fo->Szimulacio().Fut(); ++lepes) {
@@ -445,6 +444,7 @@ void FoAblakTest::LogViewKeepsTheLastRowsInSight() {
 
 void FoAblakTest::StartRefusedShowsTheErrorAndStaysIdle() {
   setup->findChild<QLineEdit*>("ebBPenz")->clear();
+  setup->BtnOkClick();
   QString uzenet;
   ModalisBezar(uzenet);
   Gomb("BtnStart")->click();
@@ -588,6 +588,7 @@ void FoAblakTest::SaveAndLoadThroughTheMenuKeys() {
   fo->SetFajlValaszto([&](bool) { return fajl; });
   setup->SetSzoveg(TBeallitasKulcs::BNev, "Mentett Márton");
   setup->SetNaploMod(nmSzaz);
+  setup->BtnOkClick();
   Gomb("BtnStart")->click();
   for (int i = 0; i < 60; ++i)
     Gomb("BtnStep")->click();

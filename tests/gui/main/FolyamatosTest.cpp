@@ -31,6 +31,7 @@ struct TAblak {
   explicit TAblak(const char* naploMod) {
     fo.Kapcsol(setup, random, {info.tennivalo, info.dolog, info.vendeg, info.ellenor});
     setup.findChild<QRadioButton*>(naploMod)->setChecked(true);
+    setup.BtnOkClick();
     fo.show();
     // The F5 shortcut needs the window active.
     if (!QTest::qWaitForWindowExposed(&fo) ||

@@ -39,9 +39,9 @@ TSzovegek Jatszik() {
     TGeneratorRandom random(mag);
     THeadlessAblakok ablakok(
         [&](const std::string& sor) { szovegek.naplo << QString::fromStdString(sor); });
-    TSzimulacio szimulacio(beallitasok, random,
-                           {ablakok.fo, ablakok.naplo, ablakok.tennivalo, ablakok.dolog,
-                            ablakok.vendeg, ablakok.ellenor});
+    TSzimulacio szimulacio(random, {ablakok.fo, ablakok.naplo, ablakok.tennivalo, ablakok.dolog,
+                                    ablakok.vendeg, ablakok.ellenor});
+    szimulacio.SetBeallitasok(beallitasok);
     szimulacio.Elindit();
     for (int i = 0; i < 1500 && szimulacio.Fut(); ++i) {
       szimulacio.Leptet();
