@@ -61,7 +61,7 @@ TAblakok THalasztas::Ablakok(ITennivaloAblak& tennivalo, IDologAblak& dolog, IVe
   FDolog = std::make_unique<THalasztottDolog>(dolog);
   FVendeg = std::make_unique<THalasztottVendeg>(vendeg);
   FEllenor = std::make_unique<THalasztottEllenor>(ellenor);
-  return {*this, *this, *FTennivalo, *FDolog, *FVendeg, *FEllenor};
+  return {*this, FNaplo, *FTennivalo, *FDolog, *FVendeg, *FEllenor};
 }
 
 void THalasztas::InfoHalaszt(bool be) {
@@ -77,6 +77,7 @@ void THalasztas::Be(const std::string& statusz) {
   if (FBe)
     return;
   FBe = true;
+  FNaplo.Halaszt(true);
   InfoHalaszt(true);
   FFo.SetStatusz(statusz);
   FIdozito.start();
@@ -87,23 +88,14 @@ void THalasztas::Ki() {
     return;
   FIdozito.stop();
   Kirajzol(false);
+  FNaplo.Halaszt(false);
   InfoHalaszt(false);
   FBe = false;
   FFo.SetStatusz(FStatusz);
 }
 
 void THalasztas::Kirajzol(bool utemre) {
-  if (FTorolve)
-    FNaplo.Torol();
-  for (; FTorlendo > 0; --FTorlendo)
-    FNaplo.ElsoTorol();
-  for (const std::string& sor : FSorok)
-    FNaplo.SorHozzaad(sor);
-  if (FFelsoSor)
-    FNaplo.SetFelsoSor(*FFelsoSor);
-  FTorolve = false;
-  FSorok.clear();
-  FFelsoSor.reset();
+  FNaplo.Frissit();
   if (FPanelTeendo == TPanelTeendo::Kiir)
     FFo.PanelekValtoztak(*FForras);
   else if (FPanelTeendo == TPanelTeendo::Urit)
@@ -155,40 +147,3 @@ void THalasztas::FokuszVissza() {
 }
 void THalasztas::BeallitasokModalis() { FFo.BeallitasokModalis(); }
 void THalasztas::Bezar() { FFo.Bezar(); }
-
-void THalasztas::SorHozzaad(const std::string& sor) {
-  if (FBe)
-    FSorok.push_back(sor);
-  else
-    FNaplo.SorHozzaad(sor);
-}
-
-// A row already in the view goes first, then the oldest kept one.
-void THalasztas::ElsoTorol() {
-  if (!FBe) {
-    FNaplo.ElsoTorol();
-    return;
-  }
-  const int latszo = FTorolve ? 0 : FNaplo.SorSzam();
-  if (FTorlendo < latszo)
-    ++FTorlendo;
-  else if (!FSorok.empty())
-    FSorok.pop_front();
-}
-
-void THalasztas::Torol() {
-  if (!FBe) {
-    FNaplo.Torol();
-    return;
-  }
-  FTorolve = true;
-  FTorlendo = 0;
-  FSorok.clear();
-}
-
-void THalasztas::SetFelsoSor(int sor) {
-  if (FBe)
-    FFelsoSor = sor;
-  else
-    FNaplo.SetFelsoSor(sor);
-}

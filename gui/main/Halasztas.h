@@ -1,14 +1,14 @@
 #pragma once
 
 // The deferral of drawing while the game steps continuously: stands between
-// the game and the main window and its log view, passes everything straight
-// on while off, and while on keeps what the game tells the panes, the log
-// and the status panel, and hands it over on a timer at the screen's rate.
-// The open info windows and the chart are repainted by the same ticks.
+// the game and the main window, passes everything straight on while off, and
+// while on notes that the panes changed and keeps the status, and asks for a
+// repaint on a timer at the screen's rate: the log view then reads the
+// game's lines, the panes their values. The open info windows and the chart
+// are repainted by the same ticks.
 
 #include <QObject>
 #include <QTimer>
-#include <deque>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -129,7 +129,7 @@ private:
   std::optional<TEredmenyKep> FEredmeny;
 };
 
-class THalasztas final : public QObject, public IFoNezet, public INaploNezet {
+class THalasztas final : public QObject, public IFoNezet {
 public:
   // `rajzolva` runs after the panes have been written to the window; its
   // argument tells a tick while running from a drawing that must be exact.
@@ -154,11 +154,6 @@ public:
   void BeallitasokModalis() override;
   void Bezar() override;
 
-  void SorHozzaad(const std::string& sor) override;
-  void ElsoTorol() override;
-  void Torol() override;
-  void SetFelsoSor(int sor) override;
-
 private:
   enum class TPanelTeendo { Semmi, Kiir, Urit };
 
@@ -172,13 +167,7 @@ private:
   std::string FStatusz;
   TPanelTeendo FPanelTeendo = TPanelTeendo::Semmi;
   const TPanelForras* FForras = nullptr; // the panes' values, read when drawn
-  // The log's changes: cleared first, then the oldest rows removed, then
-  // the new rows added, then the top row set.
-  bool FTorolve = false;
-  int FTorlendo = 0;
-  std::deque<std::string> FSorok;
-  std::optional<int> FFelsoSor;
-  bool FFokusz = false; // the focus asked back to the main window
+  bool FFokusz = false;                  // the focus asked back to the main window
   std::unique_ptr<THalasztottTennivalo> FTennivalo;
   std::unique_ptr<THalasztottDolog> FDolog;
   std::unique_ptr<THalasztottVendeg> FVendeg;

@@ -27,6 +27,23 @@ TListaDoboz::TListaDoboz(const char* nev, QWidget* parent) : QListWidget(parent)
   setTextElideMode(Qt::ElideNone); // every line the game writes fits in full
 }
 
+void TListaDoboz::SetSorok(const std::vector<std::string>& sorok) {
+  const int n = static_cast<int>(sorok.size());
+  while (count() > n)
+    delete takeItem(count() - 1);
+  for (int i = 0; i < n; ++i) {
+    const QString szoveg = QString::fromStdString(sorok[static_cast<std::size_t>(i)]);
+    if (i == count())
+      addItem(szoveg);
+    else if (item(i)->text() != szoveg)
+      item(i)->setText(szoveg);
+  }
+  clearSelection();
+  setCurrentItem(nullptr);
+  scrollToTop();
+  doItemsLayout();
+}
+
 void TListaDoboz::mousePressEvent(QMouseEvent* esemeny) {
   const QModelIndex index = indexAt(esemeny->position().toPoint());
   QListWidget::mousePressEvent(esemeny);

@@ -5,6 +5,7 @@
 #include <QScrollBar>
 
 #include "gui/look/Megjelenes.h"
+#include "olvaso/Olvaso.h"
 
 namespace {
 constexpr int cBalMargo = 2;
@@ -16,30 +17,50 @@ TNaploLista::TNaploLista(QWidget* parent) : QAbstractScrollArea(parent) {
   verticalScrollBar()->setSingleStep(1);
 }
 
-void TNaploLista::SorHozzaad(const std::string& sor) {
-  FSorok.push_back(QString::fromStdString(sor));
-  Tartomany();
-  viewport()->update();
+void TNaploLista::SetOlvaso(const TOlvaso& olvaso) {
+  FOlvaso = &olvaso;
+  Frissit();
 }
 
+void TNaploLista::SorHozzaad(const std::string&) { Valtozott(); }
+
+// The selection stays on its line while older lines go.
 void TNaploLista::ElsoTorol() {
-  if (FSorok.empty())
-    return;
-  FSorok.pop_front();
   if (FKijelolt >= 0)
     --FKijelolt;
-  Tartomany();
-  viewport()->update();
+  Valtozott();
 }
 
 void TNaploLista::Torol() {
-  FSorok.clear();
   FKijelolt = -1;
+  Valtozott();
+}
+
+void TNaploLista::SetFelsoSor(int sor) {
+  if (FHalaszt)
+    FFelsoSor = sor;
+  else
+    verticalScrollBar()->setValue(sor);
+}
+
+void TNaploLista::Valtozott() {
+  if (!FHalaszt)
+    Frissit();
+}
+
+void TNaploLista::Frissit() {
   Tartomany();
+  if (FFelsoSor)
+    verticalScrollBar()->setValue(*FFelsoSor);
+  FFelsoSor.reset();
   viewport()->update();
 }
 
-void TNaploLista::SetFelsoSor(int sor) { verticalScrollBar()->setValue(sor); }
+int TNaploLista::SorSzam() const { return FOlvaso ? FOlvaso->NaploSorSzam() : 0; }
+
+QString TNaploLista::Sor(int index) const {
+  return FOlvaso ? QString::fromStdString(FOlvaso->NaploSor(index)) : QString();
+}
 
 int TNaploLista::FelsoSor() const { return verticalScrollBar()->value(); }
 

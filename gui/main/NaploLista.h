@@ -1,24 +1,36 @@
 #pragma once
 
-// The event log's list box. It draws only the rows in sight, so appending a
-// line costs the same after a few lines as after hundreds of thousands.
+// The event log's list box: a view over the game's kept lines, which it reads
+// by index when it paints, so no line is kept twice and appending a line
+// costs the same after a few lines as after hundreds of thousands. The game
+// tells it of its changes; while drawing is deferred it only notes them, and
+// Frissit brings its rows and top row up to date.
 
 #include <QAbstractScrollArea>
-#include <deque>
+#include <optional>
 
 #include "app/Nezetek.h"
+
+class TOlvaso;
 
 class TNaploLista : public QAbstractScrollArea, public INaploNezet {
 public:
   explicit TNaploLista(QWidget* parent);
+
+  // Where the lines are read; it must outlive the view. Without it the view
+  // is empty.
+  void SetOlvaso(const TOlvaso& olvaso);
 
   void SorHozzaad(const std::string& sor) override;
   void ElsoTorol() override;
   void Torol() override;
   void SetFelsoSor(int sor) override;
 
-  int SorSzam() const { return static_cast<int>(FSorok.size()); }
-  const QString& Sor(int index) const { return FSorok[static_cast<std::size_t>(index)]; }
+  void Halaszt(bool be) { FHalaszt = be; }
+  void Frissit();
+
+  int SorSzam() const;
+  QString Sor(int index) const;
   int FelsoSor() const;
   int LathatoSorok() const; // rows that fit the box
 
@@ -29,7 +41,10 @@ protected:
 
 private:
   void Tartomany();
+  void Valtozott();
 
-  std::deque<QString> FSorok;
-  int FKijelolt = -1; // the line selected by a click
+  const TOlvaso* FOlvaso = nullptr; // not owned
+  bool FHalaszt = false;
+  std::optional<int> FFelsoSor; // asked for while deferring
+  int FKijelolt = -1;           // the line selected by a click
 };

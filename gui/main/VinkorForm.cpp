@@ -29,6 +29,7 @@
 #include "gui/main/TippFigyelo.h"
 #include "help/Szovegek.h"
 #include "model/Random.h"
+#include "olvaso/Olvaso.h"
 #include "save/Mentes.h"
 #include "series/Felvevo.h"
 
@@ -133,11 +134,6 @@ QPushButton* Gomb(QWidget& szulo, const TGomb& leiras) {
   gomb->setPalette(paletta);
   gomb->setAutoDefault(true); // Enter presses the focused button
   return gomb;
-}
-
-void Feltolt(QListWidget& lista, const std::vector<std::string>& sorok) {
-  for (const std::string& sor : sorok)
-    lista.addItem(Q(sor));
 }
 
 void Keret(QWidget& szulo, const char* nev, QRect hely) {
@@ -334,6 +330,8 @@ void TFoAblak::Kapcsol(TSetupAblak& setup, TGeneratorRandom& random, TInfoAblako
   FSzimulacio = std::make_unique<TSzimulacio>(
       random, FHalasztas->Ablakok(info.tennivalo, info.dolog, info.vendeg, info.ellenor));
   FSzimulacio->SetFigyelo(FFelvevo.get());
+  FOlvaso = std::make_unique<TOlvaso>(*FSzimulacio, FSorozat);
+  lbEvents->SetOlvaso(*FOlvaso);
   // The dialog hands its settings over whenever it closes: a field left as
   // typed counts, however the dialog was closed.
   FSzimulacio->SetBeallitasok(setup.Beallitasok());
@@ -454,22 +452,22 @@ void TFoAblak::Urit() {
     lista->clear();
 }
 
-void TFoAblak::PanelekValtoztak(const TPanelForras& forras) {
-  const TPanelek& p = forras.Panelek();
-  Urit();
+// The panes' values are read when the window is told they changed.
+void TFoAblak::PanelekValtoztak(const TPanelForras&) {
+  const TPanelek p = FOlvaso->Panelek();
   stBNev->setText(Q(p.bNev));
   stBHolvan->setText(Q(p.bHolvan));
   stBPenz->setText(Q(p.bPenz));
-  Feltolt(*lbTennivalok, p.tennivalok);
+  lbTennivalok->SetSorok(p.tennivalok);
   stUNev->setText(Q(p.uNev));
   stUvszam->setText(Q(p.uvSzam));
   stBCsinal->setText(Q(p.bCsinal));
   stBLepes->setText(Q(p.bLepes));
   stUNyitva->setText(Q(p.uNyitva));
   stEllenor->setText(Q(p.ellenor));
-  Feltolt(*lbVendegek, p.vendegek);
-  Feltolt(*lbBorok, p.borok);
-  Feltolt(*lbKellekek, p.kellekek);
+  lbVendegek->SetSorok(p.vendegek);
+  lbBorok->SetSorok(p.borok);
+  lbKellekek->SetSorok(p.kellekek);
 }
 
 void TFoAblak::PanelekUrit() { Urit(); }

@@ -23,6 +23,7 @@ class TGeneratorRandom;
 class TListaDoboz;
 class TMentes;
 class TNaploLista;
+class TOlvaso;
 class TSetupAblak;
 class TFelvevo;
 class TFolyamatos;
@@ -147,6 +148,7 @@ private:
   std::unique_ptr<TFelvevo> FFelvevo;
   std::unique_ptr<TGrafikonAblak> FGrafikon;
   std::unique_ptr<TSzimulacio> FSzimulacio;
+  std::unique_ptr<TOlvaso> FOlvaso; // what the log view and the panes read
   std::unique_ptr<TMentes> FMentes;
   TFajlValaszto FFajlValaszto;
   QString FMappa; // where the last file dialog ended

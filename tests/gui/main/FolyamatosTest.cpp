@@ -92,6 +92,8 @@ private slots:
   void PausesOnF5StepAndEnterWithoutStepping();
   void StopsOnStopAModalBoxAndTheGameEnding();
   void FastestRepaintsFarLessOftenThanItSteps();
+  void ListsAreNeverPaintedEmpty_data();
+  void ListsAreNeverPaintedEmpty();
 };
 
 void FolyamatosTest::OfferedWithItsSpeedsWhileAGameRuns() {
@@ -273,6 +275,49 @@ void FolyamatosTest::FastestRepaintsFarLessOftenThanItSteps() {
   QVERIFY2(szamlalo.festesek > 0, "the log was never repainted while running");
   QVERIFY2(szamlalo.festesek * 20 < a.Lepes(),
            qPrintable(QString("%1 repaints for %2 steps").arg(szamlalo.festesek).arg(a.Lepes())));
+}
+
+void FolyamatosTest::ListsAreNeverPaintedEmpty_data() {
+  QTest::addColumn<QString>("sebesseg");
+  QTest::newRow("Gyors") << "Gyors";
+  QTest::newRow("Leggyorsabb") << "Leggyorsabb";
+}
+
+// With the chart open, a list that has rows is painted with them whenever
+// it is painted, between the deferral's ticks too.
+void FolyamatosTest::ListsAreNeverPaintedEmpty() {
+  QFETCH(QString, sebesseg);
+  TAblak a("rbOldal");
+  a.fo.BtnStartClick();
+  a.fo.GrafikonClick();
+  a.Menu(qPrintable(sebesseg))->trigger();
+  int festesek = 0;
+  QStringList uresek;
+  QTimer figyelo;
+  QObject::connect(&figyelo, &QTimer::timeout, [&] {
+    for (const QListWidget* lista : a.fo.findChildren<QListWidget*>()) {
+      if (lista->count() == 0)
+        continue;
+      ++festesek;
+      const QImage kep = lista->viewport()->grab().toImage();
+      const QRgb hatter = kep.pixel(0, 0);
+      bool ures = true;
+      for (int y = 0; y < kep.height() && ures; ++y)
+        for (int x = 0; x < kep.width() && ures; ++x)
+          ures = kep.pixel(x, y) == hatter;
+      if (ures)
+        uresek << lista->objectName();
+    }
+  });
+  figyelo.start(1);
+  a.Menu("Folyamatos")->trigger();
+  QTest::qWait(1500);
+  a.Menu("Folyamatos")->trigger();
+  QVERIFY(festesek > 100);
+  QVERIFY2(uresek.isEmpty(), qPrintable(QString("%1 of %2 paintings empty: %3")
+                                            .arg(uresek.size())
+                                            .arg(festesek)
+                                            .arg(uresek.mid(0, 8).join(' '))));
 }
 
 QTEST_MAIN(FolyamatosTest)
