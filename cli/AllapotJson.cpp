@@ -2,6 +2,7 @@
 
 #include "app/Szimulacio.h"
 #include "model/Vilag.h"
+#include "olvaso/Olvaso.h"
 #include "save/JsonReszek.h"
 
 using nlohmann::ordered_json;
@@ -54,12 +55,15 @@ ordered_json Vendeg(const TVendeg& v) {
           {"allapot", v.GetAllapot()}};
 }
 
+// What every front-end shows comes through the reader; the world's details
+// only the state file has.
 ordered_json AllapotJson(const TSzimulacio& szimulacio) {
+  const TOlvaso olvaso(szimulacio);
   ordered_json naplo = ordered_json::array();
-  for (const std::string& sor : szimulacio.Naplo().Sorok())
-    naplo.push_back(sor);
+  for (int i = 0; i < olvaso.NaploSorSzam(); ++i)
+    naplo.push_back(olvaso.NaploSor(i));
   ordered_json json{
-      {"fut", szimulacio.Fut()}, {"statusz", szimulacio.Statusz()}, {"naplo", std::move(naplo)}};
+      {"fut", olvaso.Fut()}, {"statusz", olvaso.Statusz()}, {"naplo", std::move(naplo)}};
   const TVilag* vilag = szimulacio.Vilag();
   if (!vilag)
     return json;

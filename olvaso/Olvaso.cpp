@@ -97,3 +97,11 @@ TVendegKep TOlvaso::VendegAblak() const {
   const TVilag* vilag = FSzimulacio.Vilag();
   return vilag ? FSzimulacio.VendegInfo().Kep(*vilag->gSeholsem) : TVendegKep{};
 }
+
+std::vector<TVodor> TOlvaso::Vodrok() const {
+  return FSorozat ? FSorozat->Vodrok() : std::vector<TVodor>();
+}
+
+std::int64_t TOlvaso::VodorSzelesseg() const { return FSorozat ? FSorozat->Szelesseg() : 1; }
+
+std::uint64_t TOlvaso::SorozatValtozat() const { return FSorozat ? FSorozat->Valtozat() : 0; }

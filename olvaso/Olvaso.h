@@ -22,9 +22,10 @@ enum class TLista { Tennivalok, Vendegek, Borok, Kellekek };
 
 class TOlvaso {
 public:
-  // Both must outlive the reader.
+  // Both must outlive the reader; without a series the chart's is empty.
   TOlvaso(const TSzimulacio& szimulacio, const TVodrosSorozat& sorozat)
-      : FSzimulacio(szimulacio), FSorozat(sorozat) {}
+      : FSzimulacio(szimulacio), FSorozat(&sorozat) {}
+  explicit TOlvaso(const TSzimulacio& szimulacio) : FSzimulacio(szimulacio) {}
 
   bool Fut() const;
   std::string Statusz() const; // status panel 0
@@ -57,13 +58,13 @@ public:
 
   // The chart's buckets, the steps a full bucket covers, and a number that
   // grows at every change of the series.
-  std::vector<TVodor> Vodrok() const { return FSorozat.Vodrok(); }
-  std::int64_t VodorSzelesseg() const { return FSorozat.Szelesseg(); }
-  std::uint64_t SorozatValtozat() const { return FSorozat.Valtozat(); }
+  std::vector<TVodor> Vodrok() const;
+  std::int64_t VodorSzelesseg() const;
+  std::uint64_t SorozatValtozat() const;
 
 private:
   const std::vector<std::string>& Lista(TLista lista) const;
 
   const TSzimulacio& FSzimulacio;
-  const TVodrosSorozat& FSorozat;
+  const TVodrosSorozat* FSorozat = nullptr; // not owned
 };

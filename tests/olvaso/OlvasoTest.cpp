@@ -169,4 +169,8 @@ TEST(Olvaso, ShowsTheSeries) {
   EXPECT_EQ(j.olvaso.VodorSzelesseg(), j.sorozat.Szelesseg());
   EXPECT_GT(j.olvaso.SorozatValtozat(), kezdet);
   EXPECT_EQ(vodrok.back().max[0], j.sim.Vilag()->gVinkor->GetPenz());
+
+  const TOlvaso sorozatNelkul(j.sim);
+  EXPECT_TRUE(sorozatNelkul.Vodrok().empty());
+  EXPECT_EQ(sorozatNelkul.NaploSorSzam(), j.olvaso.NaploSorSzam());
 }
