@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "gui/main/NaploLista.h"
+#include "olvaso/Olvaso.h"
 
 namespace {
 
@@ -57,9 +58,10 @@ void THalasztottEllenor::SetEredmeny(const std::string& talalt, const std::strin
 
 TAblakok THalasztas::Ablakok(ITennivaloAblak& tennivalo, IDologAblak& dolog, IVendegAblak& vendeg,
                              IEllenorAblak& ellenor) {
-  FTennivalo = std::make_unique<THalasztottTennivalo>(tennivalo);
-  FDolog = std::make_unique<THalasztottDolog>(dolog);
-  FVendeg = std::make_unique<THalasztottVendeg>(vendeg);
+  FTennivalo = std::make_unique<THalasztottTennivalo>(tennivalo,
+                                                      [this] { return FOlvaso->TennivaloAblak(); });
+  FDolog = std::make_unique<THalasztottDolog>(dolog, [this] { return FOlvaso->DologAblak(); });
+  FVendeg = std::make_unique<THalasztottVendeg>(vendeg, [this] { return FOlvaso->VendegAblak(); });
   FEllenor = std::make_unique<THalasztottEllenor>(ellenor);
   return {*this, FNaplo, *FTennivalo, *FDolog, *FVendeg, *FEllenor};
 }

@@ -18,6 +18,7 @@
 #include "dialogs/InfoAblakok.h"
 
 class TNaploLista;
+class TOlvaso;
 
 // An info window as the game sees it while deferring: it keeps whether the
 // window should show, and its kinds keep what it was last told; a tick
@@ -59,24 +60,27 @@ protected:
 };
 
 // A window written by Kiir alone, and the task window, which can also be
-// emptied keeping its layout.
+// emptied keeping its layout. While deferring it only notes that it was
+// written, and a tick writes it with its object's texts as they are then.
 template <class TAblak, class TKep> class THalasztottKiiro : public THalasztottInfo<TAblak> {
 public:
-  using THalasztottInfo<TAblak>::THalasztottInfo;
+  // `olvas` gives the texts of the object the game has the window follow.
+  THalasztottKiiro(TAblak& ablak, std::function<TKep()> olvas)
+      : THalasztottInfo<TAblak>(ablak), FOlvas(std::move(olvas)) {}
 
   void Kirajzol() override {
     THalasztottInfo<TAblak>::Kirajzol();
-    if (FKep)
-      this->FAblak.Kiir(*FKep);
+    if (FKiirando)
+      this->FAblak.Kiir(FOlvas());
     if (FUrit)
       Urit();
-    FKep.reset();
+    FKiirando = false;
     FUrit = false;
   }
   void Kiir(const TKep& kep) override {
     if (!this->FHalaszt)
       return this->FAblak.Kiir(kep);
-    FKep = kep;
+    FKiirando = true;
     FUrit = false;
   }
 
@@ -94,7 +98,8 @@ private:
       this->FAblak.MezokUrit();
   }
 
-  std::optional<TKep> FKep;
+  std::function<TKep()> FOlvas;
+  bool FKiirando = false;
   bool FUrit = false;
 };
 
@@ -119,9 +124,6 @@ public:
   void SetEredmeny(const std::string& talalt, const std::string& csinal) override;
 
 private:
-  struct TEllenorKep {
-    std::string nev, holvan, hangulat;
-  };
   struct TEredmenyKep {
     std::string talalt, csinal;
   };
@@ -140,10 +142,13 @@ public:
   void Be(const std::string& statusz);
   void Ki();
   bool Halaszt() const { return FBe; }
-  // The views the game talks to: this, and the info windows through
-  // their deferral. Called once.
+  // The views the game talks to: this, the log view, and the info windows
+  // through their deferral. Called once.
   TAblakok Ablakok(ITennivaloAblak& tennivalo, IDologAblak& dolog, IVendegAblak& vendeg,
                    IEllenorAblak& ellenor);
+  // Where a tick reads the info windows' texts; it must outlive this, and be
+  // set before the deferral is first switched on.
+  void SetOlvaso(const TOlvaso& olvaso) { FOlvaso = &olvaso; }
 
   void SetStatusz(const std::string& szoveg) override;
   void Uzenet(const std::string& szoveg) override;
@@ -167,6 +172,7 @@ private:
   std::string FStatusz;
   TPanelTeendo FPanelTeendo = TPanelTeendo::Semmi;
   const TPanelForras* FForras = nullptr; // the panes' values, read when drawn
+  const TOlvaso* FOlvaso = nullptr;      // not owned
   bool FFokusz = false;                  // the focus asked back to the main window
   std::unique_ptr<THalasztottTennivalo> FTennivalo;
   std::unique_ptr<THalasztottDolog> FDolog;

@@ -332,6 +332,7 @@ void TFoAblak::Kapcsol(TSetupAblak& setup, TGeneratorRandom& random, TInfoAblako
   FSzimulacio->SetFigyelo(FFelvevo.get());
   FOlvaso = std::make_unique<TOlvaso>(*FSzimulacio, FSorozat);
   lbEvents->SetOlvaso(*FOlvaso);
+  FHalasztas->SetOlvaso(*FOlvaso);
   // The dialog hands its settings over whenever it closes: a field left as
   // typed counts, however the dialog was closed.
   FSzimulacio->SetBeallitasok(setup.Beallitasok());
