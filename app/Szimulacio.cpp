@@ -112,10 +112,11 @@ void TSzimulacio::Elindit() {
 
 // Builds a new world from the game's settings, reading each when it is needed.
 std::unique_ptr<TVilag> TSzimulacio::Epit() const {
-  auto vilag = VilagEpit(
-      {FJatekBeallitasok.Szoveg(TBeallitasKulcs::BNev), FJatekBeallitasok.Szoveg(TBeallitasKulcs::UNev),
-       FJatekBeallitasok.Szoveg(TBeallitasKulcs::SzNev), FJatekBeallitasok.Szoveg(TBeallitasKulcs::PNev),
-       FJatekBeallitasok.Szoveg(TBeallitasKulcs::ENev)});
+  auto vilag = VilagEpit({FJatekBeallitasok.Szoveg(TBeallitasKulcs::BNev),
+                          FJatekBeallitasok.Szoveg(TBeallitasKulcs::UNev),
+                          FJatekBeallitasok.Szoveg(TBeallitasKulcs::SzNev),
+                          FJatekBeallitasok.Szoveg(TBeallitasKulcs::PNev),
+                          FJatekBeallitasok.Szoveg(TBeallitasKulcs::ENev)});
   for (const char* nev : cVendegNevek)
     vilag->gVendegek.push_back(std::make_unique<TVendeg>(nev, *vilag->gSeholsem));
   Kever(vilag->gVendegek);

@@ -2,7 +2,7 @@
 
 #include "app/Szimulacio.h"
 #include "model/Vilag.h"
-#include "olvaso/Olvaso.h"
+#include "reader/Olvaso.h"
 #include "save/JsonReszek.h"
 
 using nlohmann::ordered_json;

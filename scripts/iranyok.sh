@@ -8,7 +8,7 @@ cd "$(dirname "$0")/.."
 # The layers, lowest first: each row is a folder and the folders it may use.
 # The README's diagram is this table as `scripts/iranyok.sh --abra` prints it,
 # and the check below fails when the two differ.
-core="file model text dialogs app help invariants series save experiment olvaso"
+core="file model text dialogs app help invariants series save experiment reader"
 sorok=(
   "file|"
   "model|"
@@ -20,7 +20,7 @@ sorok=(
   "series|file model text dialogs app"
   "save|file model text dialogs app invariants"
   "experiment|file model text dialogs app"
-  "olvaso|model text dialogs app series"
+  "reader|model text dialogs app series"
   "cli|$core"
   "web|$core"
   "gui/look|"

@@ -16,7 +16,7 @@
 #include "app/Szimulacio.h"
 #include "dialogs/SetupSzabalyok.h"
 #include "model/Random.h"
-#include "olvaso/Olvaso.h"
+#include "reader/Olvaso.h"
 #include "save/Mentes.h"
 #include "series/Felvevo.h"
 #include "series/VodrosSorozat.h"

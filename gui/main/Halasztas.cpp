@@ -6,7 +6,7 @@
 #include <utility>
 
 #include "gui/main/NaploLista.h"
-#include "olvaso/Olvaso.h"
+#include "reader/Olvaso.h"
 
 namespace {
 

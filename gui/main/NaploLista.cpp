@@ -5,7 +5,7 @@
 #include <QScrollBar>
 
 #include "gui/look/Megjelenes.h"
-#include "olvaso/Olvaso.h"
+#include "reader/Olvaso.h"
 
 namespace {
 constexpr int cBalMargo = 2;

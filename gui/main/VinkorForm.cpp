@@ -29,7 +29,7 @@
 #include "gui/main/TippFigyelo.h"
 #include "help/Szovegek.h"
 #include "model/Random.h"
-#include "olvaso/Olvaso.h"
+#include "reader/Olvaso.h"
 #include "save/Mentes.h"
 #include "series/Felvevo.h"
 

@@ -1,4 +1,4 @@
-#include "olvaso/Olvaso.h"
+#include "reader/Olvaso.h"
 
 #include <gtest/gtest.h>
 
