@@ -28,11 +28,20 @@ cmake --preset web -DVINKOR_WERROR=ON >/dev/null
 scripts/web.sh --build-only
 NODE_PATH=/usr/share/nodejs VINKOR_WEB=build-web \
   node --no-experimental-fetch --test tests/web/modul.test.mjs
-# The page itself, driven in Debian's chromium against the same runner.
-scripts/web-test.sh
+# The page itself, driven in Debian's chromium against the same runner. It
+# mostly waits on the browser, so the core tree builds meanwhile.
+bongeszo_naplo=$(mktemp)
+scripts/web-test.sh >"$bongeszo_naplo" 2>&1 &
+bongeszo=$!
 
 # The core alone, where CMake cannot find Qt: it must build and pass without it.
 fa core
+
+bongeszo_kod=0
+wait "$bongeszo" || bongeszo_kod=$?
+cat "$bongeszo_naplo"
+rm -f "$bongeszo_naplo"
+((bongeszo_kod == 0)) || exit "$bongeszo_kod"
 
 # The same suite under AddressSanitizer and UndefinedBehaviorSanitizer: any
 # report, a leak included, fails it (the build runs the tests to list them).
