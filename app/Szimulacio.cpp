@@ -168,8 +168,9 @@ void TSzimulacio::Leptet() {
   lepes.KovetkezoTevekenyseg();
   if (FFigyelo)
     FFigyelo->Lepett(*FVilag, FStatisztika);
-  FPanelForras.Valtozott(); // for the views that read the panes, watched or not
-  if (!FNezetlen)
+  if (FNezetlen)
+    FPanelForras.Valtozott(); // for the views that read the panes unasked
+  else
     Frissit();
   SetAllandoStatusz(cFolyamatban);
 }

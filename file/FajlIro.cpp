@@ -75,6 +75,12 @@ bool CelFajta(const fs::path& ut, TCelFajta& fajta, std::string& hiba) {
   return true;
 }
 
+// Where a write goes and how: a device or pipe by the path given, anything
+// else at the end of its chain of links.
+bool Cel(fs::path& ut, TCelFajta& fajta, std::string& hiba) {
+  return CelFajta(ut, fajta, hiba) && (fajta == TCelFajta::Kozvetlen || Feloldott(ut, hiba));
+}
+
 // A new file beside the target, with the mode a plain new file gets.
 bool Ideiglenes(const fs::path& cel, fs::path& ideiglenes, std::string& hiba) {
   static std::atomic<unsigned> sorszam{0};
@@ -131,7 +137,7 @@ bool TFajlIro::Nyit(const fs::path& fajl, std::string& hiba) {
   Elenged();
   FCel = fajl;
   TCelFajta fajta{};
-  if (!CelFajta(FCel, fajta, hiba) || (fajta != TCelFajta::Kozvetlen && !Feloldott(FCel, hiba)))
+  if (!Cel(FCel, fajta, hiba))
     return false;
   if (fajta != TCelFajta::Kozvetlen) {
     if (!Ideiglenes(FCel, FIdeiglenes, hiba))
@@ -177,7 +183,7 @@ bool AtomiIras(const fs::path& fajl, const std::string& tartalom, std::string& h
 bool Irhato(const fs::path& fajl, std::string& hiba) {
   fs::path cel = fajl;
   TCelFajta fajta{};
-  if (!CelFajta(cel, fajta, hiba) || (fajta != TCelFajta::Kozvetlen && !Feloldott(cel, hiba)))
+  if (!Cel(cel, fajta, hiba))
     return false;
   // Opening a pipe would wait for its reader, and its reader would see the end.
   if (fajta == TCelFajta::Kozvetlen) {
