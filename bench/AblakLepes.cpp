@@ -23,7 +23,8 @@
 #define CALLGRIND_DUMP_STATS_AT(nev)
 #endif
 
-#include "app/Szimulacio.h"
+#include "core/control/Szimulacio.h"
+#include "core/model/Random.h"
 #include "gui/dialogs/DologForm.h"
 #include "gui/dialogs/EllenForm.h"
 #include "gui/dialogs/SetupForm.h"
@@ -31,7 +32,6 @@
 #include "gui/dialogs/VendegForm.h"
 #include "gui/look/Megjelenes.h"
 #include "gui/main/VinkorForm.h"
-#include "model/Random.h"
 
 namespace {
 

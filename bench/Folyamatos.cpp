@@ -22,6 +22,8 @@
 #include <cstring>
 #include <vector>
 
+#include "core/model/Random.h"
+#include "core/series/VodrosSorozat.h"
 #include "gui/dialogs/DologForm.h"
 #include "gui/dialogs/EllenForm.h"
 #include "gui/dialogs/SetupForm.h"
@@ -30,8 +32,6 @@
 #include "gui/look/Megjelenes.h"
 #include "gui/main/NaploLista.h"
 #include "gui/main/VinkorForm.h"
-#include "model/Random.h"
-#include "series/VodrosSorozat.h"
 
 namespace {
 

@@ -5,9 +5,9 @@
 
 #include <benchmark/benchmark.h>
 
-#include "app/HeadlessAblakok.h"
-#include "app/Szimulacio.h"
-#include "model/Random.h"
+#include "core/control/HeadlessAblakok.h"
+#include "core/control/Szimulacio.h"
+#include "core/model/Random.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // of CPU time a step of the quiet game takes (no views, quiet log), played by
 // the page's game class over the games of seed 1, a new one started whenever
 // one ends, after as many steps again to warm up. CPU time, because the
-// machine may be busy with other work. bench/web-lepes.mjs plays the same
+// machine may be busy with other work. bench/web/lepes.mjs plays the same
 // steps in WebAssembly.
 
 #include <algorithm>

@@ -1,9 +1,9 @@
 #include "cli/AllapotJson.h"
 
-#include "app/Szimulacio.h"
-#include "model/Vilag.h"
-#include "reader/Olvaso.h"
-#include "save/JsonReszek.h"
+#include "core/control/Szimulacio.h"
+#include "core/model/Vilag.h"
+#include "core/reader/Olvaso.h"
+#include "core/save/JsonReszek.h"
 
 using nlohmann::ordered_json;
 

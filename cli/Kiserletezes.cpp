@@ -12,11 +12,11 @@
 #include <vector>
 
 #include "cli/Parancssor.h"
-#include "experiment/Csv.h"
-#include "experiment/Kiserlet.h"
-#include "experiment/Osszegzes.h"
-#include "experiment/Utemezo.h"
-#include "file/FajlIro.h"
+#include "core/experiment/Csv.h"
+#include "core/experiment/Kiserlet.h"
+#include "core/experiment/Osszegzes.h"
+#include "core/experiment/Utemezo.h"
+#include "core/file/FajlIro.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <cstring>
 #include <unistd.h>
 
-#include "file/FajlIro.h"
+#include "core/file/FajlIro.h"
 
 namespace {
 

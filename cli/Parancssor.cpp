@@ -6,8 +6,8 @@
 #include <limits>
 #include <map>
 
-#include "app/Beallitasok.h"
-#include "text/Szoveg.h"
+#include "core/settings/Beallitasok.h"
+#include "core/text/Szoveg.h"
 
 namespace {
 

@@ -6,9 +6,9 @@
 #include <cstdint>
 #include <string>
 
-#include "file/FajlIro.h"
-#include "series/CsvIro.h"
-#include "series/Felvevo.h"
+#include "core/file/FajlIro.h"
+#include "core/series/CsvIro.h"
+#include "core/series/Felvevo.h"
 
 class TSorozatFajl {
 public:

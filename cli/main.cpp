@@ -20,18 +20,18 @@
 #include <string_view>
 #include <vector>
 
-#include "app/Beallitasok.h"
-#include "app/HeadlessAblakok.h"
-#include "app/Nezetek.h"
-#include "app/Szimulacio.h"
 #include "cli/AllapotJson.h"
 #include "cli/Kiserletezes.h"
 #include "cli/Megszakitas.h"
 #include "cli/Parancssor.h"
 #include "cli/SorozatFajl.h"
-#include "file/FajlIro.h"
-#include "model/Random.h"
-#include "save/Mentes.h"
+#include "core/control/HeadlessAblakok.h"
+#include "core/control/Nezetek.h"
+#include "core/control/Szimulacio.h"
+#include "core/file/FajlIro.h"
+#include "core/model/Random.h"
+#include "core/save/Mentes.h"
+#include "core/settings/Beallitasok.h"
 
 namespace {
 

@@ -8,14 +8,14 @@
 #include <string>
 #include <string_view>
 
-#include "app/Beallitasok.h"
-#include "app/HeadlessAblakok.h"
-#include "app/Szimulacio.h"
+#include "core/control/HeadlessAblakok.h"
+#include "core/control/Szimulacio.h"
+#include "core/invariants/Invariansok.h"
+#include "core/model/Random.h"
+#include "core/save/Mentes.h"
+#include "core/save/MentesFormatum.h"
+#include "core/settings/Beallitasok.h"
 #include "fuzz/Kovetel.h"
-#include "invariants/Invariansok.h"
-#include "model/Random.h"
-#include "save/Mentes.h"
-#include "save/MentesFormatum.h"
 
 namespace {
 

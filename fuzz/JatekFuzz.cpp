@@ -16,12 +16,12 @@
 #include <string_view>
 #include <vector>
 
-#include "app/Beallitasok.h"
-#include "app/HeadlessAblakok.h"
-#include "app/Szimulacio.h"
+#include "core/control/HeadlessAblakok.h"
+#include "core/control/Szimulacio.h"
+#include "core/invariants/Invariansok.h"
+#include "core/model/Random.h"
+#include "core/settings/Beallitasok.h"
 #include "fuzz/Kovetel.h"
-#include "invariants/Invariansok.h"
-#include "model/Random.h"
 
 namespace {
 

@@ -8,11 +8,11 @@
 #include <string_view>
 #include <vector>
 
-#include "app/Beallitasok.h"
-#include "app/EsemenyNaplo.h"
-#include "app/Nezetek.h"
+#include "core/control/EsemenyNaplo.h"
+#include "core/control/Nezetek.h"
+#include "core/settings/Beallitasok.h"
+#include "core/text/Szoveg.h"
 #include "fuzz/Kovetel.h"
-#include "text/Szoveg.h"
 
 namespace {
 

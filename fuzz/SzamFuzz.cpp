@@ -9,8 +9,8 @@
 #include <string>
 #include <string_view>
 
+#include "core/text/Szoveg.h"
 #include "fuzz/Kovetel.h"
-#include "text/Szoveg.h"
 
 namespace {
 

@@ -8,25 +8,29 @@ cd "$(dirname "$0")/.."
 # The layers, lowest first: each row is a folder and the folders it may use.
 # The README's diagram is this table as `scripts/iranyok.sh --abra` prints it,
 # and the check below fails when the two differ.
-core="file model text dialogs app help invariants series save experiment reader"
+core="core/file core/model core/text core/labels core/settings core/control core/invariants core/series
+core/save core/experiment core/reader"
+core=${core//$'\n'/ }
+# The control with everything it stands on.
+vezerles="core/model core/text core/labels core/settings core/control"
 sorok=(
-  "file|"
-  "model|"
-  "text|"
-  "help|"
-  "dialogs|model text"
-  "app|model text dialogs"
-  "invariants|model text dialogs app"
-  "series|file model text dialogs app"
-  "save|file model text dialogs app invariants"
-  "experiment|file model text dialogs app"
-  "reader|model text dialogs app series"
+  "core/file|"
+  "core/model|"
+  "core/text|"
+  "core/labels|"
+  "core/settings|core/text"
+  "core/control|core/model core/text core/labels core/settings"
+  "core/invariants|$vezerles"
+  "core/series|core/file $vezerles"
+  "core/save|core/file $vezerles core/invariants"
+  "core/experiment|core/file $vezerles"
+  "core/reader|$vezerles core/series"
   "cli|$core"
   "web|$core"
   "gui/look|"
-  "gui/dialogs|model text dialogs app gui/look"
-  "gui/help|help gui/look"
-  "gui/chart|file model text dialogs app series gui/look"
+  "gui/dialogs|$vezerles gui/look"
+  "gui/help|core/labels gui/look"
+  "gui/chart|core/file $vezerles core/series gui/look"
   "gui/main|$core gui/look gui/dialogs gui/help gui/chart"
 )
 declare -A szabad=(
@@ -45,7 +49,7 @@ abra() {
     mappa=${sor%%|*}
     hasznal=${sor#*|}
     hasznal=${hasznal/"$core"/core}
-    printf '    %-12s  %s\n' "$mappa" "${hasznal:--}"
+    printf '    %-16s  %s\n' "$mappa" "${hasznal:--}"
   done
 }
 if [ "${1:-}" = --abra ]; then

@@ -21,7 +21,7 @@ nativ=() wasm=()
 for _ in 1 2 3 4 5; do
   nativ+=("$(build/bench/vinkor_web_lepes "$lepesek")")
   # Node 20's fetch would take the .wasm's file path for a URL.
-  wasm+=("$(node --no-experimental-fetch bench/web-lepes.mjs build-web/cmake/web "$lepesek")")
+  wasm+=("$(node --no-experimental-fetch bench/web/lepes.mjs build-web/cmake/web "$lepesek")")
   echo "native ${nativ[-1]}  wasm ${wasm[-1]}"
 done
 n=$(printf '%s\n' "${nativ[@]}" | median)
@@ -40,7 +40,7 @@ printf '%8d  in all (%d KB)\n' "$osszes" $((osszes / 1024))
 
 # The page itself in headless chromium: ready to step after navigation,
 # continuous stepping at the fastest speed, Leállít's answer.
-echo "== The page in headless chromium (web/bench/lap.mjs)"
+echo "== The page in headless chromium (bench/web/lap.mjs)"
 source scripts/setup.sh
 vinkor_install_missing chromium
-(cd web && VINKOR_WEB=../build-web node bench/lap.mjs)
+VINKOR_WEB=build-web node bench/web/lap.mjs

@@ -10,5 +10,4 @@ vinkor_install_missing nodejs chromium
 scripts/web.sh --build-only
 [ -f build/CMakeCache.txt ] || cmake --preset default -DVINKOR_WERROR=ON >/dev/null
 cmake --build --preset default --target vinkor-sim
-cd web
-VINKOR_WEB=../build-web VINKOR_SIM=../build/cli/vinkor-sim node --test --test-concurrency=1 tests/
+VINKOR_WEB=build-web VINKOR_SIM=build/cli/vinkor-sim node --test --test-concurrency=1 tests/web/lap/

@@ -43,24 +43,24 @@ cmake --build --preset web
 cel=build-web
 # The module goes out as .js, a type every static host serves as JavaScript.
 cp build-web/cmake/web/vinkor.mjs "$cel/vinkor.js"
-cp build-web/cmake/web/vinkor.wasm help/Vinkor.html "$cel/"
+cp build-web/cmake/web/vinkor.wasm dist/Vinkor.html "$cel/"
 shopt -s nullglob
 for fajl in web/*.html web/*.css web/*.js web/*.mjs web/*.svg web/*.png web/*.ico; do
   cp "$fajl" "$cel/"
 done
 
-# The page's npm packages, pinned by web/package-lock.json; the files it
+# The page's npm packages, pinned by package-lock.json; the files it
 # loads are listed in web/npm-fajlok.txt, one path under node_modules a line.
-if [ -f web/package-lock.json ]; then
-  if [ ! -d web/node_modules ] || [ web/package-lock.json -nt web/node_modules ]; then
-    (cd web && npm ci --no-audit --no-fund)
-    touch web/node_modules
+if [ -f package-lock.json ]; then
+  if [ ! -d node_modules ] || [ package-lock.json -nt node_modules ]; then
+    npm ci --no-audit --no-fund
+    touch node_modules
   fi
   if [ -f web/npm-fajlok.txt ]; then
     while IFS= read -r ut || [ -n "$ut" ]; do
       [ -z "$ut" ] && continue
       mkdir -p "$cel/npm/$(dirname "$ut")"
-      cp "web/node_modules/$ut" "$cel/npm/$ut"
+      cp "node_modules/$ut" "$cel/npm/$ut"
     done <web/npm-fajlok.txt
   fi
 fi

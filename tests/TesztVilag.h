@@ -14,9 +14,9 @@
 #include <utility>
 #include <vector>
 
-#include "model/Arlista.h"
-#include "model/Vilag.h"
-#include "model/VinkorClasses.h"
+#include "core/model/Arlista.h"
+#include "core/model/Vilag.h"
+#include "core/model/VinkorClasses.h"
 
 inline std::unique_ptr<TVilag> UjVilag(int vinkorPenz = 40000) {
   auto v = VilagEpit(

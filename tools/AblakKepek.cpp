@@ -11,9 +11,13 @@
 #include <QWindow>
 #include <cstdio>
 
-#include "app/Beallitasok.h"
-#include "app/HeadlessAblakok.h"
-#include "app/Szimulacio.h"
+#include "core/control/HeadlessAblakok.h"
+#include "core/control/Szimulacio.h"
+#include "core/labels/Szovegek.h"
+#include "core/model/Random.h"
+#include "core/model/Vilag.h"
+#include "core/model/VinkorClasses.h"
+#include "core/settings/Beallitasok.h"
 #include "gui/dialogs/DologForm.h"
 #include "gui/dialogs/EllenForm.h"
 #include "gui/dialogs/TennivaloForm.h"
@@ -21,10 +25,6 @@
 #include "gui/help/HtmlSugo.h"
 #include "gui/help/Nevjegy.h"
 #include "gui/look/Megjelenes.h"
-#include "help/Szovegek.h"
-#include "model/Random.h"
-#include "model/Vilag.h"
-#include "model/VinkorClasses.h"
 
 namespace {
 

@@ -9,9 +9,9 @@
 #include <utility>
 #include <vector>
 
-#include "help/Szovegek.h"
-#include "model/VinkorClasses.h"
-#include "series/Minta.h"
+#include "core/labels/Szovegek.h"
+#include "core/model/VinkorClasses.h"
+#include "core/series/Minta.h"
 #include "web/WebJatek.h"
 
 using emscripten::val;

@@ -10,16 +10,16 @@
 #include <string_view>
 #include <vector>
 
-#include "app/Beallitasok.h"
-#include "app/HeadlessAblakok.h"
-#include "app/Nezetek.h"
-#include "app/Szimulacio.h"
-#include "dialogs/SetupSzabalyok.h"
-#include "model/Random.h"
-#include "reader/Olvaso.h"
-#include "save/Mentes.h"
-#include "series/Felvevo.h"
-#include "series/VodrosSorozat.h"
+#include "core/control/HeadlessAblakok.h"
+#include "core/control/Nezetek.h"
+#include "core/control/Szimulacio.h"
+#include "core/model/Random.h"
+#include "core/reader/Olvaso.h"
+#include "core/save/Mentes.h"
+#include "core/series/Felvevo.h"
+#include "core/series/VodrosSorozat.h"
+#include "core/settings/Beallitasok.h"
+#include "core/settings/SetupSzabalyok.h"
 
 // The log's view: counts every change, so the page repaints only then, and
 // gathers the lines as the runner prints them when asked to.

@@ -17,8 +17,8 @@
 #include <QValueAxis>
 #include <algorithm>
 
-#include "file/FajlIro.h"
-#include "series/VodrosSorozat.h"
+#include "core/file/FajlIro.h"
+#include "core/series/VodrosSorozat.h"
 
 namespace {
 

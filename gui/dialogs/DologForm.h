@@ -2,7 +2,7 @@
 
 // The wine-or-supply window: a stock item's name, unit, unit price and quantity.
 
-#include "dialogs/InfoAblakok.h"
+#include "core/control/InfoAblakok.h"
 #include "gui/dialogs/InfoForm.h"
 
 class QLineEdit;

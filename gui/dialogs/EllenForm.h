@@ -3,7 +3,7 @@
 // The inspector window: the inspector's name, place and mood, and what his
 // inspection found and what he does about it.
 
-#include "dialogs/InfoAblakok.h"
+#include "core/control/InfoAblakok.h"
 #include "gui/dialogs/InfoForm.h"
 
 class QLineEdit;

@@ -11,10 +11,10 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-#include "dialogs/SetupSzabalyok.h"
+#include "core/model/VinkorClasses.h"
+#include "core/settings/SetupSzabalyok.h"
+#include "core/text/Szoveg.h"
 #include "gui/look/Megjelenes.h"
-#include "model/VinkorClasses.h"
-#include "text/Szoveg.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <QDialog>
 #include <array>
 
-#include "app/Beallitasok.h"
+#include "core/settings/Beallitasok.h"
 
 class QComboBox;
 class QLineEdit;

@@ -3,7 +3,7 @@
 // The task window: a queued task's name, duration, items and guest, laid out
 // by the task's kind.
 
-#include "dialogs/InfoAblakok.h"
+#include "core/control/InfoAblakok.h"
 #include "gui/dialogs/InfoForm.h"
 
 class QLabel;

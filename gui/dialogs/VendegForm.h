@@ -2,7 +2,7 @@
 
 // The guest window: a guest's name, place, alcohol level, money and state.
 
-#include "dialogs/InfoAblakok.h"
+#include "core/control/InfoAblakok.h"
 #include "gui/dialogs/InfoForm.h"
 
 class QLineEdit;

@@ -5,7 +5,7 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include "help/Szovegek.h"
+#include "core/labels/Szovegek.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <utility>
 
+#include "core/reader/Olvaso.h"
 #include "gui/main/NaploLista.h"
-#include "reader/Olvaso.h"
 
 namespace {
 

@@ -13,9 +13,9 @@
 #include <memory>
 #include <optional>
 
-#include "app/Nezetek.h"
-#include "app/Szimulacio.h"
-#include "dialogs/InfoAblakok.h"
+#include "core/control/InfoAblakok.h"
+#include "core/control/Nezetek.h"
+#include "core/control/Szimulacio.h"
 
 class TNaploLista;
 class TOlvaso;

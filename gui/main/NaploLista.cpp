@@ -4,8 +4,8 @@
 #include <QPainter>
 #include <QScrollBar>
 
+#include "core/reader/Olvaso.h"
 #include "gui/look/Megjelenes.h"
-#include "reader/Olvaso.h"
 
 namespace {
 constexpr int cBalMargo = 2;

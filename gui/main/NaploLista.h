@@ -9,7 +9,7 @@
 #include <QAbstractScrollArea>
 #include <optional>
 
-#include "app/Nezetek.h"
+#include "core/control/Nezetek.h"
 
 class TOlvaso;
 

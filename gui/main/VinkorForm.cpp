@@ -16,22 +16,22 @@
 #include <QStatusBar>
 #include <QWindow>
 
-#include "app/Elrendezes.h"
-#include "app/Szimulacio.h"
+#include "core/control/Szimulacio.h"
+#include "core/labels/Szovegek.h"
+#include "core/model/Random.h"
+#include "core/reader/Olvaso.h"
+#include "core/save/Mentes.h"
+#include "core/series/Felvevo.h"
 #include "gui/chart/GrafikonAblak.h"
 #include "gui/dialogs/SetupForm.h"
 #include "gui/help/Sugo.h"
 #include "gui/look/Megjelenes.h"
+#include "gui/main/Elrendezes.h"
 #include "gui/main/Folyamatos.h"
 #include "gui/main/Halasztas.h"
 #include "gui/main/ListaDoboz.h"
 #include "gui/main/NaploLista.h"
 #include "gui/main/TippFigyelo.h"
-#include "help/Szovegek.h"
-#include "model/Random.h"
-#include "reader/Olvaso.h"
-#include "save/Mentes.h"
-#include "series/Felvevo.h"
 
 namespace {
 

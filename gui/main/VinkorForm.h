@@ -9,8 +9,8 @@
 #include <functional>
 #include <memory>
 
-#include "app/Nezetek.h"
-#include "series/VodrosSorozat.h"
+#include "core/control/Nezetek.h"
+#include "core/series/VodrosSorozat.h"
 
 class ISugo;
 class IDologAblak;

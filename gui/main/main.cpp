@@ -8,6 +8,8 @@
 
 #include <memory>
 
+#include "core/labels/Szovegek.h"
+#include "core/model/Random.h"
 #include "gui/dialogs/DologForm.h"
 #include "gui/dialogs/EllenForm.h"
 #include "gui/dialogs/SetupForm.h"
@@ -18,8 +20,6 @@
 #include "gui/look/Megjelenes.h"
 #include "gui/main/Parancssor.h"
 #include "gui/main/VinkorForm.h"
-#include "help/Szovegek.h"
-#include "model/Random.h"
 
 namespace {
 

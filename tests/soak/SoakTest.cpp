@@ -10,12 +10,12 @@
 #include <random>
 #include <string>
 
-#include "app/Beallitasok.h"
-#include "app/HeadlessAblakok.h"
-#include "app/Szimulacio.h"
-#include "invariants/Invariansok.h"
-#include "model/Random.h"
-#include "text/Szoveg.h"
+#include "core/control/HeadlessAblakok.h"
+#include "core/control/Szimulacio.h"
+#include "core/invariants/Invariansok.h"
+#include "core/model/Random.h"
+#include "core/settings/Beallitasok.h"
+#include "core/text/Szoveg.h"
 
 namespace {
 

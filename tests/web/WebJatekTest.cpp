@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "app/Beallitasok.h"
-#include "app/HeadlessAblakok.h"
-#include "app/Szimulacio.h"
-#include "model/Random.h"
+#include "core/control/HeadlessAblakok.h"
+#include "core/control/Szimulacio.h"
+#include "core/model/Random.h"
+#include "core/settings/Beallitasok.h"
 #include "web/WebJatek.h"
 
 namespace {

@@ -19,13 +19,13 @@
 #include <QValueAxis>
 #include <cmath>
 
-#include "app/HeadlessAblakok.h"
-#include "app/Szimulacio.h"
+#include "core/control/HeadlessAblakok.h"
+#include "core/control/Szimulacio.h"
+#include "core/model/Random.h"
+#include "core/series/VodrosSorozat.h"
 #include "gui/chart/GrafikonAblak.h"
 #include "gui/dialogs/SetupForm.h"
 #include "gui/main/VinkorForm.h"
-#include "model/Random.h"
-#include "series/VodrosSorozat.h"
 #include "tests/FajlCelok.h"
 
 namespace {

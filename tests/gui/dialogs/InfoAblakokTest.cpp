@@ -15,16 +15,16 @@
 #include <memory>
 #include <vector>
 
-#include "app/Beallitasok.h"
-#include "app/HeadlessAblakok.h"
-#include "app/Szimulacio.h"
-#include "dialogs/Feliratok.h"
+#include "core/control/HeadlessAblakok.h"
+#include "core/control/Szimulacio.h"
+#include "core/labels/Feliratok.h"
+#include "core/model/Random.h"
+#include "core/model/VinkorClasses.h"
+#include "core/settings/Beallitasok.h"
 #include "gui/dialogs/DologForm.h"
 #include "gui/dialogs/EllenForm.h"
 #include "gui/dialogs/TennivaloForm.h"
 #include "gui/dialogs/VendegForm.h"
-#include "model/Random.h"
-#include "model/VinkorClasses.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include <QRadioButton>
 #include <QTest>
 
-#include "app/Beallitasok.h"
+#include "core/settings/Beallitasok.h"
 #include "gui/dialogs/SetupForm.h"
 
 namespace {

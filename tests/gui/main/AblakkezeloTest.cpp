@@ -19,8 +19,8 @@
 #include <QTextBrowser>
 #include <QTimer>
 
-#include "app/Elrendezes.h"
-#include "app/Szimulacio.h"
+#include "core/control/Szimulacio.h"
+#include "core/model/Random.h"
 #include "gui/chart/GrafikonAblak.h"
 #include "gui/dialogs/DologForm.h"
 #include "gui/dialogs/EllenForm.h"
@@ -28,9 +28,9 @@
 #include "gui/dialogs/TennivaloForm.h"
 #include "gui/dialogs/VendegForm.h"
 #include "gui/help/Segitseg.h"
+#include "gui/main/Elrendezes.h"
 #include "gui/main/NaploLista.h"
 #include "gui/main/VinkorForm.h"
-#include "model/Random.h"
 
 namespace {
 

@@ -17,15 +17,15 @@
 #include <QTest>
 #include <QTimer>
 
-#include "app/Beallitasok.h"
-#include "app/HeadlessAblakok.h"
-#include "app/Szimulacio.h"
+#include "core/control/HeadlessAblakok.h"
+#include "core/control/Szimulacio.h"
+#include "core/model/Random.h"
+#include "core/model/Vilag.h"
+#include "core/settings/Beallitasok.h"
 #include "gui/dialogs/SetupForm.h"
 #include "gui/help/Sugo.h"
 #include "gui/main/NaploLista.h"
 #include "gui/main/VinkorForm.h"
-#include "model/Random.h"
-#include "model/Vilag.h"
 
 namespace {
 

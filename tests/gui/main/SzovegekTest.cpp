@@ -8,13 +8,13 @@
 #include <QStyle>
 #include <QTest>
 
-#include "app/Beallitasok.h"
-#include "app/HeadlessAblakok.h"
-#include "app/Szimulacio.h"
+#include "core/control/HeadlessAblakok.h"
+#include "core/control/Szimulacio.h"
+#include "core/model/Random.h"
+#include "core/settings/Beallitasok.h"
 #include "gui/dialogs/SetupForm.h"
 #include "gui/dialogs/TennivaloForm.h"
 #include "gui/main/VinkorForm.h"
-#include "model/Random.h"
 
 namespace {
 

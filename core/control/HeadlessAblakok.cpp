@@ -1,0 +1,47 @@
+#include "core/control/HeadlessAblakok.h"
+
+#include "core/control/Panelek.h"
+
+void THeadlessFo::Uzenet(const std::string& szoveg) {
+  utolsoUzenet = szoveg;
+  if (FUzenetKezelo)
+    FUzenetKezelo(szoveg);
+}
+
+void THeadlessFo::PanelekValtoztak(const TPanelForras& forras) {
+  if (panelekLatszanak)
+    panelek = forras.Panelek();
+}
+
+void THeadlessNaplo::SorHozzaad(const std::string& sor) {
+  ++sorSzam;
+  if (FSorKezelo)
+    FSorKezelo(sor);
+}
+
+void THeadlessTennivalo::MezokUrit() {
+  kep.nev.clear();
+  kep.ido.clear();
+  kep.vendeg.clear();
+  kep.lista.clear();
+}
+
+void THeadlessEllenor::Megjelenit() {
+  if (!latszik) {
+    talalt.clear();
+    csinal.clear();
+  }
+  latszik = true;
+}
+
+void THeadlessEllenor::SetEllenor(const std::string& ujNev, const std::string& ujHolvan,
+                                  const std::string& ujHangulat) {
+  nev = ujNev;
+  holvan = ujHolvan;
+  hangulat = ujHangulat;
+}
+
+void THeadlessEllenor::SetEredmeny(const std::string& ujTalalt, const std::string& ujCsinal) {
+  talalt = ujTalalt;
+  csinal = ujCsinal;
+}

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <string>
+
+#include "core/control/Nezetek.h"
+
+struct TVilag;
+
+// Rewrites `panelek` with the main window's pane values for a running game.
+// `vendegSzam` is the guest-count setting's text, which the bar pane shows as
+// its places. The lines keep their storage from one refresh to the next, so
+// a refresh of the same game allocates next to nothing.
+void PanelekKiszamol(const TVilag& vilag, const std::string& vendegSzam, TPanelek& panelek);
+
+// The pane values of the running game for the views that show them, computed
+// at the first ask after a change and kept until the next one, so a step that
+// no view looks at costs nothing here.
+class TPanelForras {
+public:
+  // The world whose values are asked for from now on, and the text of its
+  // guest-count setting; nullptr while idle.
+  void SetVilag(const TVilag* vilag, std::string vendegSzam = {});
+  void Valtozott() { FElavult = true; }
+
+  // Empty while no game runs.
+  const TPanelek& Panelek() const;
+
+private:
+  const TVilag* FVilag = nullptr;
+  std::string FVendegSzam;
+  mutable TPanelek FPanelek;
+  mutable bool FElavult = true;
+};

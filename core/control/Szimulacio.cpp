@@ -1,0 +1,292 @@
+#include "core/control/Szimulacio.h"
+
+#include <array>
+#include <stdexcept>
+
+#include "core/control/Lepes.h"
+#include "core/control/LepesFigyelo.h"
+#include "core/control/Nezetek.h"
+#include "core/control/Panelek.h"
+#include "core/model/Random.h"
+#include "core/model/Vilag.h"
+#include "core/settings/Beallitasok.h"
+#include "core/text/Szoveg.h"
+
+namespace {
+
+constexpr int cVendegMax = 6;
+
+// The status texts, made once: a step sets two of them.
+const std::string cFolyamatban = "Folyamatban...";
+const std::string cLeptetes = "Léptetés...";
+const std::string cLeallitva = "Leállítva...";
+
+constexpr std::array<const char*, cVendegMax> cVendegNevek{
+    "borszakértô",          "vendégmunkás",     "szegedi tanár",
+    "tokaji vinkorkolléga", "külföldi turista", "környékbeli bácsi"};
+
+// A setting Start cannot use; its text is what the error box shows.
+class TIndithiba : public std::runtime_error {
+public:
+  using std::runtime_error::runtime_error;
+};
+
+TIndithiba IndexHiba(long long index) {
+  return TIndithiba("List index out of bounds (" + std::to_string(index) + ")");
+}
+
+int Szam(const TBeallitasTar& beallitasok, TBeallitasKulcs kulcs) {
+  const std::string& szoveg = beallitasok.Szoveg(kulcs);
+  int ertek = 0;
+  if (!StrToInt(szoveg, ertek))
+    throw TIndithiba(NemEgeszSzam(szoveg));
+  return ertek;
+}
+
+// Empties the roster's entries from position k on and compacts it; the
+// dropped guests are released. A negative k has no such position. The bound
+// is computed wide: 6 - k overflows an int for the most negative k.
+void Vag(std::vector<TSajat<TVendeg>>& vendegek, int k) {
+  for (long long j = 1; j <= cVendegMax - static_cast<long long>(k); ++j) {
+    const long long index = k + j - 1;
+    if (index < 0 || index >= static_cast<long long>(vendegek.size()))
+      throw IndexHiba(index);
+    vendegek[static_cast<std::size_t>(index)] = nullptr;
+  }
+  std::erase(vendegek, nullptr);
+}
+
+} // namespace
+
+TSzimulacio::TSzimulacio(TRandom& random, TAblakok ablakok)
+    : FRandom(random), FFo(ablakok.fo), FNaplo(ablakok.naplo), FTennivaloInfo(ablakok.tennivalo),
+      FDologInfo(ablakok.dolog), FVendegInfo(ablakok.vendeg), FEllenorInfo(ablakok.ellenor) {}
+
+// The game's copy of its settings, and what it reads of them once.
+void TSzimulacio::Atvesz(const TBeallitasTar& beallitasok) {
+  FJatekBeallitasok = beallitasok;
+  FNaplo.SetMod(beallitasok.NaploMod());
+}
+
+TSzimulacio::~TSzimulacio() = default;
+
+void TSzimulacio::SetStatusz(const std::string& szoveg) {
+  FStatuszTar = szoveg;
+  SetAllandoStatusz(FStatuszTar);
+}
+
+void TSzimulacio::SetAllandoStatusz(const std::string& szoveg) {
+  FStatusz = &szoveg;
+  if (!FNezetlen)
+    FFo.SetStatusz(szoveg);
+}
+
+void TSzimulacio::Elindit() {
+  if (Fut())
+    return;
+  SetAllandoStatusz(cFolyamatban);
+  FTennivaloInfo.Urit();
+  FVendegInfo.Urit();
+  FDologInfo.Urit();
+  FNaplo.Torol();
+  Atvesz(FBeallitasok);
+  FStatisztika = {};
+  try {
+    FVilag = Epit();
+  } catch (const TIndithiba& hiba) {
+    // Nothing is in progress: what was built is already released.
+    SetAllandoStatusz(cLeallitva);
+    FFo.Uzenet(hiba.what());
+    return;
+  }
+  FPanelForras.SetVilag(FVilag.get(), FJatekBeallitasok.Szoveg(TBeallitasKulcs::VSzam));
+  FIdotartamok = Idotartamok(FJatekBeallitasok);
+  if (FFigyelo)
+    FFigyelo->Indult(*FVilag, FStatisztika);
+  Frissit();
+  FFo.ParancsAllapot(true);
+  FNaplo.AddEsemeny({"-B- >> Üdvözlöm! ", FVilag->gVinkor->GetNev(), " vagyok, az Ön vinkorja..."});
+  FNaplo.AddEsemeny("-B- >> Lássunk hát munkához!");
+  FVilag->gVinkor->Leltaroz();
+}
+
+// Builds a new world from the game's settings, reading each when it is needed.
+std::unique_ptr<TVilag> TSzimulacio::Epit() const {
+  auto vilag = VilagEpit({FJatekBeallitasok.Szoveg(TBeallitasKulcs::BNev),
+                          FJatekBeallitasok.Szoveg(TBeallitasKulcs::UNev),
+                          FJatekBeallitasok.Szoveg(TBeallitasKulcs::SzNev),
+                          FJatekBeallitasok.Szoveg(TBeallitasKulcs::PNev),
+                          FJatekBeallitasok.Szoveg(TBeallitasKulcs::ENev)});
+  for (const char* nev : cVendegNevek)
+    vilag->gVendegek.push_back(std::make_unique<TVendeg>(nev, *vilag->gSeholsem));
+  Kever(vilag->gVendegek);
+  const int vendegSzam = Szam(FJatekBeallitasok, TBeallitasKulcs::VSzam);
+  Vag(vilag->gVendegek, vendegSzam);
+  for (int i = 0; i < vendegSzam; ++i) {
+    const int penz = Szam(FJatekBeallitasok, TBeallitasKulcs::VPenz);
+    if (i >= static_cast<int>(vilag->gVendegek.size()))
+      throw IndexHiba(i);
+    vilag->gVendegek[static_cast<std::size_t>(i)]->SetPenz(penz);
+  }
+  vilag->gVinkor->Megy(*vilag->gUzlet);
+  vilag->gVinkor->SetPenz(Szam(FJatekBeallitasok, TBeallitasKulcs::BPenz));
+  vilag->gEllenor->SetHangulat(FJatekBeallitasok.Szoveg(TBeallitasKulcs::EHangulat));
+  KeszletFeltolt(*vilag);
+  return vilag;
+}
+
+// Position 0 never moves: the first guest is always the same.
+void TSzimulacio::Kever(std::vector<TSajat<TVendeg>>& vendegek) const {
+  FRandom.Randomize();
+  for (int i = 0; i < 10; ++i) {
+    const auto p = static_cast<std::size_t>(FRandom.Random(5) + 1);
+    const auto q = static_cast<std::size_t>(FRandom.Random(5) + 1);
+    if (p < vendegek.size() && q < vendegek.size())
+      std::swap(vendegek[p], vendegek[q]);
+  }
+}
+
+void TSzimulacio::Leptet() {
+  if (!Fut())
+    return;
+  SetAllandoStatusz(cLeptetes);
+  FNaplo.AddEsemeny(" ");
+  FRandom.Randomize();
+  const int lepesDobas = FRandom.Random(100);
+  TLepes lepes(*FVilag, FNaplo, FIdotartamok, FRandom, FEllenorInfo, FFo, FStatisztika);
+  lepes.VinkorFazis(lepesDobas);
+  if (FVilag->gVinkor->GetPenz() >= cJatekVegePenz) {
+    if (FFigyelo)
+      FFigyelo->Lepett(*FVilag, FStatisztika);
+    FFo.Uzenet("JÓÓÓMI?! Addig nyomtad az entert amíg a vinkor meg nem gazdagodott. Próbáld ki "
+               "a programot más beállításokkal is... Ennek a játéknak most vége!");
+    Leallit();
+    return;
+  }
+  lepes.VendegFazis();
+  lepes.EllenorFazis();
+  lepes.KovetkezoTevekenyseg();
+  if (FFigyelo)
+    FFigyelo->Lepett(*FVilag, FStatisztika);
+  if (FNezetlen)
+    FPanelForras.Valtozott(); // for the views that read the panes unasked
+  else
+    Frissit();
+  SetAllandoStatusz(cFolyamatban);
+}
+
+void TSzimulacio::Leallit() {
+  if (!Fut())
+    return;
+  InfoAblakokBezar();
+  FNaplo.AddEsemeny("-B- >> Borban az igazság! Viszlát!");
+  Zar(*FVilag);
+  FPanelForras.SetVilag(nullptr);
+  FVilag.reset();
+  FFo.PanelekUrit();
+  FFo.ParancsAllapot(false);
+  SetAllandoStatusz(cLeallitva);
+}
+
+void TSzimulacio::InfoAblakokBezar() {
+  FTennivaloInfo.Urit();
+  FDologInfo.Urit();
+  FVendegInfo.Urit();
+  FEllenorInfo.Urit();
+  FEllenorInfo.Ablak().Bezar();
+}
+
+void TSzimulacio::Folytat(const TBeallitasTar& beallitasok, std::unique_ptr<TVilag> vilag,
+                          const std::deque<std::string>& naplo, const TStatisztika& statisztika,
+                          const std::string& statusz) {
+  if (Fut())
+    return;
+  InfoAblakokBezar();
+  FBeallitasok = beallitasok;
+  Atvesz(beallitasok);
+  FNaplo.Visszaallit(naplo);
+  FStatisztika = statisztika;
+  FVilag = std::move(vilag);
+  FPanelForras.SetVilag(FVilag.get(), FJatekBeallitasok.Szoveg(TBeallitasKulcs::VSzam));
+  FIdotartamok = Idotartamok(FJatekBeallitasok);
+  // The resumed game is recorded from where it was saved.
+  if (FFigyelo)
+    FFigyelo->Indult(*FVilag, FStatisztika);
+  Frissit();
+  FFo.ParancsAllapot(true);
+  SetStatusz(statusz);
+}
+
+void TSzimulacio::Kilep() {
+  if (Fut())
+    return;
+  SetStatusz("Kilépés...");
+  FFo.Bezar();
+}
+
+void TSzimulacio::Beallitasok() {
+  if (Fut())
+    return;
+  SetStatusz("Beállítások...");
+  FFo.BeallitasokModalis();
+  SetAllandoStatusz(cLeallitva);
+}
+
+// Keeps the money at the game's end, when the world goes.
+void TSzimulacio::Zar(const TVilag& vilag) {
+  FStatisztika.vinkorPenz = vilag.gVinkor->GetPenz();
+  for (const auto& vendeg : vilag.gVendegek)
+    FStatisztika.vendegPenz += vendeg->GetPenz();
+}
+
+// Tells the main window its panes changed, then brings the info windows up to date; the task
+// window first drops a task that has left the winemaker's list.
+void TSzimulacio::Frissit() {
+  FPanelForras.Valtozott();
+  FFo.PanelekValtoztak(FPanelForras);
+  FTennivaloInfo.UritHaNincs(*FVilag->gVinkor);
+  FTennivaloInfo.Frissit();
+  FVendegInfo.Frissit(*FVilag->gSeholsem);
+  FDologInfo.Frissit();
+  FEllenorInfo.FrissitEllenor(*FVilag->gEllenor);
+}
+
+void TSzimulacio::Megmutat(IInfoAblak& ablak) {
+  if (!ablak.Latszik())
+    ablak.Megjelenit();
+}
+
+void TSzimulacio::TennivaloValaszt(int index) {
+  if (!Fut() || index < 0 || index >= FVilag->gVinkor->TennivaloSzam())
+    return;
+  FTennivaloInfo.SetTennivalo(FVilag->gVinkor->GetTennivalo(index));
+  FTennivaloInfo.Frissit();
+  Megmutat(FTennivaloInfo.Ablak());
+}
+
+void TSzimulacio::BorValaszt(int index) {
+  if (!Fut() || index < 0 || index >= FVilag->gUzlet->BorSzam())
+    return;
+  FDologInfo.SetDolog(FVilag->gUzlet->GetBor(index));
+  FDologInfo.Frissit();
+  Megmutat(FDologInfo.Ablak());
+}
+
+void TSzimulacio::KellekValaszt(int index) {
+  if (!Fut() || index < 0 || index >= FVilag->gUzlet->KellekSzam())
+    return;
+  FDologInfo.SetDolog(FVilag->gUzlet->GetKellek(index));
+  FDologInfo.Frissit();
+  Megmutat(FDologInfo.Ablak());
+}
+
+void TSzimulacio::VendegValaszt(int index) {
+  if (!Fut() || index < 0 || index >= FVilag->gUzlet->VendegSzam())
+    return;
+  const TVendeg* vendeg = FVilag->gUzlet->GetVendeg(index);
+  if (!vendeg)
+    return;
+  FVendegInfo.SetVendeg(*vendeg);
+  FVendegInfo.Frissit(*FVilag->gSeholsem);
+  Megmutat(FVendegInfo.Ablak());
+}

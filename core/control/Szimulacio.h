@@ -1,0 +1,124 @@
+#pragma once
+
+// The simulation control: the life of a game (Start, Step, Stop, Exit), the
+// refresh of the main window and the info windows, and the presses on the
+// main window's lists. It owns the game's world while a game runs and talks
+// to the windows only through their interfaces.
+
+#include <deque>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/control/EsemenyNaplo.h"
+#include "core/control/InfoAblakok.h"
+#include "core/control/Lepes.h"
+#include "core/control/Nezetek.h"
+#include "core/control/Panelek.h"
+#include "core/control/Statisztika.h"
+#include "core/model/Vilag.h"
+#include "core/settings/Beallitasok.h"
+
+class ILepesFigyelo;
+class TRandom;
+
+// The game ends when the winemaker's money reaches this.
+inline constexpr int cJatekVegePenz = 500000;
+
+struct TAblakok {
+  IFoNezet& fo;
+  INaploNezet& naplo;
+  ITennivaloAblak& tennivalo;
+  IDologAblak& dolog;
+  IVendegAblak& vendeg;
+  IEllenorAblak& ellenor;
+};
+
+class TSzimulacio {
+public:
+  TSzimulacio(TRandom& random, TAblakok ablakok);
+  ~TSzimulacio();
+
+  // The settings the next Start takes, as the settings dialog hands them
+  // over; a game keeps the copy it started or resumed with.
+  void SetBeallitasok(const TBeallitasTar& beallitasok) { FBeallitasok = beallitasok; }
+  const TBeallitasTar& GetBeallitasok() const { return FBeallitasok; }
+  // The current or last game's settings.
+  const TBeallitasTar& JatekBeallitasok() const { return FJatekBeallitasok; }
+
+  bool Fut() const { return FVilag != nullptr; }
+  const TVilag* Vilag() const { return FVilag.get(); }
+  TVilag* Vilag() { return FVilag.get(); }
+  const TEsemenyNaplo& Naplo() const { return FNaplo; }
+  const std::string& Statusz() const { return *FStatusz; }
+  // What the current or the last game has done; zero before the first Start.
+  const TStatisztika& Statisztika() const { return FStatisztika; }
+  // The pane values, and the objects the info windows follow, for the views
+  // that read them.
+  const TPanelForras& PanelForras() const { return FPanelForras; }
+  const TTennivaloInfo& TennivaloInfo() const { return FTennivaloInfo; }
+  const TDologInfo& DologInfo() const { return FDologInfo; }
+  const TVendegInfo& VendegInfo() const { return FVendegInfo; }
+
+  // A quiet log formats and keeps no event line, for games that nobody reads;
+  // the game runs the same.
+  void SetNaploCsendes(bool csendes) { FNaplo.SetCsendes(csendes); }
+  // A game nobody watches leaves the status bar, the panes and the info
+  // windows as they are after each step; the game runs the same.
+  void SetNezetlen(bool nezetlen) { FNezetlen = nezetlen; }
+
+  // The commands. Each does nothing where its button is not offered: Start,
+  // Settings and Exit while idle, Step and Stop while a game runs.
+  void Elindit();
+  void Leptet();
+  void Leallit();
+  void Kilep();
+  void Beallitasok();
+  // Resumes a saved game while none runs: its settings (which the next Start
+  // takes too), world, log lines, counters and status as they were; the info
+  // windows start closed. The step watcher is told of it as of a start.
+  void Folytat(const TBeallitasTar& beallitasok, std::unique_ptr<TVilag> vilag,
+               const std::deque<std::string>& naplo, const TStatisztika& statisztika,
+               const std::string& statusz);
+
+  // A press on a line of the main window's lists; an index without an
+  // object opens nothing.
+  void TennivaloValaszt(int index);
+  void BorValaszt(int index);
+  void KellekValaszt(int index);
+  void VendegValaszt(int index);
+
+  void SetStatusz(const std::string& szoveg);
+  // At most one; it must outlive the game control or be unset first.
+  void SetFigyelo(ILepesFigyelo* figyelo) { FFigyelo = figyelo; }
+
+private:
+  void Atvesz(const TBeallitasTar& beallitasok);
+  std::unique_ptr<TVilag> Epit() const;
+  void Kever(std::vector<TSajat<TVendeg>>& vendegek) const;
+  void Frissit();
+  void Zar(const TVilag& vilag);
+  void InfoAblakokBezar();
+  // Sets one of the program's status texts, which live as long as it does,
+  // without copying it.
+  void SetAllandoStatusz(const std::string& szoveg);
+  void Megmutat(IInfoAblak& ablak);
+
+  TBeallitasTar FBeallitasok;
+  TBeallitasTar FJatekBeallitasok;
+  TRandom& FRandom;
+  IFoNezet& FFo;
+  TEsemenyNaplo FNaplo;
+  TTennivaloInfo FTennivaloInfo;
+  TDologInfo FDologInfo;
+  TVendegInfo FVendegInfo;
+  TEllenorInfo FEllenorInfo;
+  std::string FStatuszTar = "Aktuális állapot"; // a status text given by others
+  const std::string* FStatusz = &FStatuszTar;
+  bool FNezetlen = false;
+  TStatisztika FStatisztika;
+  TPanelForras FPanelForras;
+  TIdotartamok FIdotartamok;
+  std::unique_ptr<TVilag> FVilag;
+  ILepesFigyelo* FFigyelo = nullptr; // not owned
+};

@@ -1,0 +1,90 @@
+#include "core/experiment/Kiserlet.h"
+
+#include "core/control/HeadlessAblakok.h"
+#include "core/control/Szimulacio.h"
+#include "core/model/Random.h"
+
+namespace {
+
+// A text setting's value as its field keeps it; a radio button's as given.
+std::string Megtartott(const std::string& nev, const std::string& ertek) {
+  const std::optional<TBeallitasKulcs> kulcs = BeallitasKulcs(nev);
+  if (!kulcs)
+    return ertek;
+  return KilepesUtan(Beallitas(*kulcs).fajta, ertek);
+}
+
+} // namespace
+
+std::vector<TKombinacio> Kombinaciok(const std::vector<TValtozo>& valtozok) {
+  std::vector<TKombinacio> kombinaciok{{}};
+  for (const TValtozo& valtozo : valtozok) {
+    std::vector<TKombinacio> bovebb;
+    for (const TKombinacio& eleje : kombinaciok)
+      for (const std::string& ertek : valtozo.ertekek) {
+        bovebb.push_back(eleje);
+        bovebb.back().push_back(Megtartott(valtozo.nev, ertek));
+      }
+    kombinaciok = std::move(bovebb);
+  }
+  return kombinaciok;
+}
+
+std::string EgybeesoErtekek(const std::vector<TValtozo>& valtozok) {
+  for (const TValtozo& valtozo : valtozok)
+    for (std::size_t i = 0; i < valtozo.ertekek.size(); ++i)
+      for (std::size_t j = 0; j < i; ++j)
+        if (const std::string megtartott = Megtartott(valtozo.nev, valtozo.ertekek[i]);
+            megtartott == Megtartott(valtozo.nev, valtozo.ertekek[j]))
+          return "A(z) --vary " + valtozo.nev + " értékei közül '" + valtozo.ertekek[j] + "' és '" +
+                 valtozo.ertekek[i] + "' ugyanazt adja: '" + megtartott + "'.";
+  return {};
+}
+
+bool KombinacioBeallitasok(const TKiserlet& kiserlet, const TKombinacio& kombinacio,
+                           TBeallitasTar& beallitasok, std::string& hiba) {
+  std::vector<std::pair<std::string, std::string>> mind = kiserlet.beallitasok;
+  for (std::size_t i = 0; i < kombinacio.size(); ++i)
+    mind.emplace_back(kiserlet.valtozok[i].nev, kombinacio[i]);
+  for (const auto& [nev, ertek] : mind) {
+    if (!beallitasok.Beallit(nev, ertek)) {
+      hiba = "Nem állítható be: " + nev + "='" + ertek + "'.";
+      return false;
+    }
+  }
+  return true;
+}
+
+TEredmeny Lejatszik(TSzimulacio& szimulacio, const THeadlessFo& fo, std::uint64_t maxLepes) {
+  TEredmeny eredmeny;
+  szimulacio.Elindit();
+  if (!szimulacio.Fut()) {
+    eredmeny.hiba = fo.utolsoUzenet;
+    return eredmeny;
+  }
+  while (eredmeny.lepes < maxLepes && szimulacio.Fut()) {
+    szimulacio.Leptet();
+    ++eredmeny.lepes;
+  }
+  eredmeny.vege = !szimulacio.Fut();
+  szimulacio.Leallit();
+  eredmeny.statisztika = szimulacio.Statisztika();
+  return eredmeny;
+}
+
+TEredmeny CsendesJatek(const TBeallitasTar& beallitasok, std::uint64_t index,
+                       const TKiserlet& kiserlet) {
+  const std::uint64_t mag = kiserlet.elsoMag + index % kiserlet.jatekSzam;
+  TGeneratorRandom random(mag);
+  THeadlessAblakok a;
+  a.fo.panelekLatszanak = false;
+  TSzimulacio szimulacio(random, {a.fo, a.naplo, a.tennivalo, a.dolog, a.vendeg, a.ellenor});
+  szimulacio.SetBeallitasok(beallitasok);
+  szimulacio.SetNaploCsendes(true);
+  szimulacio.SetNezetlen(true);
+  TEredmeny eredmeny = Lejatszik(szimulacio, a.fo, kiserlet.maxLepes);
+  eredmeny.index = index;
+  eredmeny.kombinacio = index / kiserlet.jatekSzam;
+  eredmeny.mag = mag;
+  return eredmeny;
+}

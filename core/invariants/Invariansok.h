@@ -1,0 +1,37 @@
+#pragma once
+
+// What must hold for a game, whatever the settings and the rolls: checked by
+// the soak test and the game fuzzer after every command, and by the loader
+// before a saved game replaces anything, so it reports instead of asserting.
+// The reports are Hungarian, since the loader shows them to the user.
+
+#include <deque>
+#include <string>
+#include <string_view>
+
+#include "core/settings/Beallitasok.h"
+
+class TSzimulacio;
+struct TVilag;
+
+// The first rule the world breaks, or empty when all hold.
+std::string VilagHiba(const TVilag& vilag);
+
+// The first rule the log's lines break for the log mode, or empty.
+std::string NaploHiba(const std::deque<std::string>& sorok, TNaploMod mod);
+
+// A line the log would never hold (longer than 95 characters), or empty.
+std::string SorHiba(std::string_view sor);
+
+class TInvariansok {
+public:
+  // Every line the log hands its view; wire it to the view's line handler.
+  void SorJott(std::string_view sor);
+
+  // The first rule broken since the last call, or empty when all hold.
+  // `mod` is the log mode the game runs with.
+  std::string Hiba(const TSzimulacio& szimulacio, TNaploMod mod);
+
+private:
+  std::string FSorHiba;
+};

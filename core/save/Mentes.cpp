@@ -1,0 +1,111 @@
+#include "core/save/Mentes.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <memory>
+
+#include "core/control/Szimulacio.h"
+#include "core/file/FajlIro.h"
+#include "core/save/MentesFormatum.h"
+
+namespace {
+
+constexpr const char* cFutBetoltes = "Futó játék mellett nem lehet betölteni; előbb állítsa le.";
+
+std::string Rendszerhiba() { return std::strerror(errno); }
+
+std::string HibaUzenet(const TMentesHiba& hiba, const std::string& fajl) {
+  switch (hiba.Fajta()) {
+  case TMentesHibaFajta::NemMentes:
+    return "A fájl nem Vinkor-mentés: " + fajl + " (" + hiba.what() + ")";
+  case TMentesHibaFajta::Ujabb:
+    return "A mentés a Vinkor újabb változatával készült: " + fajl + " (" + hiba.what() + ")";
+  case TMentesHibaFajta::Serult:
+    break;
+  }
+  return "A mentés sérült: " + fajl + " (" + hiba.what() + ")";
+}
+
+} // namespace
+
+std::optional<std::string> FajlTartalom(const std::filesystem::path& fajl) {
+  const std::unique_ptr<std::FILE, int (*)(std::FILE*)> be(std::fopen(fajl.c_str(), "rb"),
+                                                           &std::fclose);
+  if (!be)
+    return std::nullopt;
+  std::string tartalom;
+  char puffer[4096];
+  while (const std::size_t n = std::fread(puffer, 1, sizeof puffer, be.get()))
+    tartalom.append(puffer, n);
+  if (std::ferror(be.get()))
+    return std::nullopt;
+  return tartalom;
+}
+
+TMentes::TMentes(TSzimulacio& szimulacio, TGeneratorRandom& random)
+    : FSzimulacio(szimulacio), FRandom(random) {}
+
+bool TMentes::Ment(const std::filesystem::path& fajl, std::string& hiba) const {
+  std::string szoveg;
+  if (!Szoveg(fajl.string(), szoveg, hiba))
+    return false;
+  std::string ok;
+  if (AtomiIras(fajl, szoveg, ok))
+    return true;
+  hiba = "A mentés nem sikerült: " + fajl.string() + " (" + ok + ")";
+  return false;
+}
+
+bool TMentes::Szoveg(const std::string& fajl, std::string& szoveg, std::string& hiba) const {
+  if (!FSzimulacio.Fut()) {
+    hiba = "Nincs futó játék, amit menteni lehetne.";
+    return false;
+  }
+  try {
+    szoveg = MentesSzoveg(FSzimulacio, FRandom.GetAllapot());
+    return true;
+  } catch (const TMentesHiba& mentesHiba) {
+    hiba = "A mentés nem sikerült: " + fajl + " (" + mentesHiba.what() + ")";
+    return false;
+  }
+}
+
+bool TMentes::Betolt(const std::filesystem::path& fajl, std::string& hiba) {
+  if (FSzimulacio.Fut()) {
+    hiba = cFutBetoltes;
+    return false;
+  }
+  const std::optional<std::string> szoveg = FajlTartalom(fajl);
+  if (!szoveg) {
+    hiba = "A fájl nem olvasható: " + fajl.string() + " (" + Rendszerhiba() + ")";
+    return false;
+  }
+  return BetoltSzoveg(*szoveg, fajl.string(), hiba);
+}
+
+bool TMentes::BetoltSzoveg(std::string_view szoveg, const std::string& fajl, std::string& hiba) {
+  if (FSzimulacio.Fut()) {
+    hiba = cFutBetoltes;
+    return false;
+  }
+  TMentettJatek jatek;
+  try {
+    jatek = MentesOlvas(szoveg);
+  } catch (const TMentesHiba& mentesHiba) {
+    hiba = HibaUzenet(mentesHiba, fajl);
+    return false;
+  }
+  Folytat(std::move(jatek));
+  return true;
+}
+
+void TMentes::Folytat(TMentettJatek jatek) {
+  TBeallitasTar beallitasok;
+  for (std::size_t i = 0; i < cBeallitasok.size(); ++i)
+    beallitasok.SetSzoveg(static_cast<TBeallitasKulcs>(i), jatek.beallitasok[i]);
+  beallitasok.SetNaploMod(jatek.naploMod);
+  FRandom.SetAllapot(jatek.veletlen);
+  FSzimulacio.Folytat(beallitasok, std::move(jatek.vilag), jatek.naplo, jatek.statisztika,
+                      jatek.statusz);
+}

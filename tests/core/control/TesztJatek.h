@@ -1,0 +1,99 @@
+#pragma once
+
+// A game on the headless windows with scripted rolls, for the simulation
+// control's tests. Every line the log receives and every message box shown
+// are recorded, so whole steps can be compared line by line.
+
+#include <cstdint>
+#include <initializer_list>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/control/HeadlessAblakok.h"
+#include "core/control/Szimulacio.h"
+#include "core/model/Random.h"
+#include "core/model/Vilag.h"
+#include "core/settings/Beallitasok.h"
+#include "tests/TesztFeliratok.h"
+
+using TSorok = std::vector<std::string>;
+
+// Settings set by control name as the fields hold them, without the dialog's
+// leave rules, as text pasted into a field reaches Start.
+class TNyersBeallitasok : public TBeallitasTar {
+public:
+  void Set(const std::string& nev, const std::string& szoveg) {
+    SetSzoveg(*BeallitasKulcs(nev), szoveg);
+  }
+};
+
+// Start's 20 shuffle rolls, all 0: every exchange swaps position 1 with
+// itself, so the roster keeps its created order. Then the given rolls.
+inline std::vector<std::uint64_t> Inditas(std::initializer_list<std::uint64_t> utana = {}) {
+  std::vector<std::uint64_t> dobasok(20, 0);
+  dobasok.insert(dobasok.end(), utana);
+  return dobasok;
+}
+
+inline const char* const cUdvozles = "-B- >> Üdvözlöm! Borivó Zelmár vagyok, az Ön vinkorja...";
+inline const char* const cMunkahoz = "-B- >> Lássunk hát munkához!";
+inline const char* const cViszlat = "-B- >> Borban az igazság! Viszlát!";
+inline const char* const cBorert = "-B- >> Elmegyek borért, aki itt van elküldöm...";
+inline const char* const cVasarolni = "-B- >> Elmegyek vásárolni, aki itt van elküldöm...";
+inline const char* const cLeltar = "-B- >> Körülnézek mibôl vagyok fogytán. Úgysincs itt senki...";
+inline const char* const cKiszolgalok = "-B- >> Kiszolgálok...";
+inline const char* const cHoztam =
+    "-B- >> Hoztam egy nagy adag bort a pincémből! Ez elég lesz egy ideig.";
+inline const char* const cJonapot = "-E- >> Jónapot! Ugye maga a tulajdonos? Áentéesz Miska "
+                                    "vagyok. A borozót jöttem ellenôrizni...";
+inline const char* const cVizsgalat =
+    "-E- >> Végeztem a vizsgálattal. Az eredményét négyszemközt közölném önnel...";
+inline const char* const cVege =
+    "JÓÓÓMI?! Addig nyomtad az entert amíg a vinkor meg nem gazdagodott. Próbáld ki a programot "
+    "más beállításokkal is... Ennek a játéknak most vége!";
+
+// The event line of the k-th item of an order.
+inline std::string TetelSor(int k, const std::string& bor, int liter) {
+  return "            " + std::to_string(k) + ". " + Cimke(bor) + std::to_string(liter) +
+         " litert.";
+}
+
+struct TJatek {
+  explicit TJatek(std::vector<std::uint64_t> dobasok) : random(std::move(dobasok)) {}
+
+  // The lines the log received since the last call.
+  std::vector<std::string> UjSorok() {
+    std::vector<std::string> uj(sorok.begin() + static_cast<std::ptrdiff_t>(FLatott), sorok.end());
+    FLatott = sorok.size();
+    return uj;
+  }
+  // Presses Start with the settings.
+  void Elindit() {
+    sim.SetBeallitasok(beallitasok);
+    sim.Elindit();
+  }
+  // Starts the game and forgets its greeting lines.
+  void Indit() {
+    Elindit();
+    UjSorok();
+  }
+  std::vector<std::string> Lep() {
+    sim.Leptet();
+    return UjSorok();
+  }
+  // The running game's world; its objects can be changed to set up a case.
+  TVilag& Vilag() { return *sim.Vilag(); }
+  TVendeg& Vendeg(std::size_t i) { return *Vilag().gVendegek.at(i); }
+
+  TNyersBeallitasok beallitasok;
+  TScriptedRandom random;
+  std::vector<std::string> sorok;
+  std::vector<std::string> uzenetek;
+  THeadlessAblakok a{[this](const std::string& s) { sorok.push_back(s); },
+                     [this](const std::string& s) { uzenetek.push_back(s); }};
+  TSzimulacio sim{random, {a.fo, a.naplo, a.tennivalo, a.dolog, a.vendeg, a.ellenor}};
+
+private:
+  std::size_t FLatott = 0;
+};

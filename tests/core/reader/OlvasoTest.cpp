@@ -1,0 +1,176 @@
+#include "core/reader/Olvaso.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/control/HeadlessAblakok.h"
+#include "core/control/Szimulacio.h"
+#include "core/model/Random.h"
+#include "core/model/Vilag.h"
+#include "core/series/Felvevo.h"
+#include "core/settings/Beallitasok.h"
+
+namespace {
+
+// A seeded game on the headless windows, whose stand-ins keep what the
+// windows were told; the reader must show the same.
+struct TOlvasottJatek {
+  TOlvasottJatek() {
+    TBeallitasTar beallitasok;
+    beallitasok.Beallit("ebVSzam", "6");
+    beallitasok.Beallit("rbSzaz", "1");
+    sim.SetBeallitasok(beallitasok);
+    sim.SetFigyelo(&felvevo);
+  }
+
+  TGeneratorRandom random{7};
+  THeadlessAblakok a;
+  TSzimulacio sim{random, {a.fo, a.naplo, a.tennivalo, a.dolog, a.vendeg, a.ellenor}};
+  TVodrosSorozat sorozat{8};
+  TFelvevo felvevo{[this](const TMinta& m) { sorozat.Hozzaad(m); }, [this] { sorozat.Torol(); }};
+  TOlvaso olvaso{sim, sorozat};
+};
+
+const std::vector<std::string>& Lista(const TPanelek& p, TLista lista) {
+  switch (lista) {
+  case TLista::Tennivalok:
+    return p.tennivalok;
+  case TLista::Vendegek:
+    return p.vendegek;
+  case TLista::Borok:
+    return p.borok;
+  case TLista::Kellekek:
+    break;
+  }
+  return p.kellekek;
+}
+
+constexpr TLista cListak[] = {TLista::Tennivalok, TLista::Vendegek, TLista::Borok,
+                              TLista::Kellekek};
+
+} // namespace
+
+// Step after step the reader shows what the game told its windows: the log's
+// lines, the status, the panes and lists, the info windows' objects.
+TEST(Olvaso, ShowsWhatTheWindowsAreTold) {
+  TOlvasottJatek j;
+  j.sim.Elindit();
+  j.sim.BorValaszt(0);
+  j.sim.KellekValaszt(1);
+  for (int lepes = 0; lepes < 400 && j.sim.Fut(); ++lepes) {
+    j.sim.Leptet();
+    if (j.a.fo.panelek.tennivalok.size() > 1)
+      j.sim.TennivaloValaszt(1);
+    if (!j.a.fo.panelek.vendegek.empty())
+      j.sim.VendegValaszt(0);
+    const TOlvaso& o = j.olvaso;
+    ASSERT_EQ(o.NaploSorSzam(), j.a.naplo.sorSzam);
+    const TNaploSorok& sorok = j.sim.Naplo().Sorok();
+    for (int i = 0; i < o.NaploSorSzam(); ++i)
+      ASSERT_EQ(o.NaploSor(i), sorok[static_cast<std::size_t>(i)]);
+    ASSERT_EQ(o.Statusz(), j.a.fo.statusz);
+    ASSERT_TRUE(o.Panelek() == j.a.fo.panelek);
+    for (TLista lista : cListak) {
+      const std::vector<std::string>& vart = Lista(j.a.fo.panelek, lista);
+      ASSERT_EQ(o.Sorok(lista), vart);
+      ASSERT_EQ(o.SorSzam(lista), static_cast<int>(vart.size()));
+      for (int i = 0; i < o.SorSzam(lista); ++i)
+        ASSERT_EQ(o.Sor(lista, i), vart[static_cast<std::size_t>(i)]);
+    }
+    // A closed task window keeps its layout, which nobody sees, but no text.
+    const TTennivaloKep tennivalo = o.TennivaloAblak();
+    if (j.a.tennivalo.latszik)
+      ASSERT_TRUE(tennivalo == j.a.tennivalo.kep) << "step " << lepes;
+    else
+      ASSERT_TRUE(tennivalo.nev.empty() && tennivalo.lista.empty()) << "step " << lepes;
+    ASSERT_TRUE(o.DologAblak() == j.a.dolog.kep);
+    ASSERT_TRUE(o.VendegAblak() == j.a.vendeg.kep);
+    const TEllenorKep ellenor = o.EllenorInfo();
+    ASSERT_EQ(ellenor.nev, j.a.ellenor.nev);
+    ASSERT_EQ(ellenor.holvan, j.a.ellenor.holvan);
+    ASSERT_EQ(ellenor.hangulat, j.a.ellenor.hangulat);
+  }
+  EXPECT_EQ(j.olvaso.NaploSorSzam(), 100); // the log keeps 100 lines
+}
+
+// A row's info texts are what a press on it opens.
+TEST(Olvaso, ShowsTheTextsOfARowsObject) {
+  TOlvasottJatek j;
+  j.sim.Elindit();
+  for (int lepes = 0; lepes < 60; ++lepes)
+    j.sim.Leptet();
+  const TOlvaso& o = j.olvaso;
+  ASSERT_GT(o.SorSzam(TLista::Tennivalok), 0);
+  ASSERT_GT(o.SorSzam(TLista::Vendegek), 0);
+  j.sim.TennivaloValaszt(0);
+  EXPECT_TRUE(o.TennivaloInfo(0) == j.a.tennivalo.kep);
+  j.sim.BorValaszt(2);
+  EXPECT_TRUE(o.BorInfo(2) == j.a.dolog.kep);
+  j.sim.KellekValaszt(3);
+  EXPECT_TRUE(o.KellekInfo(3) == j.a.dolog.kep);
+  j.sim.VendegValaszt(0);
+  EXPECT_TRUE(o.VendegInfo(0) == j.a.vendeg.kep);
+  EXPECT_FALSE(j.a.vendeg.kep.nev.empty());
+}
+
+// Outside the rows, and while no game runs, every read is empty.
+TEST(Olvaso, IsEmptyOutsideAndWhileIdle) {
+  TOlvasottJatek j;
+  const TOlvaso& o = j.olvaso;
+  EXPECT_FALSE(o.Fut());
+  EXPECT_EQ(o.Statusz(), "Aktuális állapot");
+  EXPECT_TRUE(o.Panelek() == TPanelek{});
+  EXPECT_TRUE(o.TennivaloInfo(0) == TTennivaloKep{});
+  EXPECT_TRUE(o.EllenorInfo() == TEllenorKep{});
+  EXPECT_TRUE(o.Vodrok().empty());
+
+  j.sim.Elindit();
+  for (int lepes = 0; lepes < 20; ++lepes)
+    j.sim.Leptet();
+  EXPECT_TRUE(o.Fut());
+  for (int index : {-1, o.NaploSorSzam(), 1 << 30})
+    EXPECT_EQ(o.NaploSor(index), "") << index;
+  for (TLista lista : cListak)
+    for (int index : {-1, o.SorSzam(lista)})
+      EXPECT_EQ(o.Sor(lista, index), "") << index;
+  for (int index : {-1, 1000}) {
+    EXPECT_TRUE(o.TennivaloInfo(index) == TTennivaloKep{});
+    EXPECT_TRUE(o.BorInfo(index) == TDologKep{});
+    EXPECT_TRUE(o.KellekInfo(index) == TDologKep{});
+    EXPECT_TRUE(o.VendegInfo(index) == TVendegKep{});
+  }
+
+  j.sim.BorValaszt(0);
+  j.sim.Leallit();
+  EXPECT_FALSE(o.Fut());
+  EXPECT_EQ(o.Statusz(), "Leállítva...");
+  EXPECT_TRUE(o.Panelek() == TPanelek{});
+  EXPECT_TRUE(o.DologAblak() == TDologKep{});
+  EXPECT_TRUE(o.BorInfo(0) == TDologKep{});
+  // The log and the chart keep the ended game.
+  EXPECT_EQ(o.NaploSor(o.NaploSorSzam() - 1), "-B- >> Borban az igazság! Viszlát!");
+  EXPECT_EQ(o.Vodrok().back().ig, 20);
+}
+
+// The chart's series as the recorder filled it: merged into buckets.
+TEST(Olvaso, ShowsTheSeries) {
+  TOlvasottJatek j;
+  j.sim.Elindit();
+  const std::uint64_t kezdet = j.olvaso.SorozatValtozat();
+  for (int lepes = 0; lepes < 30; ++lepes)
+    j.sim.Leptet();
+  const std::vector<TVodor> vodrok = j.olvaso.Vodrok();
+  ASSERT_FALSE(vodrok.empty());
+  EXPECT_LE(vodrok.size(), 8u);
+  EXPECT_EQ(vodrok.front().tol, 0);
+  EXPECT_EQ(vodrok.back().ig, 30);
+  EXPECT_EQ(j.olvaso.VodorSzelesseg(), j.sorozat.Szelesseg());
+  EXPECT_GT(j.olvaso.SorozatValtozat(), kezdet);
+  EXPECT_EQ(vodrok.back().max[0], j.sim.Vilag()->gVinkor->GetPenz());
+
+  const TOlvaso sorozatNelkul(j.sim);
+  EXPECT_TRUE(sorozatNelkul.Vodrok().empty());
+  EXPECT_EQ(sorozatNelkul.NaploSorSzam(), j.olvaso.NaploSorSzam());
+}

@@ -1,0 +1,100 @@
+// The recorder on scripted games: step 0 at Start, the quantities after each
+// step, an inspection by its outcome, and the step that ends the game.
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "core/model/Arlista.h"
+#include "core/series/Felvevo.h"
+#include "tests/core/control/TesztJatek.h"
+
+namespace {
+
+struct TFelvettJatek : TJatek {
+  using TJatek::TJatek;
+  std::vector<TMinta> mintak;
+  int indulas = 0;
+  TFelvevo felvevo{[this](const TMinta& m) { mintak.push_back(m); }, [this] { ++indulas; }};
+};
+
+} // namespace
+
+TEST(Felvevo, RecordsStepZeroAtStart) {
+  TFelvettJatek j(Inditas());
+  j.beallitasok.Set("ebVSzam", "3");
+  j.beallitasok.Set("ebVPenz", "1234");
+  j.sim.SetFigyelo(&j.felvevo);
+  j.Indit();
+  ASSERT_EQ(j.mintak.size(), 1u);
+  EXPECT_EQ(j.indulas, 1);
+  EXPECT_EQ(j.mintak[0].lepes, 0);
+  EXPECT_EQ(j.mintak[0].ertekek,
+            (std::array<std::int64_t, cMennyisegSzam>{40000, 3 * 1234, 0, 6 * cKeszlet}));
+  EXPECT_FALSE(j.mintak[0].ellenorzes);
+}
+
+TEST(Felvevo, TellsEachInspectionByItsOutcome) {
+  struct TEset {
+    const char* hangulat;
+    bool reszeg;
+    bool hiany;
+    TEllenorzesFajta fajta;
+    int penz; // the winemaker's money after the step
+  };
+  const TEset esetek[] = {
+      {"Jókedvű", true, false, TEllenorzesFajta::Buntetes, 10000 - 4500},
+      {"Jókedvű", false, false, TEllenorzesFajta::Jutalom, 10000 + 1500},
+      {"Hétköznapi", true, false, TEllenorzesFajta::Semmi, 10000},
+  };
+  for (const TEset& e : esetek) {
+    TFelvettJatek j(Inditas({99, 99, 99, 99, 99, 99, 99, 99}));
+    j.beallitasok.Set("ebVSzam", "1");
+    j.beallitasok.Set("cbEHangulat", e.hangulat);
+    j.sim.SetFigyelo(&j.felvevo);
+    j.Indit();
+    TVilag& v = j.Vilag();
+    j.Vendeg(0).Megy(*v.gUzlet);
+    j.Vendeg(0).SetAlkohol(e.reszeg ? 8 : 7);
+    for (int i = 0; i < v.gUzlet->BorSzam(); ++i)
+      v.gUzlet->GetBor(i).SetMenny(3);
+    for (int i = 0; i < v.gUzlet->KellekSzam(); ++i)
+      v.gUzlet->GetKellek(i).SetMenny(3);
+    v.gVinkor->SetPenz(10000);
+    v.gEllenor->Megy(*v.gUzlet);
+    v.gEllenor->SetVegzett(false);
+    j.Lep();
+    ASSERT_EQ(j.mintak.size(), 2u) << e.hangulat;
+    const TMinta& m = j.mintak[1];
+    EXPECT_EQ(m.lepes, 1);
+    EXPECT_EQ(m.ellenorzes, e.fajta) << e.hangulat;
+    EXPECT_EQ(m.ertekek[0], e.penz) << e.hangulat;
+    EXPECT_EQ(m.ertekek[1], j.Vendeg(0).GetPenz());
+    EXPECT_EQ(m.ertekek[2], 6 * 3);
+    // The next step holds no inspection: he leaves.
+    j.Lep();
+    ASSERT_EQ(j.mintak.size(), 3u);
+    EXPECT_EQ(j.mintak[2].lepes, 2);
+    EXPECT_FALSE(j.mintak[2].ellenorzes) << e.hangulat;
+  }
+}
+
+// The step that makes the winemaker rich is recorded before the world goes.
+TEST(Felvevo, RecordsTheStepThatEndsTheGame) {
+  TFelvettJatek j(Inditas({99, 0}));
+  j.beallitasok.Set("ebVSzam", "0");
+  j.sim.SetFigyelo(&j.felvevo);
+  j.Indit();
+  j.Vilag().gVinkor->SetPenz(cJatekVegePenz);
+  j.Lep();
+  EXPECT_FALSE(j.sim.Fut());
+  ASSERT_EQ(j.mintak.size(), 2u);
+  EXPECT_EQ(j.mintak[1].ertekek[0], cJatekVegePenz);
+  EXPECT_EQ(j.felvevo.Lepes(), 1);
+  // A new game starts from step 0 again.
+  j.random = TScriptedRandom(Inditas());
+  j.Indit();
+  EXPECT_EQ(j.indulas, 2);
+  EXPECT_EQ(j.mintak.back().lepes, 0);
+  EXPECT_EQ(j.felvevo.Lepes(), 0);
+}

@@ -1,0 +1,105 @@
+// What every browser test shares: the page served from a free port on
+// 127.0.0.1, Debian's chromium driven headless, and a watch on every page
+// for script errors and failed requests, which fail the test.
+
+import { createServer } from 'node:http';
+import { readFile } from 'node:fs/promises';
+import { execFileSync, spawnSync } from 'node:child_process';
+import path from 'node:path';
+import assert from 'node:assert/strict';
+import { chromium } from 'playwright-core';
+
+export const webMappa = path.resolve(process.env.VINKOR_WEB ?? 'build-web');
+export const simPalya = path.resolve(process.env.VINKOR_SIM ?? 'build/cli/vinkor-sim');
+
+const cTipusok = { '.html': 'text/html; charset=utf-8', '.css': 'text/css', '.mjs': 'text/javascript',
+  '.js': 'text/javascript', '.wasm': 'application/wasm', '.json': 'application/json' };
+
+export async function kiszolgalo() {
+  const szerver = createServer(async (kerdes, valasz) => {
+    const utvonal = decodeURIComponent(new URL(kerdes.url, 'http://x').pathname);
+    const fajl = path.join(webMappa, utvonal === '/' ? 'index.html' : utvonal);
+    if (!fajl.startsWith(webMappa)) return valasz.writeHead(403).end();
+    try {
+      const tartalom = await readFile(fajl);
+      valasz.writeHead(200, { 'content-type': cTipusok[path.extname(fajl)] ?? 'application/octet-stream' });
+      valasz.end(tartalom);
+    } catch {
+      valasz.writeHead(404).end();
+    }
+  });
+  await new Promise((kesz) => szerver.listen(0, '127.0.0.1', kesz));
+  return { cim: `http://127.0.0.1:${szerver.address().port}/`, bezar: () => new Promise((k) => szerver.close(k)) };
+}
+
+// Playwright gives each launch a fresh profile folder of its own.
+export async function bongeszo() {
+  const args = ['--disable-gpu', '--no-first-run', '--disable-background-networking',
+    '--disable-component-update', '--disable-sync'];
+  if (process.getuid?.() === 0) args.push('--no-sandbox');
+  const b = await chromium.launch({ executablePath: '/usr/bin/chromium', headless: true, args });
+  return { b, bezar: () => b.close() };
+}
+
+// One test's world: server, browser, a fresh context, and the error watch.
+export async function kornyezet(t) {
+  const szerver = await kiszolgalo();
+  const { b, bezar } = await bongeszo();
+  const hibak = [];
+  t.after(async () => {
+    await bezar();
+    await szerver.bezar();
+  });
+  const uj = async ({ szelesseg = 1280, magassag = 800, kontextus = null } = {}) => {
+    const ctx = kontextus ?? await b.newContext({ viewport: { width: szelesseg, height: magassag },
+      acceptDownloads: true, locale: 'hu-HU' });
+    const lap = await ctx.newPage();
+    lap.on('pageerror', (e) => hibak.push(`oldalhiba: ${e.message}`));
+    lap.on('console', (u) => { if (u.type() === 'error') hibak.push(`konzol: ${u.text()}`); });
+    lap.on('requestfailed', (k) => hibak.push(`sikertelen kérés: ${k.url()} ${k.failure()?.errorText}`));
+    lap.on('response', (v) => { if (v.status() >= 400) hibak.push(`HTTP ${v.status()}: ${v.url()}`); });
+    return lap;
+  };
+  const megnyit = async (lap, kereses = '') => {
+    await lap.goto(szerver.cim + kereses);
+    await lap.waitForSelector('html[data-kesz]');
+  };
+  const nincsHiba = () => assert.deepEqual(hibak, []);
+  return { b, uj, megnyit, nincsHiba, cim: szerver.cim };
+}
+
+// The lines vinkor-sim prints for these arguments.
+export function sim(...args) {
+  return execFileSync(simPalya, args, { encoding: 'utf8', maxBuffer: 1 << 28 }).split('\n').slice(0, -1);
+}
+
+// The reason vinkor-sim gives for refusing to load a file.
+export function simHiba(fajl) {
+  const v = spawnSync(simPalya, ['--load', fajl], { encoding: 'utf8' });
+  assert.equal(v.status, 2);
+  return v.stderr.split('\n')[0].replace(/^vinkor-sim: /, '');
+}
+
+// Every line the page's log holds, read from its rows by scrolling through it.
+export async function naploSorok(lap) {
+  return lap.evaluate(() => {
+    const lista = document.getElementById('lbEvents');
+    const sorok = new Map();
+    const magassag = lista.querySelector('.naplo-tartalom').offsetHeight;
+    for (let y = 0; ; y += lista.clientHeight / 2) {
+      lista.scrollTop = y;
+      lista.dispatchEvent(new Event('scroll'));
+      for (const sor of lista.querySelectorAll('.naplo-tartalom div')) sorok.set(Number(sor.dataset.index), sor.textContent);
+      if (y >= magassag) break;
+    }
+    return [...sorok.keys()].sort((a, b) => a - b).map((i) => sorok.get(i));
+  });
+}
+
+// Opens the settings, sets fields by typing, picks a log mode, closes.
+export async function beallit(lap, mezok = {}, naploMod = null) {
+  await lap.click('#BtnSetup');
+  for (const [nev, ertek] of Object.entries(mezok)) await lap.fill(`#${nev}`, ertek);
+  if (naploMod) await lap.check(`#${naploMod}`);
+  await lap.click('#BtnOk');
+}

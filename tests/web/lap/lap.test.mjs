@@ -1,0 +1,93 @@
+// Continuous stepping, the panels and dialogs, accessibility, and the
+// pictures of the page for the README.
+
+import { test } from 'node:test';
+import assert from 'node:assert/strict';
+import path from 'node:path';
+import { createRequire } from 'node:module';
+import { kornyezet } from './kozos.mjs';
+
+const axe = createRequire(import.meta.url).resolve('axe-core/axe.min.js');
+const docs = path.resolve('docs');
+const lepesek = (lap) => lap.evaluate(() => {
+  const s = window.vinkorLap.jatek.sorozat();
+  return s.length ? s[s.length - 12] : 0;
+});
+
+test('continuous stepping starts, pauses on Enter and stops on Leállít', async (t) => {
+  const k = await kornyezet(t);
+  const lap = await k.uj();
+  await k.megnyit(lap, '?seed=2');
+  await lap.click('#BtnStart');
+  await lap.selectOption('#Sebesseg', '0');
+  await lap.focus('#BtnStep');
+  await lap.keyboard.press('F8');
+  assert.equal(await lap.getAttribute('#Folyamatos', 'aria-pressed'), 'true');
+  await lap.waitForFunction(() => document.getElementById('Panel0').textContent === 'Folyamatos léptetés...');
+  await lap.waitForTimeout(300);
+  await lap.keyboard.press('Enter');
+  assert.equal(await lap.getAttribute('#Folyamatos', 'aria-pressed'), 'false');
+  const megallt = await lepesek(lap);
+  assert.ok(megallt > 1000, `${megallt} lépés`);
+  await lap.waitForTimeout(200);
+  assert.equal(await lepesek(lap), megallt);
+  assert.equal(await lap.textContent('#Panel0'), 'Folyamatban...');
+
+  await lap.click('#Folyamatos');
+  await lap.waitForFunction((n) => {
+    const s = window.vinkorLap.jatek.sorozat();
+    return s[s.length - 12] > n + 1000;
+  }, megallt);
+  await lap.click('#BtnStop');
+  assert.equal(await lap.isVisible('#BtnStart'), true);
+  assert.equal(await lap.getAttribute('#Folyamatos', 'aria-pressed'), 'false');
+  assert.equal(await lap.isDisabled('#Folyamatos'), true);
+  assert.equal(await lap.textContent('#Panel0'), 'Leállítva...');
+  k.nincsHiba();
+});
+
+async function serulesek(lap) {
+  await lap.addScriptTag({ path: axe });
+  const v = await lap.evaluate(async () => (await window.axe.run(document)).violations);
+  return v.filter((s) => s.impact === 'serious' || s.impact === 'critical')
+    .map((s) => `${s.id}: ${s.nodes.map((n) => n.target.join(' ')).join(', ')}`);
+}
+
+test('the page has no serious accessibility fault, and its pictures', async (t) => {
+  const k = await kornyezet(t);
+  for (const [szelesseg, magassag] of [[1280, 800], [390, 844]]) {
+    const lap = await k.uj({ szelesseg, magassag });
+    await k.megnyit(lap, '?seed=17');
+    assert.deepEqual(await serulesek(lap), [], 'üresen');
+    await lap.click('#BtnStart');
+    // Until a guest is in the bar, at least 40 steps.
+    for (let i = 0; i < 40 || !(await lap.$('#lbVendegek button')); ++i) await lap.keyboard.press('Enter');
+    for (const lista of ['#lbBorok', '#lbTennivalok', '#lbVendegek']) await lap.click(`${lista} button >> nth=0`);
+    assert.equal(await lap.isVisible('#ThingForm'), true);
+    assert.equal(await lap.isVisible('#DoitForm'), true);
+    assert.equal(await lap.isVisible('#GuestForm'), true);
+    const penz = await lap.textContent('#GuestForm [data-mezo="penz"]');
+    await lap.focus('#BtnStep');
+    for (let i = 0; i < 10; ++i) await lap.keyboard.press('Enter');
+    assert.equal(typeof penz, 'string');
+    await lap.evaluate(() => window.scrollTo(0, 0));
+    await lap.screenshot({ path: path.join(docs, `web-${szelesseg}x${magassag}.png`) });
+    assert.deepEqual(await serulesek(lap), [], 'játék közben');
+    await lap.click('#Grafikon');
+    await lap.waitForSelector('#GrafikonRajz canvas');
+    assert.deepEqual(await serulesek(lap), [], 'grafikon');
+    if (szelesseg === 1280) await lap.locator('#GrafikonPanel').screenshot({ path: path.join(docs, 'web-grafikon.png') });
+    await lap.click('#BtnStop');
+    await lap.click('#BtnSetup');
+    assert.deepEqual(await serulesek(lap), [], 'beállítások');
+    if (szelesseg === 1280) await lap.screenshot({ path: path.join(docs, 'web-beallitasok.png') });
+    await lap.keyboard.press('Escape');
+    await lap.click('#artalom1');
+    await lap.waitForFunction(() => document.querySelector('#Sugo iframe').contentDocument?.querySelector('h1'));
+    await lap.click('#Sugo button');
+    await lap.click('#Program1');
+    assert.match(await lap.textContent('#Nevjegy'), /Mervando v1\.2 TVX3-Edition/);
+    await lap.keyboard.press('Escape');
+  }
+  k.nincsHiba();
+});
