@@ -24,7 +24,7 @@
 #endif
 
 #include "core/control/Szimulacio.h"
-#include "core/model/Random.h"
+#include "core/session/Munkamenet.h"
 #include "gui/dialogs/DologForm.h"
 #include "gui/dialogs/EllenForm.h"
 #include "gui/dialogs/SetupForm.h"
@@ -58,14 +58,14 @@ template <typename TLepes> double Median(TLepes lepes, const char* nev) {
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
   QApplication::setFont(Betu(11));
-  TGeneratorRandom random(1);
-  TFoAblak fo;
+  TMunkamenet menet(1);
+  TFoAblak fo(menet);
   TSetupAblak setup;
   TGuestForm guest;
   TThingForm thing;
   TDoitForm doit;
   TAuditForm audit;
-  fo.Kapcsol(setup, random, {doit, thing, guest, audit});
+  fo.Kapcsol(setup, {doit, thing, guest, audit});
   setup.findChild<QRadioButton*>("rbOsszes")->setChecked(true);
   setup.BtnOkClick();
   fo.show();
@@ -74,19 +74,19 @@ int main(int argc, char* argv[]) {
   fo.BtnStartClick();
 
   auto* gomb = fo.findChild<QPushButton*>("BtnStep");
-  const auto& sorok = fo.Szimulacio().Naplo().Sorok();
+  const auto& sorok = fo.Menet().Naplo().Sorok();
   const auto lepes = [&] {
     QTest::mouseClick(gomb, Qt::LeftButton);
     QCoreApplication::processEvents();
   };
-  while (sorok.size() < 200 && fo.Szimulacio().Fut())
+  while (sorok.size() < 200 && fo.Menet().Fut())
     lepes();
   const double keves = Median(lepes, "keves");
-  while (sorok.size() < 200000 && fo.Szimulacio().Fut())
+  while (sorok.size() < 200000 && fo.Menet().Fut())
     fo.BtnStepClick(); // filling up; painted once below
   QCoreApplication::processEvents();
   const double sok = Median(lepes, "sok");
-  if (!fo.Szimulacio().Fut()) {
+  if (!fo.Menet().Fut()) {
     std::fprintf(stderr, "the game ended before the log was full\n");
     return 1;
   }

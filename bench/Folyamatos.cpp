@@ -22,8 +22,8 @@
 #include <cstring>
 #include <vector>
 
-#include "core/model/Random.h"
 #include "core/series/VodrosSorozat.h"
+#include "core/session/Munkamenet.h"
 #include "gui/dialogs/DologForm.h"
 #include "gui/dialogs/EllenForm.h"
 #include "gui/dialogs/SetupForm.h"
@@ -57,14 +57,14 @@ int main(int argc, char* argv[]) {
   const bool grafikon = argc > 1 && std::strcmp(argv[1], "--grafikon") == 0;
   const bool osszes = argc > 2 && std::strcmp(argv[1], "--osszes") == 0;
   const long long lepesCel = osszes ? std::atoll(argv[2]) : 0;
-  TGeneratorRandom random(1);
-  TFoAblak fo;
+  TMunkamenet menet(1);
+  TFoAblak fo(menet);
   TSetupAblak setup;
   TGuestForm guest;
   TThingForm thing;
   TDoitForm doit;
   TAuditForm audit;
-  fo.Kapcsol(setup, random, {doit, thing, guest, audit});
+  fo.Kapcsol(setup, {doit, thing, guest, audit});
   setup.findChild<QRadioButton*>(osszes ? "rbOsszes" : "rbOldal")->setChecked(true);
   setup.BtnOkClick();
   fo.show();
@@ -97,7 +97,7 @@ int main(int argc, char* argv[]) {
   QTimer elert;
   if (osszes) {
     QObject::connect(&elert, &QTimer::timeout, [&] {
-      if (fo.Sorozat().Vodrok().back().ig >= lepesCel)
+      if (fo.Menet().Sorozat().Vodrok().back().ig >= lepesCel)
         vege();
     });
     elert.start(1);
@@ -109,12 +109,12 @@ int main(int argc, char* argv[]) {
     rusage hasznalat{};
     getrusage(RUSAGE_SELF, &hasznalat);
     std::printf("%lld steps at the fastest speed, log keeping every line: peak memory %.1f MB\n",
-                static_cast<long long>(fo.Sorozat().Vodrok().back().ig),
+                static_cast<long long>(fo.Menet().Sorozat().Vodrok().back().ig),
                 static_cast<double>(hasznalat.ru_maxrss) / 1024.0);
     return 0;
   }
   const double mp = static_cast<double>(ora.nsecsElapsed()) / 1e9;
-  const auto lepesek = static_cast<double>(fo.Sorozat().Vodrok().back().ig);
+  const auto lepesek = static_cast<double>(fo.Menet().Sorozat().Vodrok().back().ig);
   std::printf("continuous stepping at the fastest speed%s, %.1f s:\n",
               grafikon ? ", chart open" : "", mp);
   std::printf("  steps per second:        %10.0f\n", lepesek / mp);

@@ -5,24 +5,24 @@
 
 #include <benchmark/benchmark.h>
 
-#include "core/control/HeadlessAblakok.h"
-#include "core/control/Szimulacio.h"
-#include "core/model/Random.h"
+#include "core/reader/Olvaso.h"
+#include "core/session/Munkamenet.h"
 
 namespace {
 
 void Leptet(benchmark::State& state, bool nezetek) {
-  TGeneratorRandom random;
-  THeadlessAblakok a;
-  a.fo.panelekLatszanak = nezetek;
-  // The default settings.
-  TSzimulacio szimulacio(random, {a.fo, a.naplo, a.tennivalo, a.dolog, a.vendeg, a.ellenor});
-  szimulacio.SetNaploCsendes(!nezetek);
-  szimulacio.SetNezetlen(!nezetek);
+  // The default settings; the chart's series is the desktop's.
+  TMunkamenet menet;
+  menet.SetCsendes(!nezetek);
+  const TOlvaso olvaso(menet);
   for (auto _ : state) {
-    if (!szimulacio.Fut())
-      szimulacio.Elindit();
-    szimulacio.Leptet();
+    if (!menet.Fut())
+      menet.Elindit();
+    menet.Leptet();
+    while (menet.VanUzenet())
+      menet.UzenetNyugtaz();
+    if (nezetek)
+      benchmark::DoNotOptimize(olvaso.Panelek());
   }
   state.SetItemsProcessed(state.iterations());
 }

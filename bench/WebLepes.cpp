@@ -1,6 +1,6 @@
 // The native side of the web comparison (scripts/web-bench.sh): nanoseconds
 // of CPU time a step of the quiet game takes (no views, quiet log), played by
-// the page's game class over the games of seed 1, a new one started whenever
+// a game session over the games of seed 1, a new one started whenever
 // one ends, after as many steps again to warm up. CPU time, because the
 // machine may be busy with other work. bench/web/lepes.mjs plays the same
 // steps in WebAssembly.
@@ -10,20 +10,22 @@
 #include <cstdlib>
 #include <ctime>
 
-#include "web/WebJatek.h"
+#include "core/session/Munkamenet.h"
 
 int main(int argc, char** argv) {
   const long lepesek = argc > 1 ? std::atol(argv[1]) : 2'000'000;
   if (lepesek <= 0)
     return 2;
-  TWebJatek jatek;
-  jatek.MagBeallit("1");
-  jatek.Csendes(true);
+  TMunkamenet jatek(1);
+  jatek.SetCsendes(true);
   const auto jatszik = [&] {
     for (long kesz = 0; kesz < lepesek;) {
       if (!jatek.Fut())
         jatek.Elindit();
-      kesz += jatek.LeptetTobb(static_cast<int>(std::min(lepesek - kesz, 10'000L)));
+      kesz += static_cast<long>(
+          jatek.LeptetTobb(static_cast<std::uint64_t>(std::min(lepesek - kesz, 10'000L))));
+      while (jatek.VanUzenet())
+        jatek.UzenetNyugtaz();
     }
   };
   jatszik();

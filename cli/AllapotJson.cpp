@@ -1,6 +1,5 @@
 #include "cli/AllapotJson.h"
 
-#include "core/control/Szimulacio.h"
 #include "core/model/Vilag.h"
 #include "core/reader/Olvaso.h"
 #include "core/save/JsonReszek.h"
@@ -55,16 +54,12 @@ ordered_json Vendeg(const TVendeg& v) {
           {"allapot", v.GetAllapot()}};
 }
 
-// What every front-end shows comes through the reader; the world's details
-// only the state file has.
-ordered_json AllapotJson(const TSzimulacio& szimulacio) {
-  const TOlvaso olvaso(szimulacio);
+ordered_json AllapotJson(const TOlvaso& olvaso, const TVilag* vilag) {
   ordered_json naplo = ordered_json::array();
   for (int i = 0; i < olvaso.NaploSorSzam(); ++i)
     naplo.push_back(olvaso.NaploSor(i));
   ordered_json json{
       {"fut", olvaso.Fut()}, {"statusz", olvaso.Statusz()}, {"naplo", std::move(naplo)}};
-  const TVilag* vilag = szimulacio.Vilag();
   if (!vilag)
     return json;
   json["vinkor"] = Vinkor(*vilag->gVinkor);
@@ -89,7 +84,7 @@ ordered_json AllapotJson(const TSzimulacio& szimulacio) {
 
 // Text that is not valid UTF-8 is written with replacement characters rather
 // than refused: the state file is for reading, and losing it helps nobody.
-std::string AllapotSzoveg(const TSzimulacio& szimulacio) {
-  return AllapotJson(szimulacio).dump(-1, ' ', false, ordered_json::error_handler_t::replace) +
+std::string AllapotSzoveg(const TOlvaso& olvaso, const TVilag* vilag) {
+  return AllapotJson(olvaso, vilag).dump(-1, ' ', false, ordered_json::error_handler_t::replace) +
          '\n';
 }

@@ -4,6 +4,9 @@
 
 #include <string>
 
-class TSzimulacio;
+class TOlvaso;
+struct TVilag;
 
-std::string AllapotSzoveg(const TSzimulacio& szimulacio);
+// What every front-end shows comes through the reader; the world's details,
+// while a game runs, only the state file has.
+std::string AllapotSzoveg(const TOlvaso& olvaso, const TVilag* vilag);

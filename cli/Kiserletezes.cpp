@@ -6,22 +6,15 @@
 #include <chrono>
 #include <cstdio>
 #include <iostream>
-#include <limits>
 #include <optional>
 #include <thread>
-#include <vector>
 
 #include "cli/Parancssor.h"
-#include "core/experiment/Csv.h"
-#include "core/experiment/Kiserlet.h"
 #include "core/experiment/Osszegzes.h"
-#include "core/experiment/Utemezo.h"
+#include "core/experiment/Terv.h"
 #include "core/file/FajlIro.h"
 
 namespace {
-
-// A bound on the combinations, each of which keeps its settings in memory.
-constexpr std::size_t cMaxKombinacio = 100000;
 
 // The CSV goes through a file writer, or to standard output.
 class TCsvKimenet {
@@ -95,7 +88,7 @@ private:
   std::chrono::steady_clock::time_point FUtolso{};
 };
 
-TKiserlet Terv(const TOpciok& opciok) {
+TKiserlet KiserletLeiras(const TOpciok& opciok) {
   TKiserlet kiserlet;
   kiserlet.beallitasok = opciok.beallitasok;
   for (const auto& [nev, ertekek] : opciok.valtozok)
@@ -104,13 +97,6 @@ TKiserlet Terv(const TOpciok& opciok) {
   kiserlet.elsoMag = opciok.elsoMag;
   kiserlet.maxLepes = opciok.maxLepes;
   return kiserlet;
-}
-
-std::uint64_t KombinacioSzam(const std::vector<TValtozo>& valtozok) {
-  std::uint64_t szam = 1;
-  for (const TValtozo& valtozo : valtozok)
-    szam = std::min<std::uint64_t>(szam * valtozo.ertekek.size(), cMaxKombinacio + 1);
-  return szam;
 }
 
 unsigned Szalak(const TOpciok& opciok) {
@@ -122,49 +108,21 @@ unsigned Szalak(const TOpciok& opciok) {
 } // namespace
 
 bool Kiserletez(const TOpciok& opciok, std::string& hiba) {
-  const TKiserlet kiserlet = Terv(opciok);
-  if (hiba = EgybeesoErtekek(kiserlet.valtozok); !hiba.empty())
+  const std::optional<TTerv> terv =
+      TTerv::Keszit(KiserletLeiras(opciok), {opciok.szelet, opciok.szeletSzam}, hiba);
+  if (!terv)
     return false;
-  if (KombinacioSzam(kiserlet.valtozok) > cMaxKombinacio) {
-    hiba = "Több mint " + std::to_string(cMaxKombinacio) + " kombináció.";
-    return false;
-  }
-  const std::vector<TKombinacio> kombinaciok = Kombinaciok(kiserlet.valtozok);
-  if (kiserlet.jatekSzam > std::numeric_limits<std::uint64_t>::max() / kombinaciok.size()) {
-    hiba = "Túl sok játék.";
-    return false;
-  }
-  std::vector<TBeallitasTar> beallitasok(kombinaciok.size());
-  for (std::size_t k = 0; k < kombinaciok.size(); ++k)
-    if (!KombinacioBeallitasok(kiserlet, kombinaciok[k], beallitasok[k], hiba))
-      return false;
   TCsvKimenet csv;
   if (!csv.Nyit(opciok.csvFajl, hiba))
     return false;
-
-  const std::uint64_t osszes = kiserlet.jatekSzam * kombinaciok.size();
-  const std::uint64_t db =
-      osszes > opciok.szelet ? (osszes - opciok.szelet - 1) / opciok.szeletSzam + 1 : 0;
-  std::vector<TOsszegzo> osszegzok(kombinaciok.size());
-  THaladas haladas(db, !opciok.csvFajl);
-  csv.Ir(CsvFejlec(kiserlet.valtozok));
-  Utemez({db, Szalak(opciok),
-          [&](std::uint64_t j) {
-            const std::uint64_t index = opciok.szelet + j * opciok.szeletSzam;
-            return CsendesJatek(beallitasok[index / kiserlet.jatekSzam], index, kiserlet);
-          },
-          [&](const TEredmeny& eredmeny) {
-            csv.Ir(CsvSor(kombinaciok[eredmeny.kombinacio], eredmeny));
-            osszegzok[eredmeny.kombinacio].Hozzaad(eredmeny);
-          },
-          [&](std::uint64_t kesz) { haladas.Mutat(kesz); }});
+  THaladas haladas(terv->JatekSzam(), !opciok.csvFajl);
+  csv.Ir(terv->CsvFejlec());
+  const std::string osszegzes = terv->Futtat(
+      Szalak(opciok), [&](const std::string& sor) { csv.Ir(sor); },
+      [&](std::uint64_t kesz) { haladas.Mutat(kesz); });
   haladas.Torol();
   if (!csv.Zar(hiba))
     return false;
-
-  std::vector<TOsszegzes> osszegzesek;
-  for (const TOsszegzo& osszegzo : osszegzok)
-    osszegzesek.push_back(osszegzo.Osszegzes());
-  std::fputs(OsszegzesTabla(kiserlet.valtozok, kombinaciok, osszegzesek).c_str(), stderr);
+  std::fputs(osszegzes.c_str(), stderr);
   return true;
 }

@@ -1,8 +1,7 @@
 #include "cli/SorozatFajl.h"
 
 TSorozatFajl::TSorozatFajl(const std::string& fajl, std::uint64_t minden)
-    : FJo(FIro.Nyit(fajl, FHiba)), FCsv(FIro.Folyam(), minden),
-      FFelvevo([this](const TMinta& minta) { FCsv.Hozzaad(minta); }) {}
+    : FJo(FIro.Nyit(fajl, FHiba)), FCsv(FIro.Folyam(), minden) {}
 
 bool TSorozatFajl::Veglegesit() {
   FCsv.Zar();

@@ -1,14 +1,13 @@
 #pragma once
 
-// The runner's --series file: the recorder writes its rows through a file
-// writer, so the file takes its new content only when the run completes.
+// The runner's --series file: the session's recorder writes its rows through
+// a file writer, so the file takes its new content only when the run completes.
 
 #include <cstdint>
 #include <string>
 
 #include "core/file/FajlIro.h"
 #include "core/series/CsvIro.h"
-#include "core/series/Felvevo.h"
 
 class TSorozatFajl {
 public:
@@ -17,7 +16,7 @@ public:
 
   bool Jo() const { return FJo; }
   const std::string& Hiba() const { return FHiba; } // why not Jo(), or why Veglegesit failed
-  ILepesFigyelo& Figyelo() { return FFelvevo; }
+  TCsvIro& Csv() { return FCsv; }
   bool Veglegesit(); // false when the file could not be written
 
 private:
@@ -25,5 +24,4 @@ private:
   std::string FHiba;
   bool FJo; // opened before the CSV writer writes its header
   TCsvIro FCsv;
-  TFelvevo FFelvevo;
 };

@@ -9,15 +9,13 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
-#include <fstream>
 #include <iostream>
 #include <memory>
 #include <optional>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "cli/AllapotJson.h"
@@ -25,12 +23,11 @@
 #include "cli/Megszakitas.h"
 #include "cli/Parancssor.h"
 #include "cli/SorozatFajl.h"
-#include "core/control/HeadlessAblakok.h"
-#include "core/control/Nezetek.h"
-#include "core/control/Szimulacio.h"
 #include "core/file/FajlIro.h"
 #include "core/model/Random.h"
+#include "core/reader/Olvaso.h"
 #include "core/save/Mentes.h"
+#include "core/session/Munkamenet.h"
 #include "core/settings/Beallitasok.h"
 
 namespace {
@@ -39,6 +36,11 @@ constexpr int cKeszKod = 0;
 constexpr int cElutasitvaKod = 1;
 constexpr int cHasznalatKod = 2;
 constexpr int cElfogyottKod = 3;
+
+// Steps played between two looks at the gathered output: a step prints a
+// few short lines, and a write call per line cost more than the line.
+constexpr std::uint64_t cAdag = 1024;
+constexpr std::size_t cPuffer = 1 << 16;
 
 int HasznalatiHiba(const std::string& hiba) {
   std::cerr << "vinkor-sim: " << hiba << "\nA kapcsolók leírása: vinkor-sim --help\n";
@@ -51,79 +53,46 @@ int IrasiHiba(const std::string& hiba) {
   return cHasznalatKod;
 }
 
-// Standard output in large writes: a step prints a few short lines, and a
-// write call per line cost more than the line. What is gathered goes out
-// when the buffer fills, before a message on standard error, and at the end.
-class TKimenet {
-public:
-  TKimenet() : FPuffer(std::make_unique<char[]>(cMeret)) {}
-  ~TKimenet() { Kiurit(); }
-  TKimenet(const TKimenet&) = delete;
-  TKimenet& operator=(const TKimenet&) = delete;
+// Standard output gets what the session gathered, in large writes: once
+// enough has gathered, and at the end or before a message on standard error.
+void Kiir(TMunkamenet& menet, std::size_t legalabb = 0) {
+  std::string& kimenet = menet.Kimenet();
+  if (kimenet.size() < legalabb)
+    return;
+  std::fwrite(kimenet.data(), 1, kimenet.size(), stdout);
+  std::fflush(stdout);
+  kimenet.clear();
+}
 
-  void Sor(std::string_view sor) {
-    if (sor.size() >= cMeret - FHossz) {
-      Kiurit();
-      if (sor.size() >= cMeret) {
-        std::fwrite(sor.data(), 1, sor.size(), stdout);
-        sor = {};
-      }
-    }
-    std::copy(sor.begin(), sor.end(), FPuffer.get() + FHossz);
-    FHossz += sor.size();
-    FPuffer[FHossz++] = '\n';
-  }
-  void Kiurit() {
-    std::fwrite(FPuffer.get(), 1, FHossz, stdout);
-    std::fflush(stdout);
-    FHossz = 0;
-  }
-
-private:
-  static constexpr std::size_t cMeret = 1 << 16;
-  std::unique_ptr<char[]> FPuffer;
-  std::size_t FHossz = 0;
-};
-
-// The log's view: prints each line as it comes, except those a loaded game
-// brings along, which the run that saved it printed.
-class TKiiroNaplo final : public INaploNezet {
-public:
-  explicit TKiiroNaplo(TKimenet& kimenet) : FKimenet(kimenet) {}
-
-  void SorHozzaad(const std::string& sor) override {
-    if (!betoltes)
-      FKimenet.Sor(sor);
-  }
-  void ElsoTorol() override {}
-  void Torol() override {}
-  void SetFelsoSor(int) override {}
-
-  bool betoltes = false;
-
-private:
-  TKimenet& FKimenet;
-};
-
-// The scripted rolls of --rolls, or null with the reason in `hiba`.
-std::unique_ptr<TScriptedRandom> Dobasok(const std::string& fajl, std::string& hiba) {
+// The scripted rolls of --rolls; false with the reason in `hiba`.
+bool Dobasok(const std::string& fajl, std::vector<std::uint64_t>& dobasok, std::string& hiba) {
   const std::optional<std::string> tartalom = FajlTartalom(fajl);
   if (!tartalom) {
     hiba = "Nem olvasható: '" + fajl + "' (" + std::strerror(errno) + ").";
-    return nullptr;
+    return false;
   }
-  std::vector<std::uint64_t> dobasok;
   if (!DobasokOlvas(*tartalom, dobasok, hiba)) {
     hiba = "A(z) '" + fajl + "' nem dobások sora: " + hiba + ".";
-    return nullptr;
+    return false;
   }
-  return std::make_unique<TScriptedRandom>(std::move(dobasok));
+  return true;
+}
+
+// The session with the draws the options ask for; null with the reason.
+std::unique_ptr<TMunkamenet> Menet(const TOpciok& opciok, std::string& hiba) {
+  if (opciok.dobasFajl) {
+    std::vector<std::uint64_t> dobasok;
+    if (!Dobasok(*opciok.dobasFajl, dobasok, hiba))
+      return nullptr;
+    return std::make_unique<TMunkamenet>(std::move(dobasok));
+  }
+  return opciok.mag ? std::make_unique<TMunkamenet>(*opciok.mag) : std::make_unique<TMunkamenet>();
 }
 
 // The settings of a new game; false with the reason.
-bool Beallitasok(const TOpciok& opciok, TBeallitasTar& beallitasok, std::string& hiba) {
+bool Beallitasok(const TOpciok& opciok, TMunkamenet& menet, std::string& hiba) {
   for (const auto& [nev, ertek] : opciok.beallitasok) {
-    if (!beallitasok.Beallit(nev, ertek)) {
+    if (!menet.Beallit(nev, ertek)) {
       hiba = "Nem állítható be: " + nev + "='" + ertek + "'.";
       return false;
     }
@@ -143,50 +112,41 @@ bool KimenetekIrhatok(const TOpciok& opciok, std::string& hiba) {
   return true;
 }
 
-// One game and the views that print it.
-struct TJatek {
-  TJatek(const TBeallitasTar& beallitasok, TRandom& random)
-      : ablakok({}, [this](const std::string& szoveg) { kimenet.Sor("MSG: " + szoveg); }),
-        szimulacio(random, {ablakok.fo, naplo, ablakok.tennivalo, ablakok.dolog, ablakok.vendeg,
-                            ablakok.ellenor}) {
-    szimulacio.SetBeallitasok(beallitasok);
-    ablakok.fo.panelekLatszanak = false;
-    // Nothing shows the windows' contents: the state file reads the world.
-    szimulacio.SetNezetlen(true);
-  }
-
-  TKimenet kimenet;
-  TKiiroNaplo naplo{kimenet};
-  THeadlessAblakok ablakok;
-  TSzimulacio szimulacio;
-};
+// Every message box is answered at once: its line is printed already.
+void Valaszol(TMunkamenet& menet) {
+  while (menet.VanUzenet())
+    menet.UzenetNyugtaz();
+}
 
 // Start (or the loaded game), the steps and Stop; the exit code so far.
-int Lepked(TSzimulacio& szimulacio, const TOpciok& opciok) {
+int Lepked(TMunkamenet& menet, const TOpciok& opciok) {
   if (!opciok.betoltFajl)
-    szimulacio.Elindit();
-  const int kod = szimulacio.Fut() ? cKeszKod : cElutasitvaKod;
-  for (std::uint64_t i = 0; i < opciok.lepesek && szimulacio.Fut(); ++i)
-    szimulacio.Leptet();
+    menet.Elindit();
+  const int kod = menet.Fut() ? cKeszKod : cElutasitvaKod;
+  Valaszol(menet);
+  for (std::uint64_t hatra = opciok.lepesek; hatra > 0 && menet.Fut();) {
+    hatra -= menet.LeptetTobb(std::min(hatra, cAdag));
+    Valaszol(menet);
+    Kiir(menet, cPuffer);
+  }
   if (opciok.leallit)
-    szimulacio.Leallit();
+    menet.Leallit();
   return kod;
 }
 
 // The files of a completed run; false when one cannot be written.
-bool Kiir(TJatek& jatek, const TMentes& mentes, std::optional<TSorozatFajl>& sorozat,
-          const TOpciok& opciok) {
+bool Fajlok(const TMunkamenet& menet, std::optional<TSorozatFajl>& sorozat, const TOpciok& opciok) {
   std::string hiba;
   if (sorozat && !sorozat->Veglegesit()) {
     IrasiHiba("Nem írható: '" + *opciok.sorozatFajl + "' (" + sorozat->Hiba() + ").");
     return false;
   }
   if (opciok.allapotFajl &&
-      !AtomiIras(*opciok.allapotFajl, AllapotSzoveg(jatek.szimulacio), hiba)) {
+      !AtomiIras(*opciok.allapotFajl, AllapotSzoveg(TOlvaso(menet), menet.Vilag()), hiba)) {
     IrasiHiba("Nem írható: '" + *opciok.allapotFajl + "' (" + hiba + ").");
     return false;
   }
-  if (opciok.mentFajl && jatek.szimulacio.Fut() && !mentes.Ment(*opciok.mentFajl, hiba)) {
+  if (opciok.mentFajl && menet.Fut() && !menet.Ment(*opciok.mentFajl, hiba)) {
     IrasiHiba(hiba);
     return false;
   }
@@ -195,40 +155,35 @@ bool Kiir(TJatek& jatek, const TMentes& mentes, std::optional<TSorozatFajl>& sor
 
 int Jatszik(const TOpciok& opciok) {
   std::string hiba;
-  TBeallitasTar beallitasok;
-  if (!Beallitasok(opciok, beallitasok, hiba))
+  const std::unique_ptr<TMunkamenet> menet = Menet(opciok, hiba);
+  if (!menet)
     return HasznalatiHiba(hiba);
-  TGeneratorRandom generator = opciok.mag ? TGeneratorRandom(*opciok.mag) : TGeneratorRandom();
-  std::unique_ptr<TScriptedRandom> dobasok;
-  if (opciok.dobasFajl && !(dobasok = Dobasok(*opciok.dobasFajl, hiba)))
+  if (!Beallitasok(opciok, *menet, hiba))
     return HasznalatiHiba(hiba);
   if (!KimenetekIrhatok(opciok, hiba))
     return HasznalatiHiba(hiba);
   std::optional<TSorozatFajl> sorozat;
   if (opciok.sorozatFajl && !sorozat.emplace(*opciok.sorozatFajl, opciok.minden).Jo())
     return HasznalatiHiba("Nem írható: '" + *opciok.sorozatFajl + "' (" + sorozat->Hiba() + ").");
-
-  TJatek jatek(beallitasok, dobasok ? static_cast<TRandom&>(*dobasok) : generator);
+  // Nothing shows the chart, the panes or the info windows: the state file
+  // reads the world.
+  menet->SetSorozat(false);
+  menet->SetNezetlen(true);
   if (sorozat)
-    jatek.szimulacio.SetFigyelo(&sorozat->Figyelo());
-  TMentes mentes(jatek.szimulacio, generator);
-  if (opciok.betoltFajl) {
-    jatek.naplo.betoltes = true;
-    const bool betoltve = mentes.Betolt(*opciok.betoltFajl, hiba);
-    jatek.naplo.betoltes = false;
-    if (!betoltve)
-      return HasznalatiHiba(hiba);
-  }
+    menet->SetSorozatCsv(&sorozat->Csv());
+  menet->SetKimenet(true);
+  if (opciok.betoltFajl && !menet->Betolt(*opciok.betoltFajl, hiba))
+    return HasznalatiHiba(hiba);
   int kod = cKeszKod;
   try {
-    kod = Lepked(jatek.szimulacio, opciok);
+    kod = Lepked(*menet, opciok);
   } catch (const TRollsExhausted&) {
-    jatek.kimenet.Kiurit();
+    Kiir(*menet);
     std::cerr << "vinkor-sim: elfogytak a --rolls dobásai\n";
     return cElfogyottKod;
   }
-  jatek.kimenet.Kiurit();
-  return Kiir(jatek, mentes, sorozat, opciok) ? kod : cHasznalatKod;
+  Kiir(*menet);
+  return Fajlok(*menet, sorozat, opciok) ? kod : cHasznalatKod;
 }
 
 } // namespace

@@ -26,20 +26,25 @@ struct TProgram {
   explicit TProgram(TMentettJatek jatek) {
     jatek.veletlen.fix = true; // the same input plays the same game
     mentes.Folytat(std::move(jatek));
+    ablakok.naplo.gyujt = true;
   }
 
+  // The game's end goes on to Stop at once, as an answered box lets it.
+  void Lep() {
+    sz.Leptet();
+    sz.UzenetUtan();
+  }
   void Ellenoriz() {
-    const std::string hiba = invariansok.Hiba(sz, sz.JatekBeallitasok().NaploMod());
+    invariansok.Kimenet(ablakok.naplo.kimenet);
+    const std::string hiba = invariansok.Hiba(sz, sz.GetBeallitasok().NaploMod());
     Kovetel(hiba.empty(), hiba);
   }
   std::string Mentes() const { return MentesSzoveg(sz, random.GetAllapot()); }
 
   TGeneratorRandom random{0};
   TInvariansok invariansok;
-  THeadlessAblakok ablakok{[this](const std::string& sor) { invariansok.SorJott(sor); }};
-  TSzimulacio sz{random,
-                 {ablakok.fo, ablakok.naplo, ablakok.tennivalo, ablakok.dolog, ablakok.vendeg,
-                  ablakok.ellenor}};
+  THeadlessAblakok ablakok;
+  TSzimulacio sz{random, ablakok.Ablakok()};
   TMentes mentes{sz, random};
 };
 
@@ -61,7 +66,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* adat, std::size_t mere
           "a resumed game saved again reads back to the same document");
 
   for (int i = 0; i < cLepesek && program.sz.Fut(); ++i) {
-    program.sz.Leptet();
+    program.Lep();
     program.Ellenoriz();
   }
   return 0;

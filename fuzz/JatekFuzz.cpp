@@ -16,10 +16,9 @@
 #include <string_view>
 #include <vector>
 
-#include "core/control/HeadlessAblakok.h"
-#include "core/control/Szimulacio.h"
 #include "core/invariants/Invariansok.h"
 #include "core/model/Random.h"
+#include "core/session/Munkamenet.h"
 #include "core/settings/Beallitasok.h"
 #include "fuzz/Kovetel.h"
 
@@ -61,14 +60,18 @@ TBeallitasTar Mezok(TOlvaso& olvaso) {
   return mezok;
 }
 
-void Ellenoriz(const TSzimulacio& sz, TInvariansok& invariansok, TNaploMod mod) {
-  const std::string hiba = invariansok.Hiba(sz, mod);
+// Every message box is answered, and the lines the log received checked.
+void Ellenoriz(TMunkamenet& sz, TInvariansok& invariansok, TNaploMod mod) {
+  while (sz.VanUzenet())
+    sz.UzenetNyugtaz();
+  invariansok.Kimenet(sz.Kimenet());
+  const std::string hiba = invariansok.Hiba(sz.Szimulacio(), mod);
   Kovetel(hiba.empty(), hiba);
 }
 
 // Runs until the rolls run out: even a refused Start shuffles, so every
 // round uses some up.
-void Jatszik(TSzimulacio& sz, TInvariansok& invariansok, TNaploMod mod, int lepesek) {
+void Jatszik(TMunkamenet& sz, TInvariansok& invariansok, TNaploMod mod, int lepesek) {
   for (;;) {
     sz.Elindit();
     Ellenoriz(sz, invariansok, mod);
@@ -87,11 +90,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* adat, std::size_t mere
   TOlvaso olvaso(adat, meret);
   const TBeallitasTar mezok = Mezok(olvaso);
   const int lepesek = olvaso.Bajt() + 1;
-  TScriptedRandom random(olvaso.Maradek());
   TInvariansok invariansok;
-  THeadlessAblakok ablakok([&](const std::string& sor) { invariansok.SorJott(sor); });
-  TSzimulacio sz(random, {ablakok.fo, ablakok.naplo, ablakok.tennivalo, ablakok.dolog,
-                          ablakok.vendeg, ablakok.ellenor});
+  TMunkamenet sz(olvaso.Maradek());
+  sz.SetKimenet(true);
   sz.SetBeallitasok(mezok);
   try {
     Jatszik(sz, invariansok, mezok.NaploMod(), lepesek);

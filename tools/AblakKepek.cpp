@@ -11,20 +11,20 @@
 #include <QWindow>
 #include <cstdio>
 
-#include "core/control/HeadlessAblakok.h"
-#include "core/control/Szimulacio.h"
 #include "core/labels/Szovegek.h"
-#include "core/model/Random.h"
 #include "core/model/Vilag.h"
 #include "core/model/VinkorClasses.h"
+#include "core/session/Munkamenet.h"
 #include "core/settings/Beallitasok.h"
 #include "gui/dialogs/DologForm.h"
 #include "gui/dialogs/EllenForm.h"
+#include "gui/dialogs/SetupForm.h"
 #include "gui/dialogs/TennivaloForm.h"
 #include "gui/dialogs/VendegForm.h"
 #include "gui/help/HtmlSugo.h"
 #include "gui/help/Nevjegy.h"
 #include "gui/look/Megjelenes.h"
+#include "gui/main/VinkorForm.h"
 
 namespace {
 
@@ -71,15 +71,18 @@ int RendeloVendegIndex(const TUzlet& uzlet) {
   return -1;
 }
 
-// The default settings, which the game starts with.
+// The program's windows over a seeded game of the default settings; the
+// main window is never shown, only its handlers drive the game.
 struct TKepek {
-  TGeneratorRandom random{7};
-  THeadlessAblakok fo;
+  TKepek() { fo.Kapcsol(setup, {tennivalo, dolog, vendeg, ellenor}); }
+
+  TMunkamenet menet{7};
+  TSetupAblak setup;
   TDoitForm tennivalo;
   TThingForm dolog;
   TGuestForm vendeg;
   TAuditForm ellenor;
-  TSzimulacio sim{random, {fo.fo, fo.naplo, tennivalo, dolog, vendeg, ellenor}};
+  TFoAblak fo{menet};
 };
 
 // Steps the game until every info window has shown something worth seeing.
@@ -88,26 +91,26 @@ int InfoAblakok(TKepek& k, const QDir& mappa) {
   k.dolog.move(270, 20);
   k.vendeg.move(520, 20);
   k.ellenor.move(770, 20);
-  k.sim.Elindit();
+  k.fo.BtnStartClick();
   bool tennivalo = false, dolog = false, vendeg = false, ellenor = false;
   int hiba = 0;
   for (int lepes = 0; lepes < cMaxLepes && !(tennivalo && dolog && vendeg && ellenor); ++lepes) {
-    k.sim.Leptet();
-    if (!k.sim.Fut())
-      k.sim.Elindit();
-    const TVilag& vilag = *k.sim.Vilag();
+    k.fo.BtnStepClick();
+    if (!k.menet.Fut())
+      k.fo.BtnStartClick();
+    const TVilag& vilag = *k.menet.Vilag();
     if (int i = KiszolgalasIndex(*vilag.gVinkor, *vilag.gUzlet); !tennivalo && i >= 0) {
-      k.sim.TennivaloValaszt(i);
+      k.fo.lbTennivalokMouseDown(i);
       tennivalo = true;
       hiba += !Ment(k.tennivalo, mappa, "tennivalo-info.png");
     }
     if (!dolog && vilag.gUzlet->GetBor(0).GetMenny() > 0) {
-      k.sim.BorValaszt(0);
+      k.fo.lbBorokMouseDown(0);
       dolog = true;
       hiba += !Ment(k.dolog, mappa, "bor-kellek-info.png");
     }
     if (int i = RendeloVendegIndex(*vilag.gUzlet); !vendeg && i >= 0) {
-      k.sim.VendegValaszt(i);
+      k.fo.lbVendegekMouseDown(i);
       vendeg = true;
       hiba += !Ment(k.vendeg, mappa, "vendeg-info.png");
     }

@@ -1,5 +1,6 @@
-// The JavaScript names of the game (web/API.md): each call hands plain
-// values over, so nothing on the page refers into the module's memory.
+// The JavaScript names of the game (web/API.md): the page drives one game
+// session and reads it through the reader; each call hands plain values
+// over, so nothing on the page refers into the module's memory.
 
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
@@ -11,12 +12,67 @@
 
 #include "core/labels/Szovegek.h"
 #include "core/model/VinkorClasses.h"
+#include "core/reader/Olvaso.h"
+#include "core/series/CsvIro.h"
 #include "core/series/Minta.h"
-#include "web/WebJatek.h"
+#include "core/session/Munkamenet.h"
+#include "core/settings/Beallitasok.h"
 
 using emscripten::val;
 
 namespace {
+
+// The page's game: a session whose message boxes are taken over as soon as
+// a command raised them, so the game goes on at once; the page shows them
+// as its own dialogs after the command.
+struct TLapJatek {
+  TMunkamenet menet;
+  std::vector<std::string> uzenetek;
+
+  TOlvaso Olvaso() const { return TOlvaso(menet); }
+  void Atvesz() {
+    for (; menet.VanUzenet(); menet.UzenetNyugtaz())
+      uzenetek.push_back(menet.Uzenet());
+  }
+};
+
+// "" once the game runs; a refusal comes back here, not as a message box too.
+std::string Elindit(TLapJatek& j) {
+  if (j.menet.Fut())
+    return {};
+  j.menet.Elindit();
+  if (j.menet.Fut() || !j.menet.VanUzenet())
+    return {};
+  std::string uzenet = j.menet.Uzenet();
+  j.menet.UzenetNyugtaz();
+  return uzenet;
+}
+
+void Leptet(TLapJatek& j) {
+  j.menet.Leptet();
+  j.Atvesz();
+}
+
+int LeptetTobb(TLapJatek& j, int n) {
+  const auto kesz = j.menet.LeptetTobb(static_cast<std::uint64_t>(std::max(n, 0)));
+  j.Atvesz();
+  return static_cast<int>(kesz);
+}
+
+void Leallit(TLapJatek& j) {
+  j.menet.Leallit();
+  j.Atvesz();
+}
+
+// The lines gathered as the runner prints them, one a string.
+std::vector<std::string> Sorok(std::string& kimenet) {
+  std::vector<std::string> sorok;
+  for (std::size_t eleje = 0, vege; (vege = kimenet.find('\n', eleje)) != std::string::npos;
+       eleje = vege + 1)
+    sorok.emplace_back(kimenet, eleje, vege - eleje);
+  kimenet.clear();
+  return sorok;
+}
 
 val Tomb(const std::vector<std::string>& sorok) {
   val tomb = val::array();
@@ -34,8 +90,8 @@ template <class TSorok> val TombBol(const TSorok& sorok) {
 
 double Szam(std::uint64_t ertek) { return static_cast<double>(ertek); }
 
-val NaploSorok(const TWebJatek& j, int tol, int db) {
-  const TOlvaso& o = j.Olvaso();
+val NaploSorok(const TLapJatek& j, int tol, int db) {
+  const TOlvaso o = j.Olvaso();
   val tomb = val::array();
   for (int i = std::max(tol, 0); i < o.NaploSorSzam() && db > 0; ++i, --db)
     tomb.call<void>("push", o.NaploSor(i));
@@ -57,9 +113,16 @@ val BeallitasLista() {
 
 val Hangulatok() { return TombBol(std::vector<std::string>{cJokedvu, cHetkoznapi, cRosszkedvu}); }
 
-val Billentyu(const TWebJatek&, const std::string& nev, int hossz, int kod) {
-  const TBillentyuDontes d =
-      MezoBillentyu(nev, static_cast<std::size_t>(std::max(hossz, 0)), static_cast<char32_t>(kod));
+// A field's kind by its control name; an unknown name refuses every key and
+// keeps its text.
+TMezoFajta Fajta(const std::string& nev) {
+  const auto kulcs = BeallitasKulcs(nev);
+  return kulcs ? Beallitas(*kulcs).fajta : TMezoFajta::Hangulat;
+}
+
+val Billentyu(const TLapJatek&, const std::string& nev, int hossz, int kod) {
+  const TBillentyuDontes d = MezoBillentyu(Fajta(nev), static_cast<std::size_t>(std::max(hossz, 0)),
+                                           static_cast<char32_t>(kod));
   val dontes = val::object();
   dontes.set("elfogad", d.elfogad);
   dontes.set("sipol", d.sipol);
@@ -67,11 +130,11 @@ val Billentyu(const TWebJatek&, const std::string& nev, int hossz, int kod) {
   return dontes;
 }
 
-std::string KilepesUtanJs(const TWebJatek&, const std::string& nev, const std::string& szoveg) {
-  return MezoKilepesUtan(nev, szoveg);
+std::string KilepesUtanJs(const TLapJatek&, const std::string& nev, const std::string& szoveg) {
+  return BeallitasKulcs(nev) ? KilepesUtan(Fajta(nev), szoveg) : szoveg;
 }
 
-val Panelek(const TWebJatek& j) {
+val Panelek(const TLapJatek& j) {
   const TPanelek p = j.Olvaso().Panelek();
   val o = val::object();
   for (const auto& [nev, ertek] : {std::pair{"bNev", &p.bNev},
@@ -132,29 +195,32 @@ val Kep(const TEllenorKep& k) {
 }
 
 // An info window's texts, with whether it is open.
-template <class TKep> val Ablak(const TWebJatek& j, const char* melyik, const TKep& kep) {
+template <class TKep> val Ablak(const TLapJatek& j, TInfo info, const TKep& kep) {
   val o = Kep(kep);
-  o.set("latszik", j.InfoLatszik(melyik));
+  o.set("latszik", j.Olvaso().Latszik(info));
   return o;
 }
 
-val TennivaloInfo(const TWebJatek& j) { return Ablak(j, "tennivalo", j.Olvaso().TennivaloAblak()); }
-val DologInfo(const TWebJatek& j) { return Ablak(j, "dolog", j.Olvaso().DologAblak()); }
-val VendegInfo(const TWebJatek& j) { return Ablak(j, "vendeg", j.Olvaso().VendegAblak()); }
+val TennivaloInfo(const TLapJatek& j) {
+  return Ablak(j, TInfo::Tennivalo, j.Olvaso().TennivaloAblak());
+}
+val DologInfo(const TLapJatek& j) { return Ablak(j, TInfo::Dolog, j.Olvaso().DologAblak()); }
+val VendegInfo(const TLapJatek& j) { return Ablak(j, TInfo::Vendeg, j.Olvaso().VendegAblak()); }
 
 // The inspector's window: his name, place and mood, and the findings of his
 // last visit.
-val EllenorInfo(const TWebJatek& j) {
-  val o = Ablak(j, "ellenor", j.Olvaso().EllenorInfo());
-  o.set("talalt", j.Ellenor().talalt);
-  o.set("csinal", j.Ellenor().csinal);
+val EllenorInfo(const TLapJatek& j) {
+  val o = Ablak(j, TInfo::Ellenor, j.Olvaso().EllenorInfo());
+  const TEllenorAblakKep ablak = j.Olvaso().EllenorAblak();
+  o.set("talalt", ablak.talalt);
+  o.set("csinal", ablak.csinal);
   return o;
 }
 
 // What a press on a list's row would show: "tennivalok", "vendegek",
 // "borok" or "kellekek"; null for another name.
-val SorInfo(const TWebJatek& j, const std::string& lista, int sor) {
-  const TOlvaso& o = j.Olvaso();
+val SorInfo(const TLapJatek& j, const std::string& lista, int sor) {
+  const TOlvaso o = j.Olvaso();
   if (lista == "tennivalok")
     return Kep(o.TennivaloInfo(sor));
   if (lista == "vendegek")
@@ -167,7 +233,7 @@ val SorInfo(const TWebJatek& j, const std::string& lista, int sor) {
 }
 
 // 13 numbers a bucket: its steps, the minima, the maxima, the inspections.
-val Sorozat(const TWebJatek& j) {
+val Sorozat(const TLapJatek& j) {
   const std::vector<TVodor> vodrok = j.Olvaso().Vodrok();
   std::vector<double> adat;
   adat.reserve(vodrok.size() * 13);
@@ -183,28 +249,44 @@ val Sorozat(const TWebJatek& j) {
   return val::global("Float64Array").new_(emscripten::typed_memory_view(adat.size(), adat.data()));
 }
 
-std::string SorozatCsv(const TWebJatek& j) { return VodrokCsv(j.Sorozat()); }
+std::string SorozatCsv(const TLapJatek& j) { return VodrokCsv(j.menet.Sorozat()); }
 
-val Ment(const TWebJatek& j, const std::string& fajl) {
+val Ment(const TLapJatek& j, const std::string& fajl) {
   std::string szoveg, hiba;
-  j.Ment(fajl, szoveg, hiba);
+  j.menet.MentSzoveg(fajl, szoveg, hiba);
   val o = val::object();
   o.set("szoveg", szoveg);
   o.set("hiba", hiba);
   return o;
 }
 
-std::string Betolt(TWebJatek& j, const std::string& szoveg, const std::string& fajl) {
-  return j.Betolt(szoveg, fajl);
+// "" once the game in `szoveg` runs, else the refusal's message.
+std::string Betolt(TLapJatek& j, const std::string& szoveg, const std::string& fajl) {
+  std::string hiba;
+  const bool betoltve = j.menet.BetoltSzoveg(szoveg, fajl, hiba);
+  j.Atvesz();
+  return betoltve ? std::string() : hiba;
 }
 
-bool InfoBezar(TWebJatek& j, const std::string& melyik) { return j.InfoBezar(melyik); }
-bool Beallit(TWebJatek& j, const std::string& nev, const std::string& ertek) {
-  return j.Beallit(nev, ertek);
+bool InfoBezar(TLapJatek& j, const std::string& melyik) { return j.menet.InfoBezar(melyik); }
+bool Beallit(TLapJatek& j, const std::string& nev, const std::string& ertek) {
+  return j.menet.Beallit(nev, ertek);
 }
-std::string BeallitasJs(const TWebJatek& j, const std::string& nev) { return j.Beallitas(nev); }
-val Uzenetek(TWebJatek& j) { return Tomb(j.Uzenetek()); }
-val Kimenet(TWebJatek& j) { return Tomb(j.Kimenet()); }
+std::string BeallitasJs(const TLapJatek& j, const std::string& nev) {
+  return j.menet.Beallitas(nev);
+}
+val Uzenetek(TLapJatek& j) { return Tomb(std::exchange(j.uzenetek, {})); }
+val Kimenet(TLapJatek& j) { return Tomb(Sorok(j.menet.Kimenet())); }
+
+double PanelValtozat(const TLapJatek& j) {
+  const TValtozatok v = j.Olvaso().Valtozatok();
+  return Szam(v.panelek + v.ablakok);
+}
+
+// Presses on a list's rows: the info window follows that row's object.
+template <void (TMunkamenet::*valaszt)(int)> void Valaszt(TLapJatek& j, int sor) {
+  (j.menet.*valaszt)(sor);
+}
 
 val Nevjegy() {
   val o = val::object();
@@ -221,42 +303,46 @@ EMSCRIPTEN_BINDINGS(vinkor) {
   using emscripten::class_;
   using emscripten::function;
   function("nevjegy", &Nevjegy);
-  class_<TWebJatek>("Jatek")
+  class_<TLapJatek>("Jatek")
       .constructor<>()
-      .function("magBeallit", &TWebJatek::MagBeallit)
-      .function("elindit", &TWebJatek::Elindit)
-      .function("leptet", &TWebJatek::Leptet)
-      .function("leptetTobb", &TWebJatek::LeptetTobb)
-      .function("leallit", &TWebJatek::Leallit)
-      .function("fut", &TWebJatek::Fut)
       .function(
-          "statusz", +[](const TWebJatek& j) { return j.Olvaso().Statusz(); })
+          "magBeallit",
+          +[](TLapJatek& j, const std::string& mag) { return j.menet.MagBeallit(mag); })
+      .function("elindit", &Elindit)
+      .function("leptet", &Leptet)
+      .function("leptetTobb", &LeptetTobb)
+      .function("leallit", &Leallit)
+      .function(
+          "fut", +[](const TLapJatek& j) { return j.menet.Fut(); })
+      .function(
+          "statusz", +[](const TLapJatek& j) { return j.Olvaso().Statusz(); })
       .function("uzenetek", &Uzenetek)
-      .function("kimenetGyujt", &TWebJatek::KimenetGyujt)
+      .function(
+          "kimenetGyujt", +[](TLapJatek& j, bool gyujt) { j.menet.SetKimenet(gyujt); })
       .function("kimenet", &Kimenet)
       .function(
-          "naploSzam", +[](const TWebJatek& j) { return j.Olvaso().NaploSorSzam(); })
+          "naploSzam", +[](const TLapJatek& j) { return j.Olvaso().NaploSorSzam(); })
       .function(
-          "naploSor", +[](const TWebJatek& j, int i) { return j.Olvaso().NaploSor(i); })
+          "naploSor", +[](const TLapJatek& j, int i) { return j.Olvaso().NaploSor(i); })
       .function("naploSorok", &NaploSorok)
       .function(
-          "naploValtozat", +[](const TWebJatek& j) { return Szam(j.NaploValtozat()); })
-      .function("naploFelso", &TWebJatek::NaploFelso)
+          "naploValtozat", +[](const TLapJatek& j) { return Szam(j.Olvaso().Valtozatok().naplo); })
       .function(
-          "beallitasok", +[](const TWebJatek&) { return BeallitasLista(); })
+          "naploFelso", +[](const TLapJatek& j) { return j.Olvaso().NaploFelso(); })
       .function(
-          "hangulatok", +[](const TWebJatek&) { return Hangulatok(); })
+          "beallitasok", +[](const TLapJatek&) { return BeallitasLista(); })
+      .function(
+          "hangulatok", +[](const TLapJatek&) { return Hangulatok(); })
       .function("beallitas", &BeallitasJs)
       .function("beallit", &Beallit)
       .function("billentyu", &Billentyu)
       .function("kilepesUtan", &KilepesUtanJs)
       .function("panelek", &Panelek)
-      .function(
-          "panelValtozat", +[](const TWebJatek& j) { return Szam(j.PanelValtozat()); })
-      .function("tennivaloValaszt", &TWebJatek::TennivaloValaszt)
-      .function("borValaszt", &TWebJatek::BorValaszt)
-      .function("kellekValaszt", &TWebJatek::KellekValaszt)
-      .function("vendegValaszt", &TWebJatek::VendegValaszt)
+      .function("panelValtozat", &PanelValtozat)
+      .function("tennivaloValaszt", &Valaszt<&TMunkamenet::TennivaloValaszt>)
+      .function("borValaszt", &Valaszt<&TMunkamenet::BorValaszt>)
+      .function("kellekValaszt", &Valaszt<&TMunkamenet::KellekValaszt>)
+      .function("vendegValaszt", &Valaszt<&TMunkamenet::VendegValaszt>)
       .function("tennivaloInfo", &TennivaloInfo)
       .function("dologInfo", &DologInfo)
       .function("vendegInfo", &VendegInfo)
@@ -264,12 +350,13 @@ EMSCRIPTEN_BINDINGS(vinkor) {
       .function("infoBezar", &InfoBezar)
       .function("sorInfo", &SorInfo)
       .function(
-          "mennyisegek", +[](const TWebJatek&) { return Mennyisegek(); })
+          "mennyisegek", +[](const TLapJatek&) { return Mennyisegek(); })
       .function(
-          "sorozatValtozat", +[](const TWebJatek& j) { return Szam(j.Olvaso().SorozatValtozat()); })
+          "sorozatValtozat", +[](const TLapJatek& j) { return Szam(j.Olvaso().SorozatValtozat()); })
       .function("sorozat", &Sorozat)
       .function("sorozatCsv", &SorozatCsv)
       .function("ment", &Ment)
       .function("betolt", &Betolt)
-      .function("csendes", &TWebJatek::Csendes);
+      .function(
+          "csendes", +[](TLapJatek& j, bool csendes) { j.menet.SetCsendes(csendes); });
 }

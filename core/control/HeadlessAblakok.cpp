@@ -11,12 +11,17 @@ void THeadlessFo::Uzenet(const std::string& szoveg) {
 void THeadlessFo::PanelekValtoztak(const TPanelForras& forras) {
   if (panelekLatszanak)
     panelek = forras.Panelek();
+  ++panelValtozat;
 }
 
-void THeadlessNaplo::SorHozzaad(const std::string& sor) {
-  ++sorSzam;
-  if (FSorKezelo)
-    FSorKezelo(sor);
+void THeadlessFo::PanelekUrit() {
+  panelek = {};
+  ++panelValtozat;
+}
+
+void THeadlessNaplo::Uzenet(const std::string& szoveg) {
+  if (gyujt)
+    Hozzafuz("MSG: " + szoveg);
 }
 
 void THeadlessTennivalo::MezokUrit() {
@@ -24,6 +29,7 @@ void THeadlessTennivalo::MezokUrit() {
   kep.ido.clear();
   kep.vendeg.clear();
   kep.lista.clear();
+  ++valtozat;
 }
 
 void THeadlessEllenor::Megjelenit() {
@@ -31,7 +37,7 @@ void THeadlessEllenor::Megjelenit() {
     talalt.clear();
     csinal.clear();
   }
-  latszik = true;
+  THeadlessInfo::Megjelenit();
 }
 
 void THeadlessEllenor::SetEllenor(const std::string& ujNev, const std::string& ujHolvan,
@@ -39,9 +45,11 @@ void THeadlessEllenor::SetEllenor(const std::string& ujNev, const std::string& u
   nev = ujNev;
   holvan = ujHolvan;
   hangulat = ujHangulat;
+  ++valtozat;
 }
 
 void THeadlessEllenor::SetEredmeny(const std::string& ujTalalt, const std::string& ujCsinal) {
   talalt = ujTalalt;
   csinal = ujCsinal;
+  ++valtozat;
 }

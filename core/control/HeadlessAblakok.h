@@ -1,9 +1,10 @@
 #pragma once
 
-// Stand-ins for the windows when the game runs without any: each keeps what
-// its window would show. The log's lines and the message boxes are handed to
-// whoever drives the game.
+// Stand-ins for the windows: each keeps what its window would show, and a
+// number that grows whenever that changes, so whoever shows it repaints only
+// then. The message boxes are handed to whoever drives the game.
 
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -19,10 +20,8 @@ public:
   void SetStatusz(const std::string& szoveg) override { statusz = szoveg; }
   void Uzenet(const std::string& szoveg) override;
   void PanelekValtoztak(const TPanelForras& forras) override;
-  void PanelekUrit() override { panelek = {}; }
+  void PanelekUrit() override;
   void ParancsAllapot(bool uj) override { fut = uj; }
-  void FokuszVissza() override {}
-  void BeallitasokModalis() override {}
   void Bezar() override { bezarva = true; }
 
   std::string statusz = "Aktuális állapot";
@@ -31,63 +30,86 @@ public:
   bool panelekLatszanak = true; // false: the values are never asked for
   bool fut = false;
   bool bezarva = false;
+  std::uint64_t panelValtozat = 0;
 
 private:
   TSzovegKezelo FUzenetKezelo;
 };
 
-// Keeps no rows of its own (the log has them), only their count and the top row.
+// Keeps no rows of its own (the log has them), only their top row, and
+// gathers the lines as the runner prints them while asked to.
 class THeadlessNaplo final : public INaploNezet {
 public:
-  explicit THeadlessNaplo(TSzovegKezelo sorKezelo = {}) : FSorKezelo(std::move(sorKezelo)) {}
-
-  void SorHozzaad(const std::string& sor) override;
-  void ElsoTorol() override { --sorSzam; }
+  void SorHozzaad(const std::string& sor) override {
+    ++valtozat;
+    if (gyujt)
+      Hozzafuz(sor);
+  }
+  void ElsoTorol() override {
+    ++elvetett;
+    ++valtozat;
+  }
   void Torol() override {
-    sorSzam = 0;
     felsoSor = 0;
+    elvetett = 0;
+    ++torlesek;
+    ++valtozat;
   }
   void SetFelsoSor(int sor) override { felsoSor = sor; }
+  // A message box, as the runner prints it.
+  void Uzenet(const std::string& szoveg);
 
-  int sorSzam = 0;
   int felsoSor = 0;
+  std::uint64_t elvetett = 0; // lines dropped since the log was last emptied
+  std::uint64_t torlesek = 0; // times the log was emptied
+  std::uint64_t valtozat = 0;
+  bool gyujt = false;
+  // The lines gathered since whoever reads them last emptied it, each ended by "\n".
+  std::string kimenet;
 
 private:
-  TSzovegKezelo FSorKezelo;
+  void Hozzafuz(const std::string& sor) {
+    kimenet.append(sor);
+    kimenet.push_back('\n');
+  }
 };
 
 // An info window's stand-in for its view interface `IAblak`: it only keeps
 // whether the window would be on screen.
 template <class IAblak> class THeadlessInfo : public IAblak {
 public:
-  void Megjelenit() override { latszik = true; }
-  void Bezar() override { latszik = false; }
+  void Megjelenit() override {
+    latszik = true;
+    ++valtozat;
+  }
+  void Bezar() override {
+    latszik = false;
+    ++valtozat;
+  }
   bool Latszik() const override { return latszik; }
 
   bool latszik = false;
+  std::uint64_t valtozat = 0;
 };
 
-class THeadlessTennivalo final : public THeadlessInfo<ITennivaloAblak> {
+// A window written by Kiir keeps what it was last written.
+template <class IAblak, class TKep> class THeadlessKiiro : public THeadlessInfo<IAblak> {
 public:
-  void Kiir(const TTennivaloKep& uj) override { kep = uj; }
+  void Kiir(const TKep& uj) override {
+    kep = uj;
+    ++this->valtozat;
+  }
+
+  TKep kep;
+};
+
+class THeadlessTennivalo final : public THeadlessKiiro<ITennivaloAblak, TTennivaloKep> {
+public:
   void MezokUrit() override;
-
-  TTennivaloKep kep;
 };
 
-class THeadlessDolog final : public THeadlessInfo<IDologAblak> {
-public:
-  void Kiir(const TDologKep& uj) override { kep = uj; }
-
-  TDologKep kep;
-};
-
-class THeadlessVendeg final : public THeadlessInfo<IVendegAblak> {
-public:
-  void Kiir(const TVendegKep& uj) override { kep = uj; }
-
-  TVendegKep kep;
-};
+using THeadlessDolog = THeadlessKiiro<IDologAblak, TDologKep>;
+using THeadlessVendeg = THeadlessKiiro<IVendegAblak, TVendegKep>;
 
 class THeadlessEllenor final : public THeadlessInfo<IEllenorAblak> {
 public:
@@ -101,8 +123,9 @@ public:
 
 // One of each, wired for a TSzimulacio.
 struct THeadlessAblakok {
-  explicit THeadlessAblakok(TSzovegKezelo sorKezelo = {}, TSzovegKezelo uzenetKezelo = {})
-      : fo(std::move(uzenetKezelo)), naplo(std::move(sorKezelo)) {}
+  explicit THeadlessAblakok(TSzovegKezelo uzenetKezelo = {}) : fo(std::move(uzenetKezelo)) {}
+
+  TAblakok Ablakok() { return {fo, naplo, tennivalo, dolog, vendeg, ellenor}; }
 
   THeadlessFo fo;
   THeadlessNaplo naplo;

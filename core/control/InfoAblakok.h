@@ -72,6 +72,14 @@ struct TEllenorKep {
   friend bool operator==(const TEllenorKep&, const TEllenorKep&) = default;
 };
 
+// What the inspector's window shows: his name, place and mood as last
+// written, and the findings of his last inspection.
+struct TEllenorAblakKep {
+  std::string nev, holvan, hangulat, talalt, csinal;
+
+  friend bool operator==(const TEllenorAblakKep&, const TEllenorAblakKep&) = default;
+};
+
 // What each info window shows of its object.
 TTennivaloKep TennivaloKep(const TTennivalo& tennivalo);
 TDologKep DologKep(const TDolog& dolog);

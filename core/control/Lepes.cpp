@@ -395,7 +395,6 @@ void TLepes::EllenorErkezik() {
   ellenor.SetVegzett(false);
   FEllenorInfo.Ablak().Megjelenit();
   FEllenorInfo.FrissitEllenor(ellenor);
-  FFoNezet.FokuszVissza();
   FNaplo.AddEsemeny({"-E- >> Jónapot! Ugye maga a tulajdonos? ", ellenor.GetNev(),
                      " vagyok. A borozót jöttem ellenôrizni..."});
 }

@@ -11,7 +11,6 @@
 #include "core/model/Eredmenyek.h"
 
 class TBeallitasTar;
-class IFoNezet;
 class TEllenorInfo;
 class TEsemenyNaplo;
 class THely;
@@ -47,9 +46,9 @@ class TLepes {
 public:
   // Made at every step, so kept where the step can inline it.
   TLepes(TVilag& vilag, TEsemenyNaplo& naplo, const TIdotartamok& idotartamok, TRandom& random,
-         TEllenorInfo& ellenorInfo, IFoNezet& foNezet, TStatisztika& statisztika)
+         TEllenorInfo& ellenorInfo, TStatisztika& statisztika)
       : FVilag(vilag), FNaplo(naplo), FIdotartamok(idotartamok), FRandom(random),
-        FEllenorInfo(ellenorInfo), FFoNezet(foNezet), FStatisztika(statisztika) {}
+        FEllenorInfo(ellenorInfo), FStatisztika(statisztika) {}
 
   void VinkorFazis(int lepesDobas); // the roll G drawn at the step's start
   void VendegFazis();
@@ -82,6 +81,5 @@ private:
   const TIdotartamok& FIdotartamok;
   TRandom& FRandom;
   TEllenorInfo& FEllenorInfo;
-  IFoNezet& FFoNezet;
   TStatisztika& FStatisztika;
 };

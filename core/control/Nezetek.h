@@ -1,7 +1,7 @@
 #pragma once
 
-// What the simulation control shows, as small interfaces that the main window
-// implements (and headless stand-ins for the runner and the tests).
+// What the simulation control shows, as small interfaces that the control's
+// headless stand-ins implement; a front-end reads what they keep.
 
 #include <string>
 #include <vector>
@@ -31,9 +31,7 @@ public:
   // Switches the commands to the running or the idle state; running puts the
   // keyboard focus on "Léptet".
   virtual void ParancsAllapot(bool fut) = 0;
-  virtual void FokuszVissza() = 0;       // input focus back to the main window
-  virtual void BeallitasokModalis() = 0; // the settings dialog, until it closes
-  virtual void Bezar() = 0;              // closes the main window, ending the program
+  virtual void Bezar() = 0; // closes the main window, ending the program
 };
 
 // The event log's view. Rows mirror the log's lines.
@@ -44,4 +42,19 @@ public:
   virtual void ElsoTorol() = 0; // removes the oldest row
   virtual void Torol() = 0;
   virtual void SetFelsoSor(int sor) = 0; // 0-based row shown at the top
+};
+
+class ITennivaloAblak;
+class IDologAblak;
+class IVendegAblak;
+class IEllenorAblak;
+
+// The views a game control shows itself in.
+struct TAblakok {
+  IFoNezet& fo;
+  INaploNezet& naplo;
+  ITennivaloAblak& tennivalo;
+  IDologAblak& dolog;
+  IVendegAblak& vendeg;
+  IEllenorAblak& ellenor;
 };

@@ -62,10 +62,17 @@ TSzimulacio::TSzimulacio(TRandom& random, TAblakok ablakok)
     : FRandom(random), FFo(ablakok.fo), FNaplo(ablakok.naplo), FTennivaloInfo(ablakok.tennivalo),
       FDologInfo(ablakok.dolog), FVendegInfo(ablakok.vendeg), FEllenorInfo(ablakok.ellenor) {}
 
-// The game's copy of its settings, and what it reads of them once.
-void TSzimulacio::Atvesz(const TBeallitasTar& beallitasok) {
-  FJatekBeallitasok = beallitasok;
-  FNaplo.SetMod(beallitasok.NaploMod());
+// What a game reads of its settings once, besides the log's mode.
+void TSzimulacio::Atvesz() {
+  FPanelForras.SetVilag(FVilag.get(), FBeallitasok.Szoveg(TBeallitasKulcs::VSzam));
+  FIdotartamok = Idotartamok(FBeallitasok);
+}
+
+bool TSzimulacio::SetBeallitasok(const TBeallitasTar& beallitasok) {
+  if (Fut())
+    return false;
+  FBeallitasok = beallitasok;
+  return true;
 }
 
 TSzimulacio::~TSzimulacio() = default;
@@ -89,7 +96,7 @@ void TSzimulacio::Elindit() {
   FVendegInfo.Urit();
   FDologInfo.Urit();
   FNaplo.Torol();
-  Atvesz(FBeallitasok);
+  FNaplo.SetMod(FBeallitasok.NaploMod());
   FStatisztika = {};
   try {
     FVilag = Epit();
@@ -99,11 +106,13 @@ void TSzimulacio::Elindit() {
     FFo.Uzenet(hiba.what());
     return;
   }
-  FPanelForras.SetVilag(FVilag.get(), FJatekBeallitasok.Szoveg(TBeallitasKulcs::VSzam));
-  FIdotartamok = Idotartamok(FJatekBeallitasok);
+  Atvesz();
   if (FFigyelo)
     FFigyelo->Indult(*FVilag, FStatisztika);
   Frissit();
+  // The panes show the world as this refresh found it, before the first
+  // inventory below queues its tasks, until the first step refreshes them.
+  FPanelForras.Panelek();
   FFo.ParancsAllapot(true);
   FNaplo.AddEsemeny({"-B- >> Üdvözlöm! ", FVilag->gVinkor->GetNev(), " vagyok, az Ön vinkorja..."});
   FNaplo.AddEsemeny("-B- >> Lássunk hát munkához!");
@@ -112,25 +121,24 @@ void TSzimulacio::Elindit() {
 
 // Builds a new world from the game's settings, reading each when it is needed.
 std::unique_ptr<TVilag> TSzimulacio::Epit() const {
-  auto vilag = VilagEpit({FJatekBeallitasok.Szoveg(TBeallitasKulcs::BNev),
-                          FJatekBeallitasok.Szoveg(TBeallitasKulcs::UNev),
-                          FJatekBeallitasok.Szoveg(TBeallitasKulcs::SzNev),
-                          FJatekBeallitasok.Szoveg(TBeallitasKulcs::PNev),
-                          FJatekBeallitasok.Szoveg(TBeallitasKulcs::ENev)});
+  auto vilag = VilagEpit(
+      {FBeallitasok.Szoveg(TBeallitasKulcs::BNev), FBeallitasok.Szoveg(TBeallitasKulcs::UNev),
+       FBeallitasok.Szoveg(TBeallitasKulcs::SzNev), FBeallitasok.Szoveg(TBeallitasKulcs::PNev),
+       FBeallitasok.Szoveg(TBeallitasKulcs::ENev)});
   for (const char* nev : cVendegNevek)
     vilag->gVendegek.push_back(std::make_unique<TVendeg>(nev, *vilag->gSeholsem));
   Kever(vilag->gVendegek);
-  const int vendegSzam = Szam(FJatekBeallitasok, TBeallitasKulcs::VSzam);
+  const int vendegSzam = Szam(FBeallitasok, TBeallitasKulcs::VSzam);
   Vag(vilag->gVendegek, vendegSzam);
   for (int i = 0; i < vendegSzam; ++i) {
-    const int penz = Szam(FJatekBeallitasok, TBeallitasKulcs::VPenz);
+    const int penz = Szam(FBeallitasok, TBeallitasKulcs::VPenz);
     if (i >= static_cast<int>(vilag->gVendegek.size()))
       throw IndexHiba(i);
     vilag->gVendegek[static_cast<std::size_t>(i)]->SetPenz(penz);
   }
   vilag->gVinkor->Megy(*vilag->gUzlet);
-  vilag->gVinkor->SetPenz(Szam(FJatekBeallitasok, TBeallitasKulcs::BPenz));
-  vilag->gEllenor->SetHangulat(FJatekBeallitasok.Szoveg(TBeallitasKulcs::EHangulat));
+  vilag->gVinkor->SetPenz(Szam(FBeallitasok, TBeallitasKulcs::BPenz));
+  vilag->gEllenor->SetHangulat(FBeallitasok.Szoveg(TBeallitasKulcs::EHangulat));
   KeszletFeltolt(*vilag);
   return vilag;
 }
@@ -147,20 +155,20 @@ void TSzimulacio::Kever(std::vector<TSajat<TVendeg>>& vendegek) const {
 }
 
 void TSzimulacio::Leptet() {
-  if (!Fut())
+  if (!Fut() || FVegeFuggo)
     return;
   SetAllandoStatusz(cLeptetes);
   FNaplo.AddEsemeny(" ");
   FRandom.Randomize();
   const int lepesDobas = FRandom.Random(100);
-  TLepes lepes(*FVilag, FNaplo, FIdotartamok, FRandom, FEllenorInfo, FFo, FStatisztika);
+  TLepes lepes(*FVilag, FNaplo, FIdotartamok, FRandom, FEllenorInfo, FStatisztika);
   lepes.VinkorFazis(lepesDobas);
   if (FVilag->gVinkor->GetPenz() >= cJatekVegePenz) {
     if (FFigyelo)
       FFigyelo->Lepett(*FVilag, FStatisztika);
+    FVegeFuggo = true;
     FFo.Uzenet("JÓÓÓMI?! Addig nyomtad az entert amíg a vinkor meg nem gazdagodott. Próbáld ki "
                "a programot más beállításokkal is... Ennek a játéknak most vége!");
-    Leallit();
     return;
   }
   lepes.VendegFazis();
@@ -175,8 +183,15 @@ void TSzimulacio::Leptet() {
   SetAllandoStatusz(cFolyamatban);
 }
 
+void TSzimulacio::UzenetUtan() {
+  if (!FVegeFuggo)
+    return;
+  FVegeFuggo = false;
+  Leallit();
+}
+
 void TSzimulacio::Leallit() {
-  if (!Fut())
+  if (!Fut() || FVegeFuggo)
     return;
   InfoAblakokBezar();
   FNaplo.AddEsemeny("-B- >> Borban az igazság! Viszlát!");
@@ -203,12 +218,11 @@ void TSzimulacio::Folytat(const TBeallitasTar& beallitasok, std::unique_ptr<TVil
     return;
   InfoAblakokBezar();
   FBeallitasok = beallitasok;
-  Atvesz(beallitasok);
+  FNaplo.SetMod(FBeallitasok.NaploMod());
   FNaplo.Visszaallit(naplo);
   FStatisztika = statisztika;
   FVilag = std::move(vilag);
-  FPanelForras.SetVilag(FVilag.get(), FJatekBeallitasok.Szoveg(TBeallitasKulcs::VSzam));
-  FIdotartamok = Idotartamok(FJatekBeallitasok);
+  Atvesz();
   // The resumed game is recorded from where it was saved.
   if (FFigyelo)
     FFigyelo->Indult(*FVilag, FStatisztika);
@@ -224,11 +238,15 @@ void TSzimulacio::Kilep() {
   FFo.Bezar();
 }
 
-void TSzimulacio::Beallitasok() {
+void TSzimulacio::BeallitasokNyit() {
   if (Fut())
     return;
   SetStatusz("Beállítások...");
-  FFo.BeallitasokModalis();
+}
+
+void TSzimulacio::BeallitasokBezart(const TBeallitasTar& beallitasok) {
+  if (!SetBeallitasok(beallitasok))
+    return;
   SetAllandoStatusz(cLeallitva);
 }
 

@@ -25,28 +25,21 @@ class TRandom;
 // The game ends when the winemaker's money reaches this.
 inline constexpr int cJatekVegePenz = 500000;
 
-struct TAblakok {
-  IFoNezet& fo;
-  INaploNezet& naplo;
-  ITennivaloAblak& tennivalo;
-  IDologAblak& dolog;
-  IVendegAblak& vendeg;
-  IEllenorAblak& ellenor;
-};
-
 class TSzimulacio {
 public:
   TSzimulacio(TRandom& random, TAblakok ablakok);
   ~TSzimulacio();
 
   // The settings the next Start takes, as the settings dialog hands them
-  // over; a game keeps the copy it started or resumed with.
-  void SetBeallitasok(const TBeallitasTar& beallitasok) { FBeallitasok = beallitasok; }
+  // over, and a running game's: they cannot change while it runs, so they
+  // are refused then (false).
+  bool SetBeallitasok(const TBeallitasTar& beallitasok);
   const TBeallitasTar& GetBeallitasok() const { return FBeallitasok; }
-  // The current or last game's settings.
-  const TBeallitasTar& JatekBeallitasok() const { return FJatekBeallitasok; }
 
   bool Fut() const { return FVilag != nullptr; }
+  // The step that made the winemaker rich has shown its message; Stop runs
+  // once the message is answered (UzenetUtan), as it would after a modal box.
+  bool VegeFuggo() const { return FVegeFuggo; }
   const TVilag* Vilag() const { return FVilag.get(); }
   TVilag* Vilag() { return FVilag.get(); }
   const TEsemenyNaplo& Naplo() const { return FNaplo; }
@@ -68,12 +61,17 @@ public:
   void SetNezetlen(bool nezetlen) { FNezetlen = nezetlen; }
 
   // The commands. Each does nothing where its button is not offered: Start,
-  // Settings and Exit while idle, Step and Stop while a game runs.
+  // Settings and Exit while idle, Step and Stop while a game runs (and not
+  // while the game's end waits for its message to be answered).
   void Elindit();
   void Leptet();
   void Leallit();
   void Kilep();
-  void Beallitasok();
+  // The settings dialog opens, and closes handing over its settings.
+  void BeallitasokNyit();
+  void BeallitasokBezart(const TBeallitasTar& beallitasok);
+  // A message box was answered: the game goes on where it showed.
+  void UzenetUtan();
   // Resumes a saved game while none runs: its settings (which the next Start
   // takes too), world, log lines, counters and status as they were; the info
   // windows start closed. The step watcher is told of it as of a start.
@@ -93,7 +91,7 @@ public:
   void SetFigyelo(ILepesFigyelo* figyelo) { FFigyelo = figyelo; }
 
 private:
-  void Atvesz(const TBeallitasTar& beallitasok);
+  void Atvesz();
   std::unique_ptr<TVilag> Epit() const;
   void Kever(std::vector<TSajat<TVendeg>>& vendegek) const;
   void Frissit();
@@ -105,7 +103,6 @@ private:
   void Megmutat(IInfoAblak& ablak);
 
   TBeallitasTar FBeallitasok;
-  TBeallitasTar FJatekBeallitasok;
   TRandom& FRandom;
   IFoNezet& FFo;
   TEsemenyNaplo FNaplo;
@@ -116,6 +113,7 @@ private:
   std::string FStatuszTar = "Aktuális állapot"; // a status text given by others
   const std::string* FStatusz = &FStatuszTar;
   bool FNezetlen = false;
+  bool FVegeFuggo = false;
   TStatisztika FStatisztika;
   TPanelForras FPanelForras;
   TIdotartamok FIdotartamok;

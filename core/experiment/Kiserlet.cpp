@@ -1,8 +1,6 @@
 #include "core/experiment/Kiserlet.h"
 
-#include "core/control/HeadlessAblakok.h"
-#include "core/control/Szimulacio.h"
-#include "core/model/Random.h"
+#include "core/session/Munkamenet.h"
 
 namespace {
 
@@ -55,34 +53,30 @@ bool KombinacioBeallitasok(const TKiserlet& kiserlet, const TKombinacio& kombina
   return true;
 }
 
-TEredmeny Lejatszik(TSzimulacio& szimulacio, const THeadlessFo& fo, std::uint64_t maxLepes) {
+TEredmeny Lejatszik(TMunkamenet& menet, std::uint64_t maxLepes) {
   TEredmeny eredmeny;
-  szimulacio.Elindit();
-  if (!szimulacio.Fut()) {
-    eredmeny.hiba = fo.utolsoUzenet;
+  menet.Elindit();
+  if (!menet.Fut()) {
+    eredmeny.hiba = menet.Uzenet();
+    menet.UzenetNyugtaz();
     return eredmeny;
   }
-  while (eredmeny.lepes < maxLepes && szimulacio.Fut()) {
-    szimulacio.Leptet();
-    ++eredmeny.lepes;
-  }
-  eredmeny.vege = !szimulacio.Fut();
-  szimulacio.Leallit();
-  eredmeny.statisztika = szimulacio.Statisztika();
+  eredmeny.lepes = menet.LeptetTobb(maxLepes);
+  while (menet.VanUzenet())
+    menet.UzenetNyugtaz();
+  eredmeny.vege = !menet.Fut();
+  menet.Leallit();
+  eredmeny.statisztika = menet.Statisztika();
   return eredmeny;
 }
 
 TEredmeny CsendesJatek(const TBeallitasTar& beallitasok, std::uint64_t index,
                        const TKiserlet& kiserlet) {
   const std::uint64_t mag = kiserlet.elsoMag + index % kiserlet.jatekSzam;
-  TGeneratorRandom random(mag);
-  THeadlessAblakok a;
-  a.fo.panelekLatszanak = false;
-  TSzimulacio szimulacio(random, {a.fo, a.naplo, a.tennivalo, a.dolog, a.vendeg, a.ellenor});
-  szimulacio.SetBeallitasok(beallitasok);
-  szimulacio.SetNaploCsendes(true);
-  szimulacio.SetNezetlen(true);
-  TEredmeny eredmeny = Lejatszik(szimulacio, a.fo, kiserlet.maxLepes);
+  TMunkamenet menet(mag);
+  menet.SetBeallitasok(beallitasok);
+  menet.SetCsendes(true);
+  TEredmeny eredmeny = Lejatszik(menet, kiserlet.maxLepes);
   eredmeny.index = index;
   eredmeny.kombinacio = index / kiserlet.jatekSzam;
   eredmeny.mag = mag;

@@ -13,8 +13,7 @@
 #include "core/control/Statisztika.h"
 #include "core/settings/Beallitasok.h"
 
-class THeadlessFo;
-class TSzimulacio;
+class TMunkamenet;
 
 struct TValtozo {
   std::string nev; // a control name, as for a single setting
@@ -58,9 +57,8 @@ bool KombinacioBeallitasok(const TKiserlet& kiserlet, const TKombinacio& kombina
                            TBeallitasTar& beallitasok, std::string& hiba);
 
 // Presses Start, then Step until the game ends or `maxLepes` steps are
-// played, then Stop. `fo` is the simulation's main window, which receives a
-// refused Start's error text.
-TEredmeny Lejatszik(TSzimulacio& szimulacio, const THeadlessFo& fo, std::uint64_t maxLepes);
+// played, then Stop; every message box is answered.
+TEredmeny Lejatszik(TMunkamenet& menet, std::uint64_t maxLepes);
 
 // Plays game `index` of the experiment without views and with a quiet log.
 TEredmeny CsendesJatek(const TBeallitasTar& beallitasok, std::uint64_t index,

@@ -108,6 +108,16 @@ std::string SorHiba(std::string_view sor) {
   return {};
 }
 
+void TInvariansok::Kimenet(std::string& kimenet) {
+  for (std::size_t eleje = 0, vege; (vege = kimenet.find('\n', eleje)) != std::string::npos;
+       eleje = vege + 1) {
+    const std::string_view sor = std::string_view(kimenet).substr(eleje, vege - eleje);
+    if (!sor.starts_with("MSG: "))
+      SorJott(sor);
+  }
+  kimenet.clear();
+}
+
 void TInvariansok::SorJott(std::string_view sor) {
   if (FSorHiba.empty())
     FSorHiba = SorHiba(sor);

@@ -25,8 +25,11 @@ std::string SorHiba(std::string_view sor);
 
 class TInvariansok {
 public:
-  // Every line the log hands its view; wire it to the view's line handler.
+  // Every line the log hands its view.
   void SorJott(std::string_view sor);
+  // The lines gathered as the runner prints them ("\n"-ended), the message
+  // boxes' among them, which are no log lines; empties it.
+  void Kimenet(std::string& kimenet);
 
   // The first rule broken since the last call, or empty when all hold.
   // `mod` is the log mode the game runs with.

@@ -1,8 +1,10 @@
 #include "core/reader/Olvaso.h"
 
+#include "core/control/HeadlessAblakok.h"
 #include "core/control/Panelek.h"
 #include "core/control/Szimulacio.h"
 #include "core/model/Vilag.h"
+#include "core/session/Munkamenet.h"
 
 namespace {
 
@@ -12,9 +14,30 @@ bool Benne(int index, std::size_t meret) {
 
 } // namespace
 
+TOlvaso::TOlvaso(const TMunkamenet& menet)
+    : FMenet(menet), FSzimulacio(menet.Szimulacio()), FAblakok(menet.Ablakok()),
+      FSorozat(menet.Sorozat()) {}
+
 bool TOlvaso::Fut() const { return FSzimulacio.Fut(); }
 
-std::string TOlvaso::Statusz() const { return FSzimulacio.Statusz(); }
+std::string TOlvaso::Statusz() const {
+  return FMenet.Folyamatos() ? "Folyamatos léptetés..." : FSzimulacio.Statusz();
+}
+
+bool TOlvaso::Folyamatos() const { return FMenet.Folyamatos(); }
+
+TValtozatok TOlvaso::Valtozatok() const {
+  const THeadlessAblakok& a = FAblakok;
+  return {a.naplo.valtozat, a.fo.panelValtozat,
+          a.tennivalo.valtozat + a.dolog.valtozat + a.vendeg.valtozat + a.ellenor.valtozat,
+          SorozatValtozat()};
+}
+
+int TOlvaso::NaploFelso() const { return FAblakok.naplo.felsoSor; }
+
+std::uint64_t TOlvaso::NaploElvetett() const { return FAblakok.naplo.elvetett; }
+
+std::uint64_t TOlvaso::NaploTorlesek() const { return FAblakok.naplo.torlesek; }
 
 int TOlvaso::NaploSorSzam() const { return static_cast<int>(FSzimulacio.Naplo().Sorok().size()); }
 
@@ -98,10 +121,27 @@ TVendegKep TOlvaso::VendegAblak() const {
   return vilag ? FSzimulacio.VendegInfo().Kep(*vilag->gSeholsem) : TVendegKep{};
 }
 
-std::vector<TVodor> TOlvaso::Vodrok() const {
-  return FSorozat ? FSorozat->Vodrok() : std::vector<TVodor>();
+TEllenorAblakKep TOlvaso::EllenorAblak() const {
+  const THeadlessEllenor& e = FAblakok.ellenor;
+  return {e.nev, e.holvan, e.hangulat, e.talalt, e.csinal};
 }
 
-std::int64_t TOlvaso::VodorSzelesseg() const { return FSorozat ? FSorozat->Szelesseg() : 1; }
+bool TOlvaso::Latszik(TInfo info) const {
+  switch (info) {
+  case TInfo::Tennivalo:
+    return FAblakok.tennivalo.latszik;
+  case TInfo::Dolog:
+    return FAblakok.dolog.latszik;
+  case TInfo::Vendeg:
+    return FAblakok.vendeg.latszik;
+  case TInfo::Ellenor:
+    break;
+  }
+  return FAblakok.ellenor.latszik;
+}
 
-std::uint64_t TOlvaso::SorozatValtozat() const { return FSorozat ? FSorozat->Valtozat() : 0; }
+std::vector<TVodor> TOlvaso::Vodrok() const { return FSorozat.Vodrok(); }
+
+std::int64_t TOlvaso::VodorSzelesseg() const { return FSorozat.Szelesseg(); }
+
+std::uint64_t TOlvaso::SorozatValtozat() const { return FSorozat.Valtozat(); }

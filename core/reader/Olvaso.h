@@ -15,24 +15,47 @@
 #include "core/control/Nezetek.h"
 #include "core/series/VodrosSorozat.h"
 
+class TMunkamenet;
 class TSzimulacio;
+struct THeadlessAblakok;
 
 // The main window's four lists.
 enum class TLista { Tennivalok, Vendegek, Borok, Kellekek };
 
+// The four info windows.
+enum class TInfo { Tennivalo, Dolog, Vendeg, Ellenor };
+
+// Numbers that grow whenever what a front-end shows of them has changed:
+// it repaints a part only when its number moved since it last painted it.
+struct TValtozatok {
+  std::uint64_t naplo = 0;   // the log's lines or its top row
+  std::uint64_t panelek = 0; // the panes and the four lists
+  std::uint64_t ablakok = 0; // an info window's texts, or whether it shows
+  std::uint64_t sorozat = 0; // the chart's series
+
+  friend bool operator==(const TValtozatok&, const TValtozatok&) = default;
+};
+
 class TOlvaso {
 public:
-  // Both must outlive the reader; without a series the chart's is empty.
-  TOlvaso(const TSzimulacio& szimulacio, const TVodrosSorozat& sorozat)
-      : FSzimulacio(szimulacio), FSorozat(&sorozat) {}
-  explicit TOlvaso(const TSzimulacio& szimulacio) : FSzimulacio(szimulacio) {}
+  // The session must outlive the reader.
+  explicit TOlvaso(const TMunkamenet& menet);
 
   bool Fut() const;
   std::string Statusz() const; // status panel 0
+  TValtozatok Valtozatok() const;
 
   // The log's kept lines, oldest first; an index outside gives "".
   int NaploSorSzam() const;
   std::string NaploSor(int index) const;
+  // The line the desktop's list shows at its top: it scrolls to keep the
+  // newest lines in sight.
+  int NaploFelso() const;
+  // Where a line stays, for a view that marks one: line i of the log is
+  // line NaploElvetett() + i since the log was last emptied, which was the
+  // NaploTorlesek()-th time.
+  std::uint64_t NaploElvetett() const;
+  std::uint64_t NaploTorlesek() const;
 
   // The panes' values; empty while no game runs.
   TPanelek Panelek() const;
@@ -51,10 +74,16 @@ public:
   TEllenorKep EllenorInfo() const;
 
   // The info windows' texts: of the objects the last presses chose, as the
-  // game follows them; empty once the window has been emptied.
+  // game follows them; empty once the window has been emptied. Whether a
+  // window shows, and the inspector's window as last written.
   TTennivaloKep TennivaloAblak() const;
   TDologKep DologAblak() const;
   TVendegKep VendegAblak() const;
+  TEllenorAblakKep EllenorAblak() const;
+  bool Latszik(TInfo info) const;
+
+  // Whether continuous stepping is on (the status bar says so meanwhile).
+  bool Folyamatos() const;
 
   // The chart's buckets, the steps a full bucket covers, and a number that
   // grows at every change of the series.
@@ -65,6 +94,8 @@ public:
 private:
   const std::vector<std::string>& Lista(TLista lista) const;
 
+  const TMunkamenet& FMenet;
   const TSzimulacio& FSzimulacio;
-  const TVodrosSorozat* FSorozat = nullptr; // not owned
+  const THeadlessAblakok& FAblakok;
+  const TVodrosSorozat& FSorozat;
 };

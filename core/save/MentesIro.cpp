@@ -111,7 +111,7 @@ std::string MentesSzoveg(const TSzimulacio& szimulacio,
     naplo.push_back(sor);
   const ordered_json json{{"formatum", std::string(cMentesFormatum)},
                           {"verzio", cMentesVerzio},
-                          {"beallitasok", Beallitasok(szimulacio.JatekBeallitasok())},
+                          {"beallitasok", Beallitasok(szimulacio.GetBeallitasok())},
                           {"veletlen", Veletlen(veletlen)},
                           {"statusz", szimulacio.Statusz()},
                           {"statisztika", Statisztika(szimulacio.Statisztika())},

@@ -16,23 +16,6 @@
 // The settings' key for the selected log mode radio button.
 inline constexpr const char* cNaploModKulcs = "naploMod";
 
-inline constexpr std::array<std::pair<std::string_view, TNaploMod>, 3> cNaploModok{
-    {{"rbOldal", nmOldal}, {"rbSzaz", nmSzaz}, {"rbOsszes", nmOsszes}}};
-
-inline std::string_view NaploModNev(TNaploMod mod) {
-  for (const auto& [nev, m] : cNaploModok)
-    if (m == mod)
-      return nev;
-  return cNaploModok[0].first;
-}
-
-inline std::optional<TNaploMod> NaploModNevbol(std::string_view nev) {
-  for (const auto& [n, mod] : cNaploModok)
-    if (n == nev)
-      return mod;
-  return std::nullopt;
-}
-
 inline constexpr std::array<std::pair<const char*, std::int64_t TStatisztika::*>, 8>
     cStatisztikaMezok{{
         {"ellenorLatogatas", &TStatisztika::ellenorLatogatas},

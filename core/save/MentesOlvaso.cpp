@@ -342,8 +342,8 @@ void Beallitasok(TMentettJatek& jatek, const TMezo& mezo) {
   for (std::size_t i = 0; i < cBeallitasok.size(); ++i)
     jatek.beallitasok[i] = mezo[std::string(cBeallitasok[i].nev).c_str()].Szoveg();
   const TMezo mod = mezo[cNaploModKulcs];
-  jatek.naploMod = *NaploModNevbol(mod.Egyike(std::array<std::string_view, 3>{
-      cNaploModok[0].first, cNaploModok[1].first, cNaploModok[2].first}));
+  jatek.naploMod = *NaploModNevrol(mod.Egyike(
+      std::array<std::string_view, 3>{cNaploModok[0].nev, cNaploModok[1].nev, cNaploModok[2].nev}));
 }
 
 TGeneratorRandom::TAllapot Veletlen(const TMezo& mezo) {

@@ -10,8 +10,22 @@
 #include <string>
 #include <string_view>
 
+#include "core/settings/SetupSzabalyok.h"
+
 // How many event lines the log keeps.
 enum TNaploMod { nmOldal, nmSzaz, nmOsszes };
+
+// The log modes by the settings dialog's radio buttons, as settings and
+// saved games name them.
+struct TNaploModNev {
+  std::string_view nev;
+  TNaploMod mod;
+};
+inline constexpr std::array<TNaploModNev, 3> cNaploModok{
+    {{"rbOldal", nmOldal}, {"rbSzaz", nmSzaz}, {"rbOsszes", nmOsszes}}};
+
+std::optional<TNaploMod> NaploModNevrol(std::string_view nev);
+std::string_view NaploModNev(TNaploMod mod);
 
 enum class TMezoFajta { Nev, Penz, Jegy, Hangulat };
 
@@ -66,6 +80,9 @@ std::optional<TBeallitasKulcs> BeallitasKulcs(std::string_view nev);
 
 // The text a field keeps once it is left, by the field's kind.
 std::string KilepesUtan(TMezoFajta fajta, std::string_view szoveg);
+// What a character typed into a field of that kind does (`hossz`: the
+// field's length in characters before the key).
+TBillentyuDontes MezoBillentyu(TMezoFajta fajta, std::size_t hossz, char32_t kar);
 
 // The settings, starting at the defaults.
 class TBeallitasTar {

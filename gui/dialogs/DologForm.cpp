@@ -6,7 +6,7 @@
 #include "gui/look/Megjelenes.h"
 
 TThingForm::TThingForm(QWidget* parent)
-    : TInfoAblakForm("ThingForm", "Bor/Kellék Infó", {677, 195}, {225, 196}, false, parent) {
+    : TInfoForm("ThingForm", "Bor/Kellék Infó", {677, 195}, {225, 196}, false, parent) {
   Keret({8, 8, 209, 153});
   Cim("StaticText1", "Bor/Kellék Infó", {56, 0, 127, 24});
   Szoveg("StaticText2", "Neve:", {16, 34, 45, 20}, "Bor/Kellék elnevezése")

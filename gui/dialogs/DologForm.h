@@ -7,12 +7,12 @@
 
 class QLineEdit;
 
-class TThingForm final : public TInfoAblakForm<IDologAblak> {
+class TThingForm final : public TInfoForm {
   Q_OBJECT
 public:
   explicit TThingForm(QWidget* parent = nullptr);
 
-  void Kiir(const TDologKep& kep) override;
+  void Kiir(const TDologKep& kep);
 
 private:
   QLineEdit* ebNev = nullptr;

@@ -6,7 +6,7 @@
 #include <QShowEvent>
 
 TAuditForm::TAuditForm(QWidget* parent)
-    : TInfoAblakForm("AuditForm", "Ellenôrzés Infó", {442, 383}, {225, 240}, true, parent) {
+    : TInfoForm("AuditForm", "Ellenôrzés Infó", {442, 383}, {225, 240}, true, parent) {
   Keret({8, 8, 209, 193});
   Cim("Label1", "Ellenôrzés Infó", {48, 0, 126, 20});
   Szoveg("StaticText1", "Ellenôr neve:", {16, 32, 66, 17}, "Ellenőr elnevezése");
@@ -23,24 +23,12 @@ TAuditForm::TAuditForm(QWidget* parent)
   Gomb({8, 208, 209, 25}, "Ellenőr információs ablak bezárása");
 }
 
-// Shown after a menu has closed, it keeps the findings the visit has
-// written meanwhile: they went when it was asked to show.
-void TAuditForm::Megjelenit() {
-  if (!Latszik() && QApplication::activePopupWidget())
-    FormShow();
-  Mutat();
-}
-
-void TAuditForm::SetEllenor(const std::string& nev, const std::string& holvan,
-                            const std::string& hangulat) {
-  ebENev->setText(QString::fromStdString(nev));
-  ebEHolvan->setText(QString::fromStdString(holvan));
-  ebEHangulat->setText(QString::fromStdString(hangulat));
-}
-
-void TAuditForm::SetEredmeny(const std::string& talalt, const std::string& csinal) {
-  ebETalalt->setText(QString::fromStdString(talalt));
-  ebECsinal->setText(QString::fromStdString(csinal));
+void TAuditForm::Kiir(const TEllenorAblakKep& kep) {
+  ebENev->setText(QString::fromStdString(kep.nev));
+  ebEHolvan->setText(QString::fromStdString(kep.holvan));
+  ebEHangulat->setText(QString::fromStdString(kep.hangulat));
+  ebETalalt->setText(QString::fromStdString(kep.talalt));
+  ebECsinal->setText(QString::fromStdString(kep.csinal));
 }
 
 void TAuditForm::FormShow() {

@@ -8,15 +8,12 @@
 
 class QLineEdit;
 
-class TAuditForm final : public TInfoAblakForm<IEllenorAblak> {
+class TAuditForm final : public TInfoForm {
   Q_OBJECT
 public:
   explicit TAuditForm(QWidget* parent = nullptr);
 
-  void Megjelenit() override;
-  void SetEllenor(const std::string& nev, const std::string& holvan,
-                  const std::string& hangulat) override;
-  void SetEredmeny(const std::string& talalt, const std::string& csinal) override;
+  void Kiir(const TEllenorAblakKep& kep);
 
   void FormShow(); // each time the window appears: the last findings go
 

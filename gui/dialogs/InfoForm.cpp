@@ -1,6 +1,7 @@
 #include "gui/dialogs/InfoForm.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
@@ -42,7 +43,17 @@ TInfoForm::TInfoForm(const char* nev, const QString& felirat, QPoint hely, QSize
     setFixedSize(kliens);
 }
 
-void TInfoForm::Button1Click() { Elrejt(); }
+void TInfoForm::Button1Click() {
+  Elrejt();
+  emit Bezarva();
+}
+
+void TInfoForm::Megjelenit(bool latszik) {
+  if (latszik && !Lathato())
+    Mutat();
+  else if (!latszik && Lathato())
+    Elrejt();
+}
 
 void TInfoForm::Mutat() {
   if (!isVisible())
@@ -56,7 +67,7 @@ void TInfoForm::Elrejt() {
   if (FMenu)
     FMenu->removeEventFilter(this);
   FMenu = nullptr;
-  close();
+  hide();
 }
 
 void TInfoForm::MenuVar(QWidget& menu) {
@@ -86,9 +97,15 @@ bool TInfoForm::eventFilter(QObject* cel, QEvent* esemeny) {
 
 void TInfoForm::keyPressEvent(QKeyEvent* esemeny) {
   if (esemeny->key() == Qt::Key_Escape)
-    Elrejt();
+    Button1Click();
   else
     QWidget::keyPressEvent(esemeny);
+}
+
+// The close box hides it as "Bezár" does.
+void TInfoForm::closeEvent(QCloseEvent* esemeny) {
+  QWidget::closeEvent(esemeny);
+  emit Bezarva();
 }
 
 QLabel* TInfoForm::Cim(const char* nev, const QString& szoveg, QRect hely) {

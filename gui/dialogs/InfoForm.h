@@ -2,8 +2,10 @@
 
 // What the four info windows share: a small top-level window laid out at
 // fixed client coordinates, with a bold title over a raised frame, value
-// fields that read as plain text and a "Bezár" button (or Escape) that only
-// hides it. It never takes the keyboard from the main window by appearing.
+// fields that read as plain text and a "Bezár" button (or Escape, or the
+// close box) that only hides it and says so. It never takes the keyboard
+// from the main window by appearing; the main window shows and hides it as
+// the game says.
 
 #include <QPointer>
 #include <QWidget>
@@ -22,16 +24,20 @@ public:
 
   void Button1Click(); // hides the window; what it shows is kept
 
-protected:
-  // Shows it (non-modal) and brings it to the front. A window appearing
-  // closes any open menu, so while one is open it appears once the menu
-  // has closed, and counts as shown until then.
-  void Mutat();
-  void Elrejt();
+  // Shows it (non-modal, brought to the front) or hides it. A window
+  // appearing closes any open menu, so while one is open it appears once
+  // the menu has closed, and counts as shown until then.
+  void Megjelenit(bool latszik);
   bool Lathato() const { return isVisible() || FMenu; }
+
+signals:
+  void Bezarva(); // the user closed it
+
+protected:
   bool MenuUtan() const { return FMenuUtan; } // appearing after a menu
 
   void keyPressEvent(QKeyEvent* esemeny) override;
+  void closeEvent(QCloseEvent* esemeny) override;
   bool eventFilter(QObject* cel, QEvent* esemeny) override;
 
   QLabel* Cim(const char* nev, const QString& szoveg, QRect hely);
@@ -41,19 +47,10 @@ protected:
   QPushButton* Gomb(QRect hely, const QString& tipp);
 
 private:
+  void Mutat();
+  void Elrejt();
   void MenuVar(QWidget& menu);
 
   QPointer<QWidget> FMenu; // the open menu the window waits for
   bool FMenuUtan = false;
-};
-
-// An info window implementing its view interface `IAblak`: the step shows it
-// like a press does, and it is visible as long as it is on screen.
-template <class IAblak> class TInfoAblakForm : public TInfoForm, public IAblak {
-public:
-  using TInfoForm::TInfoForm;
-
-  void Megjelenit() override { Mutat(); }
-  void Bezar() override { Elrejt(); }
-  bool Latszik() const override { return Lathato(); }
 };

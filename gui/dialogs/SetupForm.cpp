@@ -81,8 +81,6 @@ constexpr TGomb cBtnOk{"BtnOk", {392, 248, 177, 33}, "Rendben", "Beállítások 
 
 const char* const cHangulatok[] = {cJokedvu, cHetkoznapi, cRosszkedvu};
 
-QString Q(const char* szoveg) { return QString::fromUtf8(szoveg); }
-
 QLabel* Cimke(QWidget& szulo, const char* szoveg, QPoint hely, const QFont& betu) {
   auto* cimke = new QLabel(Q(szoveg), &szulo);
   cimke->setTextFormat(Qt::PlainText);

@@ -7,7 +7,7 @@
 #include "gui/look/Megjelenes.h"
 
 TDoitForm::TDoitForm(QWidget* parent)
-    : TInfoAblakForm("DoitForm", "Tennivaló Infó", {917, 500}, {225, 271}, false, parent) {
+    : TInfoForm("DoitForm", "Tennivaló Infó", {917, 500}, {225, 271}, false, parent) {
   FormCreate();
 }
 
@@ -58,13 +58,6 @@ void TDoitForm::Kiir(const TTennivaloKep& kep) {
     auto* elem = new QListWidgetItem(QString::fromStdString(sor), lbLista);
     elem->setSizeHint({0, cSorMagassag});
   }
-}
-
-void TDoitForm::MezokUrit() {
-  ebNev->clear();
-  ebIdo->clear();
-  ebVendeg->clear();
-  lbLista->clear();
 }
 
 // The meta-object code joins this file, so Qt is parsed once per library.

@@ -10,13 +10,12 @@ class QLabel;
 class QLineEdit;
 class QListWidget;
 
-class TDoitForm final : public TInfoAblakForm<ITennivaloAblak> {
+class TDoitForm final : public TInfoForm {
   Q_OBJECT
 public:
   explicit TDoitForm(QWidget* parent = nullptr);
 
-  void Kiir(const TTennivaloKep& kep) override;
-  void MezokUrit() override;
+  void Kiir(const TTennivaloKep& kep);
 
 private:
   void FormCreate(); // builds the controls; no task is shown yet

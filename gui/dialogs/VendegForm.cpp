@@ -6,7 +6,7 @@
 #include "gui/look/Megjelenes.h"
 
 TGuestForm::TGuestForm(QWidget* parent)
-    : TInfoAblakForm("GuestForm", "Vendég Infó", {798, 512}, {225, 229}, false, parent) {
+    : TInfoForm("GuestForm", "Vendég Infó", {798, 512}, {225, 229}, false, parent) {
   Keret({8, 8, 209, 185});
   Cim("StaticText1", "Vendég Infó", {64, 0, 102, 24});
   Szoveg("StaticText2", "Neve:", {16, 28, 45, 20}, "Vendég elnevezése")->setFont(Betu(13, true));

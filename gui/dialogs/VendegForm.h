@@ -7,12 +7,12 @@
 
 class QLineEdit;
 
-class TGuestForm final : public TInfoAblakForm<IVendegAblak> {
+class TGuestForm final : public TInfoForm {
   Q_OBJECT
 public:
   explicit TGuestForm(QWidget* parent = nullptr);
 
-  void Kiir(const TVendegKep& kep) override;
+  void Kiir(const TVendegKep& kep);
 
 private:
   QLineEdit* ebNev = nullptr;

@@ -6,9 +6,15 @@
 
 #include <QColor>
 #include <QFont>
+#include <QString>
+#include <string>
 
 class QAbstractScrollArea;
 class QWidget;
+
+// The windows' texts are UTF-8 in the code, as in the core.
+inline QString Q(const char* szoveg) { return QString::fromUtf8(szoveg); }
+inline QString Q(const std::string& szoveg) { return QString::fromStdString(szoveg); }
 
 // `magassag` is the designed height in pixels (11 or 13).
 QFont Betu(int magassag, bool felkover = false);

@@ -7,8 +7,6 @@
 #include <QMenu>
 #include <QSignalBlocker>
 
-#include "gui/main/Halasztas.h"
-
 namespace {
 
 struct TSebessegLeiras {
@@ -29,8 +27,9 @@ constexpr qint64 cAdagNs = 10'000'000;
 
 } // namespace
 
-TFolyamatos::TFolyamatos(QWidget& foAblak, THalasztas& halasztas, std::function<void()> lepes)
-    : FHalasztas(halasztas), FLepes(std::move(lepes)) {
+TFolyamatos::TFolyamatos(QWidget& foAblak, std::function<bool()> lepes,
+                         std::function<void(bool)> allapot)
+    : FLepes(std::move(lepes)), FAllapot(std::move(allapot)) {
   connect(&FLepteto, &QTimer::timeout, this, &TFolyamatos::Utem);
   foAblak.installEventFilter(this);
 }
@@ -63,8 +62,8 @@ void TFolyamatos::Indit() {
     const QSignalBlocker csend(FKapcsolo);
     FKapcsolo->setChecked(true);
   }
-  FHalasztas.Be("Folyamatos léptetés...");
   FLepteto.start(cSebessegek[FSebesseg].idokoz);
+  FAllapot(true);
 }
 
 void TFolyamatos::Leallit() {
@@ -75,7 +74,7 @@ void TFolyamatos::Leallit() {
   if (!Fut())
     return;
   FLepteto.stop();
-  FHalasztas.Ki();
+  FAllapot(false);
 }
 
 void TFolyamatos::Engedelyez(bool szabad) {
@@ -104,11 +103,14 @@ bool TFolyamatos::eventFilter(QObject* objektum, QEvent* esemeny) {
 void TFolyamatos::Utem() {
   if (cSebessegek[FSebesseg].idokoz > 0) {
     FLepes();
-    return;
+  } else {
+    QElapsedTimer ora;
+    ora.start();
+    while (FLepes() && ora.nsecsElapsed() < cAdagNs) {
+    }
   }
-  QElapsedTimer ora;
-  ora.start();
-  do
-    FLepes();
-  while (Fut() && ora.nsecsElapsed() < cAdagNs);
+  emit Utemezve();
 }
+
+// The meta-object code joins this file, so Qt is parsed once per library.
+#include "moc_Folyamatos.cpp"

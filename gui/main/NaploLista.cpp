@@ -22,38 +22,25 @@ void TNaploLista::SetOlvaso(const TOlvaso& olvaso) {
   Frissit();
 }
 
-void TNaploLista::SorHozzaad(const std::string&) { Valtozott(); }
-
-// The selection stays on its line while older lines go.
-void TNaploLista::ElsoTorol() {
-  if (FKijelolt >= 0)
-    --FKijelolt;
-  Valtozott();
-}
-
-void TNaploLista::Torol() {
-  FKijelolt = -1;
-  Valtozott();
-}
-
-void TNaploLista::SetFelsoSor(int sor) {
-  if (FHalaszt)
-    FFelsoSor = sor;
-  else
-    verticalScrollBar()->setValue(sor);
-}
-
-void TNaploLista::Valtozott() {
-  if (!FHalaszt)
-    Frissit();
-}
-
+// After the log has changed the list shows the top row the log keeps in
+// sight; the user's scrolling stands until then. An emptied log drops the
+// selection.
 void TNaploLista::Frissit() {
   Tartomany();
-  if (FFelsoSor)
-    verticalScrollBar()->setValue(*FFelsoSor);
-  FFelsoSor.reset();
+  if (FOlvaso) {
+    if (FOlvaso->NaploTorlesek() != FTorlesek) {
+      FTorlesek = FOlvaso->NaploTorlesek();
+      FKijelolt.reset();
+    }
+    verticalScrollBar()->setValue(FOlvaso->NaploFelso());
+  }
   viewport()->update();
+}
+
+int TNaploLista::Kijelolt() const {
+  if (!FKijelolt || !FOlvaso || *FKijelolt < FOlvaso->NaploElvetett())
+    return -1;
+  return static_cast<int>(*FKijelolt - FOlvaso->NaploElvetett());
 }
 
 int TNaploLista::SorSzam() const { return FOlvaso ? FOlvaso->NaploSorSzam() : 0; }
@@ -79,7 +66,7 @@ void TNaploLista::paintEvent(QPaintEvent*) {
   const int utolso = std::min(SorSzam(), FelsoSor() + LathatoSorok() + 1);
   for (int i = FelsoSor(); i < utolso; ++i) {
     const QRect sor(0, (i - FelsoSor()) * cSorMagassag, szelesseg, cSorMagassag);
-    const bool kijelolt = i == FKijelolt;
+    const bool kijelolt = i == Kijelolt();
     if (kijelolt)
       festo.fillRect(sor, palette().highlight());
     festo.setPen(palette().color(kijelolt ? QPalette::HighlightedText : QPalette::Text));
@@ -94,8 +81,8 @@ void TNaploLista::resizeEvent(QResizeEvent* esemeny) {
 
 void TNaploLista::mousePressEvent(QMouseEvent* esemeny) {
   const int sor = FelsoSor() + esemeny->position().toPoint().y() / cSorMagassag;
-  if (sor < SorSzam()) {
-    FKijelolt = sor;
+  if (sor < SorSzam() && FOlvaso) {
+    FKijelolt = FOlvaso->NaploElvetett() + static_cast<std::uint64_t>(sor);
     viewport()->update();
   }
 }

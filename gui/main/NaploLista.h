@@ -2,31 +2,22 @@
 
 // The event log's list box: a view over the game's kept lines, which it reads
 // by index when it paints, so no line is kept twice and appending a line
-// costs the same after a few lines as after hundreds of thousands. The game
-// tells it of its changes; while drawing is deferred it only notes them, and
-// Frissit brings its rows and top row up to date.
+// costs the same after a few lines as after hundreds of thousands. Frissit
+// brings its rows and top row up to date after the log has changed.
 
 #include <QAbstractScrollArea>
+#include <cstdint>
 #include <optional>
-
-#include "core/control/Nezetek.h"
 
 class TOlvaso;
 
-class TNaploLista : public QAbstractScrollArea, public INaploNezet {
+class TNaploLista : public QAbstractScrollArea {
 public:
   explicit TNaploLista(QWidget* parent);
 
   // Where the lines are read; it must outlive the view. Without it the view
   // is empty.
   void SetOlvaso(const TOlvaso& olvaso);
-
-  void SorHozzaad(const std::string& sor) override;
-  void ElsoTorol() override;
-  void Torol() override;
-  void SetFelsoSor(int sor) override;
-
-  void Halaszt(bool be) { FHalaszt = be; }
   void Frissit();
 
   int SorSzam() const;
@@ -41,10 +32,11 @@ protected:
 
 private:
   void Tartomany();
-  void Valtozott();
+  int Kijelolt() const; // the row of the selected line; -1 for none
 
   const TOlvaso* FOlvaso = nullptr; // not owned
-  bool FHalaszt = false;
-  std::optional<int> FFelsoSor; // asked for while deferring
-  int FKijelolt = -1;           // the line selected by a click
+  // The line selected by a click, counted as the reader counts it, so it
+  // stays on its line while older lines go.
+  std::optional<std::uint64_t> FKijelolt;
+  std::uint64_t FTorlesek = 0;
 };

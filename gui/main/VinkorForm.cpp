@@ -4,7 +4,7 @@
 #include <QCloseEvent>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QFrame>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLayout>
@@ -13,233 +13,74 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QShortcut>
-#include <QStatusBar>
+#include <QTimer>
 #include <QWindow>
+#include <algorithm>
 
-#include "core/control/Szimulacio.h"
 #include "core/labels/Szovegek.h"
-#include "core/model/Random.h"
-#include "core/reader/Olvaso.h"
 #include "core/save/Mentes.h"
-#include "core/series/Felvevo.h"
+#include "core/session/Munkamenet.h"
 #include "gui/chart/GrafikonAblak.h"
+#include "gui/dialogs/DologForm.h"
+#include "gui/dialogs/EllenForm.h"
 #include "gui/dialogs/SetupForm.h"
+#include "gui/dialogs/TennivaloForm.h"
+#include "gui/dialogs/VendegForm.h"
 #include "gui/help/Sugo.h"
 #include "gui/look/Megjelenes.h"
 #include "gui/main/Elrendezes.h"
+#include "gui/main/FoAblakElemek.h"
 #include "gui/main/Folyamatos.h"
-#include "gui/main/Halasztas.h"
 #include "gui/main/ListaDoboz.h"
 #include "gui/main/NaploLista.h"
 #include "gui/main/TippFigyelo.h"
 
 namespace {
 
-struct TFelirat {
-  const char* nev;
-  QRect hely;
-  const char* szoveg;
-  const char* tipp;
-  int magassag;
-  bool felkover;
-};
-
-// Label1 and StaticText1 to StaticText14, greyed while no game runs.
-constexpr TFelirat cFeliratok[] = {
-    {"Label1", {192, 0, 86, 16}, "Események:", "", 13, true},
-    {"StaticText1", {16, 299, 52, 20}, "Vinkor", "", 13, true},
-    {"StaticText2", {190, 299, 39, 20}, "Üzlet", "", 13, true},
-    {"StaticText3", {16, 320, 33, 17}, "Neve:", "Vinkor elnevezése", 11, false},
-    {"StaticText4", {192, 320, 33, 17}, "Neve:", "Üzlet elnevezése", 11, false},
-    {"StaticText5", {16, 344, 44, 17}, "Hol van:", "Vinkor tartózkodási helye", 11, false},
-    {"StaticText6", {192, 344, 45, 17}, "Állapota:", "Üzlet nyitvatartása", 11, false},
-    {"StaticText7", {16, 368, 37, 17}, "Pénze:", "Vinkor vagyona", 11, false},
-    {"StaticText8",
-     {16, 392, 58, 17},
-     "Amit művel:",
-     "Amivel a vinkor éppen foglalkozik",
-     11,
-     false},
-    {"StaticText9", {192, 392, 47, 17}, "Férôhely:", "Üzlet ferőhelyeinek száma", 11, false},
-    {"StaticText10",
-     {336, 320, 56, 17},
-     "Vendégek:",
-     "Üzletben tartózkodó vendégek listája",
-     11,
-     false},
-    {"StaticText11",
-     {192, 424, 35, 17},
-     "Borok:",
-     "Üzletben található borok mennyisége",
-     11,
-     false},
-    {"StaticText12",
-     {336, 424, 48, 17},
-     "Kellékek:",
-     "Üzletben található kellékek mennyisége",
-     11,
-     false},
-    {"StaticText13", {16, 416, 60, 17}, "Tennivalók:", "Vinkor tennivalóinak listája", 11, false},
-    {"StaticText14", {192, 368, 42, 17}, "Ellenőr: ", "Van-e ellenőr az üzletben", 11, false},
-};
-
-// The value labels PanelekValtoztak fills, in the order of their members.
-constexpr TFelirat cErtekek[] = {
-    {"stBNev", {64, 320, 105, 17}, "", "Vinkor elnevezése", 11, false},
-    {"stBHolvan", {84, 344, 85, 17}, "", "Vinkor tartózkodási helye", 11, false},
-    {"stBPenz", {80, 368, 89, 17}, "", "Vinkor vagyona", 11, true},
-    {"stBCsinal", {80, 392, 89, 17}, "", "Amivel a vinkor éppen foglalkozik", 11, true},
-    {"stBLepes", {104, 408, 65, 17}, "", "A tennivaló még ennyi ideig tart", 11, false},
-    {"stUNev", {232, 320, 81, 17}, "", "Üzlet elnevezése", 11, false},
-    {"stUNyitva", {256, 344, 57, 17}, "", "Üzlet nyitvatartása", 11, true},
-    {"stEllenor", {248, 368, 65, 17}, "", "Van-e ellenőr az üzletben", 11, false},
-    {"stUvszam", {256, 392, 57, 17}, "", "Üzlet ferőhelyeinek száma", 11, false},
-};
-
-struct TGomb {
-  const char* nev;
-  QRect hely;
-  const char* felirat;
-  const char* tipp;
-  QColor szin;
-};
-
-const QColor cZold{0x00, 0x80, 0x00};
-const QColor cSotetkek{0x00, 0x00, 0x80};
-const QColor cPiros{0xFF, 0x00, 0x00};
-
-QString Q(const char* szoveg) { return QString::fromUtf8(szoveg); }
-QString Q(const std::string& szoveg) { return QString::fromStdString(szoveg); }
-
-QLabel* Felirat(QWidget& szulo, const TFelirat& leiras) {
-  auto* felirat = new QLabel(Q(leiras.szoveg), &szulo);
-  felirat->setObjectName(leiras.nev);
-  felirat->setTextFormat(Qt::PlainText);
-  felirat->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  felirat->setGeometry(leiras.hely);
-  felirat->setFont(Betu(leiras.magassag, leiras.felkover));
-  felirat->setToolTip(Q(leiras.tipp));
-  felirat->setAutoFillBackground(true);
-  return felirat;
-}
-
-QPushButton* Gomb(QWidget& szulo, const TGomb& leiras) {
-  auto* gomb = new QPushButton(Q(leiras.felirat), &szulo);
-  gomb->setObjectName(leiras.nev);
-  gomb->setGeometry(leiras.hely);
-  gomb->setToolTip(Q(leiras.tipp));
-  gomb->setFont(Betu(13, true));
-  QPalette paletta = gomb->palette();
-  paletta.setColor(QPalette::ButtonText, leiras.szin);
-  gomb->setPalette(paletta);
-  gomb->setAutoDefault(true); // Enter presses the focused button
-  return gomb;
-}
-
-void Keret(QWidget& szulo, const char* nev, QRect hely) {
-  auto* keret = new QFrame(&szulo);
-  keret->setObjectName(nev);
-  keret->setFrameStyle(QFrame::Box | QFrame::Raised);
-  keret->setGeometry(hely);
-}
-
 // The smallest chart worth placing beside the other windows rather than over them.
 constexpr TMeret cGrafikonLegkisebb{400, 300};
 
+// Repaints a second while stepping continuously: the screen's rate, but
+// never below 30.
+int Utemido() {
+  const QScreen* kepernyo = QGuiApplication::primaryScreen();
+  const double frekvencia = kepernyo ? kepernyo->refreshRate() : 0.0;
+  return static_cast<int>(1000.0 / std::clamp(frekvencia, 30.0, 240.0));
+}
+
 } // namespace
 
-TFoAblak::TFoAblak(QWidget* parent)
+TFoAblak::TFoAblak(TMunkamenet& menet, QWidget* parent)
     : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                               Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                              Qt::WindowCloseButtonHint) {
+                              Qt::WindowCloseButtonHint),
+      FMenet(menet), FOlvaso(menet) {
   setObjectName("FoAblak");
   setWindowTitle(Q("Vinkor - szimuláció"));
   setFont(Betu(11));
   auto* kliens = new QWidget(this);
   kliens->setFixedSize(489, 554);
   setCentralWidget(kliens);
-  // Frames first: every other control stands in front of them.
-  Keret(*kliens, "Bevel1", {8, 304, 169, 225});
-  Keret(*kliens, "Bevel2", {184, 304, 297, 225});
-  Feliratok(*kliens);
-  Listak(*kliens);
-  Gombok(*kliens);
+  FE = std::make_unique<TFoAblakElemek>(*kliens);
+  FE->lbEvents->SetOlvaso(FOlvaso);
+  connect(FE->BtnStart, &QPushButton::clicked, this, &TFoAblak::BtnStartClick);
+  connect(FE->BtnSetup, &QPushButton::clicked, this, &TFoAblak::BtnSetupClick);
+  connect(FE->BtnStep, &QPushButton::clicked, this, &TFoAblak::BtnStepClick);
+  connect(FE->BtnExit, &QPushButton::clicked, this, &TFoAblak::BtnExitClick);
+  connect(FE->BtnStop, &QPushButton::clicked, this, &TFoAblak::BtnStopClick);
+  connect(FE->lbTennivalok, &TListaDoboz::Lenyomva, this, &TFoAblak::lbTennivalokMouseDown);
+  connect(FE->lbVendegek, &TListaDoboz::Lenyomva, this, &TFoAblak::lbVendegekMouseDown);
+  connect(FE->lbBorok, &TListaDoboz::Lenyomva, this, &TFoAblak::lbBorokMouseDown);
+  connect(FE->lbKellekek, &TListaDoboz::Lenyomva, this, &TFoAblak::lbKellekekMouseDown);
   Folyamatos();
   Menu();
-  Allapotsor(*kliens);
   layout()->setSizeConstraint(QLayout::SetFixedSize);
   move(470, 244);
   FormCreate();
+  FFajlValaszto = [this](bool mentes) { return FajlDialogus(mentes); };
 }
 
 TFoAblak::~TFoAblak() = default;
-
-void TFoAblak::Feliratok(QWidget& kliens) {
-  for (std::size_t i = 0; i < FFeliratok.size(); ++i) {
-    FFeliratok[i] = Felirat(kliens, cFeliratok[i]);
-    QPalette paletta = FFeliratok[i]->palette();
-    paletta.setColor(QPalette::Disabled, QPalette::WindowText, cSzurkeSzoveg);
-    FFeliratok[i]->setPalette(paletta);
-    FFeliratok[i]->setEnabled(false);
-  }
-  FFeliratok[0]->setAutoFillBackground(false); // Label1 is transparent
-  QLabel** ertekek[] = {&stBNev, &stBHolvan, &stBPenz,   &stBCsinal, &stBLepes,
-                        &stUNev, &stUNyitva, &stEllenor, &stUvszam};
-  for (std::size_t i = 0; i < std::size(ertekek); ++i)
-    *ertekek[i] = Felirat(kliens, cErtekek[i]);
-  // "még 6 lépésig" is 3 pixels wider than its box in this font.
-  QFont szuk = stBLepes->font();
-  szuk.setStretch(94);
-  stBLepes->setFont(szuk);
-}
-
-void TFoAblak::Listak(QWidget& kliens) {
-  lbEvents = new TNaploLista(&kliens);
-  lbEvents->setGeometry(8, 16, 473, 249);
-  lbEvents->setToolTip(Q("A történések rövid szöveges leírása"));
-  const auto lista = [&](const char* nev, QRect hely, const char* tipp,
-                         void (TFoAblak::*kezelo)(int)) {
-    auto* doboz = new TListaDoboz(nev, &kliens);
-    doboz->setGeometry(hely);
-    doboz->setToolTip(Q(tipp));
-    connect(doboz, &TListaDoboz::Lenyomva, this, kezelo);
-    return doboz;
-  };
-  lbTennivalok = lista("lbTennivalok", {16, 432, 153, 89}, "Vinkor tennivalóinak listája",
-                       &TFoAblak::lbTennivalokMouseDown);
-  lbVendegek = lista("lbVendegek", {320, 336, 153, 81}, "Üzletben tartózkodó vendégek listája",
-                     &TFoAblak::lbVendegekMouseDown);
-  lbBorok = lista("lbBorok", {192, 440, 137, 81}, "Üzletben található borok mennyisége",
-                  &TFoAblak::lbBorokMouseDown);
-  lbKellekek = lista("lbKellekek", {336, 440, 137, 81}, "Üzletben található kellékek mennyisége",
-                     &TFoAblak::lbKellekekMouseDown);
-}
-
-void TFoAblak::Gombok(QWidget& kliens) {
-  BtnStart = Gomb(kliens, {"BtnStart",
-                           {8, 270, 153, 25},
-                           "Elindít",
-                           "Szimuláció indítása az aktuális tulajdonságokkal",
-                           cZold});
-  BtnSetup = Gomb(kliens, {"BtnSetup",
-                           {168, 270, 153, 25},
-                           "Beállítások",
-                           "Szimuláció tulajdonságainak beállítása",
-                           cSotetkek});
-  BtnStep = Gomb(kliens, {"BtnStep", {8, 270, 313, 25}, "Léptet", "Szimuláció léptetése", cZold});
-  BtnExit = Gomb(kliens, {"BtnExit", {328, 270, 153, 25}, "Kilép", "Kilépés a programból", cPiros});
-  BtnStop =
-      Gomb(kliens, {"BtnStop", {328, 270, 153, 25}, "Leállít", "Szimuláció leállítása", cPiros});
-  for (QPushButton* rejtett : {BtnStep, BtnStop}) {
-    rejtett->setVisible(false);
-    rejtett->setEnabled(false);
-  }
-  connect(BtnStart, &QPushButton::clicked, this, &TFoAblak::BtnStartClick);
-  connect(BtnSetup, &QPushButton::clicked, this, &TFoAblak::BtnSetupClick);
-  connect(BtnStep, &QPushButton::clicked, this, &TFoAblak::BtnStepClick);
-  connect(BtnExit, &QPushButton::clicked, this, &TFoAblak::BtnExitClick);
-  connect(BtnStop, &QPushButton::clicked, this, &TFoAblak::BtnStopClick);
-}
 
 // Start and Stop switch the items by their fixed places in the menu. Every
 // caption has its access key (Alt+S opens "Szimuláció"); F10 opens the
@@ -287,78 +128,99 @@ void TFoAblak::Menu() {
           [&foMenu, sim] { foMenu.setActiveAction(sim->menuAction()); });
 }
 
-// The deferral stands between the game and the window; the recorder fills
-// the chart's series.
+// Continuous stepping plays the steps through the session; while it runs
+// the window repaints at the screen's rate, and at once when a step raised a
+// message box or ended the game.
 void TFoAblak::Folyamatos() {
-  FHalasztas = std::make_unique<THalasztas>(*this, *lbEvents, [this](bool utemre) {
-    if (FGrafikon)
-      FGrafikon->Frissit(utemre);
-  });
-  FFolyamatos =
-      std::make_unique<TFolyamatos>(*this, *FHalasztas, [this] { FSzimulacio->Leptet(); });
-  FFelvevo = std::make_unique<TFelvevo>([this](const TMinta& minta) { FSorozat.Hozzaad(minta); },
-                                        [this] { FSorozat.Torol(); });
+  FUtem = new QTimer(this);
+  FUtem->setSingleShot(true);
+  FUtem->setInterval(Utemido());
+  connect(FUtem, &QTimer::timeout, this, &TFoAblak::Frissit);
+  FFolyamatos = std::make_unique<TFolyamatos>(
+      *this,
+      [this] {
+        FMenet.Leptet();
+        return FMenet.Fut() && !FMenet.VanUzenet();
+      },
+      [this](bool be) {
+        FMenet.SetFolyamatos(be);
+        Frissit();
+      });
+  connect(FFolyamatos.get(), &TFolyamatos::Utemezve, this, &TFoAblak::Utem);
 }
 
-void TFoAblak::Allapotsor(QWidget& kliens) {
-  auto* sbMain = new QStatusBar(&kliens);
-  sbMain->setObjectName("sbMain");
-  sbMain->setSizeGripEnabled(false);
-  sbMain->setGeometry(0, 535, 489, 19);
-  sbMain->setFont(Betu(11, true));
-  const auto panel = [&](const char* szoveg, int szelesseg) {
-    auto* p = new QLabel(Q(szoveg), sbMain);
-    p->setTextFormat(Qt::PlainText);
-    p->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    p->setFixedWidth(szelesseg);
-    sbMain->addWidget(p);
-    return p;
-  };
-  FPanel0 = panel("Aktuális állapot", 100);
-  FPanel1 = panel("Megjegyzések", 350);
+void TFoAblak::Utem() {
+  if (FMenet.VanUzenet() || !FMenet.Fut() || !FFolyamatos->TeljesSebesseg())
+    Frissit();
+  else if (!FUtem->isActive())
+    FUtem->start();
 }
 
 void TFoAblak::FormCreate() {
   FTippFigyelo = std::make_unique<TTippFigyelo>([this](const QString& tipp) { MutatTipp(tipp); });
 }
 
-void TFoAblak::Kapcsol(TSetupAblak& setup, TGeneratorRandom& random, TInfoAblakok info) {
+void TFoAblak::Kapcsol(TSetupAblak& setup, TInfoAblakok info) {
   FSetup = &setup;
-  // Only real windows are placed on the screen; stand-ins have no place.
-  FInfoAblakok = {dynamic_cast<QWidget*>(&info.tennivalo), dynamic_cast<QWidget*>(&info.dolog),
-                  dynamic_cast<QWidget*>(&info.vendeg), dynamic_cast<QWidget*>(&info.ellenor)};
-  FSzimulacio = std::make_unique<TSzimulacio>(
-      random, FHalasztas->Ablakok(info.tennivalo, info.dolog, info.vendeg, info.ellenor));
-  FSzimulacio->SetFigyelo(FFelvevo.get());
-  FOlvaso = std::make_unique<TOlvaso>(*FSzimulacio, FSorozat);
-  lbEvents->SetOlvaso(*FOlvaso);
-  FHalasztas->SetOlvaso(*FOlvaso);
+  FInfo = std::make_unique<TInfoAblakok>(info);
   // The dialog hands its settings over whenever it closes: a field left as
   // typed counts, however the dialog was closed.
-  FSzimulacio->SetBeallitasok(setup.Beallitasok());
   connect(&setup, &QDialog::finished, this,
-          [this] { FSzimulacio->SetBeallitasok(FSetup->Beallitasok()); });
-  FMentes = std::make_unique<TMentes>(*FSzimulacio, random);
-  FFajlValaszto = [this](bool mentes) { return FajlDialogus(mentes); };
+          [this] { FMenet.SetBeallitasok(FSetup->Beallitasok()); });
+  const auto bezar = [this](TInfoForm& ablak, const char* melyik) {
+    connect(&ablak, &TInfoForm::Bezarva, this, [this, melyik] {
+      FMenet.InfoBezar(melyik);
+      Frissit();
+    });
+  };
+  bezar(info.tennivalo, "tennivalo");
+  bezar(info.dolog, "dolog");
+  bezar(info.vendeg, "vendeg");
+  bezar(info.ellenor, "ellenor");
 }
 
 void TFoAblak::SetSugo(std::unique_ptr<ISugo> sugo) { FSugo = std::move(sugo); }
 
-void TFoAblak::BtnStartClick() { FSzimulacio->Elindit(); }
-// While stepping continuously a step command only pauses.
-void TFoAblak::BtnStepClick() {
-  if (FFolyamatos->Fut())
-    FFolyamatos->Leallit();
-  else
-    FSzimulacio->Leptet();
+void TFoAblak::BtnStartClick() {
+  FMenet.Elindit();
+  Frissit();
 }
 
-void TFoAblak::BtnStopClick() { FSzimulacio->Leallit(); }
-void TFoAblak::BtnExitClick() { FSzimulacio->Kilep(); }
-void TFoAblak::BtnSetupClick() { FSzimulacio->Beallitasok(); }
+// While stepping continuously a step command only pauses.
+void TFoAblak::BtnStepClick() {
+  if (FFolyamatos->Fut()) {
+    FFolyamatos->Leallit();
+    return;
+  }
+  FMenet.Leptet();
+  Frissit();
+}
+
+void TFoAblak::BtnStopClick() {
+  FMenet.Leallit();
+  Frissit();
+}
+
+void TFoAblak::BtnExitClick() {
+  FMenet.Kilep();
+  Frissit();
+}
+
+// The dialog shows the settings the next Start takes, a loaded game's among
+// them, and hands back what it holds.
+void TFoAblak::BtnSetupClick() {
+  if (FMenet.Fut())
+    return;
+  FMenet.BeallitasokNyit();
+  Frissit();
+  FSetup->SetBeallitasok(FMenet.Beallitasok());
+  FSetup->exec();
+  FMenet.BeallitasokBezart(FSetup->Beallitasok());
+  Frissit();
+}
 
 void TFoAblak::MentesClick() {
-  if (!FSzimulacio->Fut())
+  if (!FMenet.Fut())
     return;
   QString fajl = FFajlValaszto(true);
   if (fajl.isEmpty())
@@ -366,21 +228,22 @@ void TFoAblak::MentesClick() {
   if (QFileInfo(fajl).suffix().isEmpty())
     fajl += Q(cMentesKiterjesztes);
   std::string hiba;
-  if (!FMentes->Ment(fajl.toStdString(), hiba))
+  if (!FMenet.Ment(fajl.toStdString(), hiba))
     Uzenet(hiba);
 }
 
 void TFoAblak::BetoltesClick() {
-  if (FSzimulacio->Fut())
+  if (FMenet.Fut())
     return;
   const QString fajl = FFajlValaszto(false);
   if (fajl.isEmpty())
     return;
   std::string hiba;
-  if (FMentes->Betolt(fajl.toStdString(), hiba))
-    FSetup->SetBeallitasok(FSzimulacio->JatekBeallitasok());
+  if (FMenet.Betolt(fajl.toStdString(), hiba))
+    FSetup->SetBeallitasok(FMenet.Beallitasok()); // the dialog shows the loaded game's
   else
     Uzenet(hiba);
+  Frissit();
 }
 
 // The dialog adds the suffix itself, so it asks before replacing a file.
@@ -409,7 +272,7 @@ void TFoAblak::Program1Click() {
 
 void TFoAblak::GrafikonClick() {
   if (!FGrafikon) {
-    FGrafikon = std::make_unique<TGrafikonAblak>(FSorozat);
+    FGrafikon = std::make_unique<TGrafikonAblak>(FMenet.Sorozat());
     GrafikonElhelyez();
   }
   FGrafikon->show();
@@ -417,25 +280,121 @@ void TFoAblak::GrafikonClick() {
   FGrafikon->activateWindow();
 }
 
-void TFoAblak::lbTennivalokMouseDown(int sor) { FSzimulacio->TennivaloValaszt(sor); }
-void TFoAblak::lbBorokMouseDown(int sor) { FSzimulacio->BorValaszt(sor); }
-void TFoAblak::lbKellekekMouseDown(int sor) { FSzimulacio->KellekValaszt(sor); }
-void TFoAblak::lbVendegekMouseDown(int sor) { FSzimulacio->VendegValaszt(sor); }
+void TFoAblak::lbTennivalokMouseDown(int sor) {
+  FMenet.TennivaloValaszt(sor);
+  Frissit();
+}
+
+void TFoAblak::lbBorokMouseDown(int sor) {
+  FMenet.BorValaszt(sor);
+  Frissit();
+}
+
+void TFoAblak::lbKellekekMouseDown(int sor) {
+  FMenet.KellekValaszt(sor);
+  Frissit();
+}
+
+void TFoAblak::lbVendegekMouseDown(int sor) {
+  FMenet.VendegValaszt(sor);
+  Frissit();
+}
 
 void TFoAblak::MutatTipp(const QString& tipp) {
-  FPanel1->setText(tipp.isEmpty() ? Q(cTermekSor) : tipp);
+  FE->panel1->setText(tipp.isEmpty() ? Q(cTermekSor) : tipp);
+}
+
+// A message box answered here lets the game go on, so the window shows the
+// game again after each, until none waits.
+void TFoAblak::Frissit() {
+  if (FRajzolas)
+    return;
+  FRajzolas = true;
+  FUtem->stop();
+  Kirajzol();
+  while (FMenet.VanUzenet()) {
+    Uzenet(FMenet.Uzenet());
+    FMenet.UzenetNyugtaz();
+    Kirajzol();
+  }
+  FRajzolas = false;
+  if (FMenet.Kilepett())
+    close();
+}
+
+void TFoAblak::Kirajzol() {
+  SetStatusz(Q(FOlvaso.Statusz()));
+  if (FOlvaso.Fut() != FFut)
+    ParancsAllapot(FOlvaso.Fut());
+  const TValtozatok most = FOlvaso.Valtozatok();
+  if (most.naplo != FLatott.naplo)
+    FE->lbEvents->Frissit();
+  if (most.panelek != FLatott.panelek)
+    Panelek();
+  if (most.ablakok != FLatott.ablakok && FInfo)
+    InfoAblakok();
+  if (FGrafikon)
+    FGrafikon->Frissit(FFolyamatos->Fut());
+  FLatott = most;
+}
+
+void TFoAblak::Panelek() {
+  if (!FOlvaso.Fut())
+    return Urit();
+  const TPanelek p = FOlvaso.Panelek();
+  FE->stBNev->setText(Q(p.bNev));
+  FE->stBHolvan->setText(Q(p.bHolvan));
+  FE->stBPenz->setText(Q(p.bPenz));
+  FE->lbTennivalok->SetSorok(p.tennivalok);
+  FE->stUNev->setText(Q(p.uNev));
+  FE->stUvszam->setText(Q(p.uvSzam));
+  FE->stBCsinal->setText(Q(p.bCsinal));
+  FE->stBLepes->setText(Q(p.bLepes));
+  FE->stUNyitva->setText(Q(p.uNyitva));
+  FE->stEllenor->setText(Q(p.ellenor));
+  FE->lbVendegek->SetSorok(p.vendegek);
+  FE->lbBorok->SetSorok(p.borok);
+  FE->lbKellekek->SetSorok(p.kellekek);
+}
+
+void TFoAblak::Urit() {
+  for (QLabel* ertek : {FE->stBNev, FE->stBHolvan, FE->stBPenz, FE->stBCsinal, FE->stUNev,
+                        FE->stUNyitva, FE->stEllenor, FE->stUvszam, FE->stBLepes})
+    ertek->clear();
+  for (QListWidget* lista : {FE->lbTennivalok, FE->lbVendegek, FE->lbBorok, FE->lbKellekek})
+    lista->clear();
+}
+
+// A window appears before it is written: the inspector's window empties its
+// findings when it appears. The inspector's arrival leaves the keyboard with
+// the main window, so Enter keeps stepping.
+void TFoAblak::InfoAblakok() {
+  const bool ellenorJon = !FInfo->ellenor.Lathato() && FOlvaso.Latszik(TInfo::Ellenor);
+  FInfo->tennivalo.Megjelenit(FOlvaso.Latszik(TInfo::Tennivalo));
+  FInfo->dolog.Megjelenit(FOlvaso.Latszik(TInfo::Dolog));
+  FInfo->vendeg.Megjelenit(FOlvaso.Latszik(TInfo::Vendeg));
+  FInfo->ellenor.Megjelenit(FOlvaso.Latszik(TInfo::Ellenor));
+  FInfo->tennivalo.Kiir(FOlvaso.TennivaloAblak());
+  FInfo->dolog.Kiir(FOlvaso.DologAblak());
+  FInfo->vendeg.Kiir(FOlvaso.VendegAblak());
+  FInfo->ellenor.Kiir(FOlvaso.EllenorAblak());
+  if (ellenorJon && FOlvaso.Fut()) {
+    activateWindow();
+    FE->BtnStep->setFocus(Qt::ActiveWindowFocusReason);
+  }
 }
 
 // A text wider than the panel is narrowed until it fits, rather than cut.
-void TFoAblak::SetStatusz(const std::string& szoveg) {
-  const QString felirat = Q(szoveg);
-  const int hely = FPanel0->contentsRect().width();
-  QFont betu = FPanel0->parentWidget()->font();
+void TFoAblak::SetStatusz(const QString& felirat) {
+  if (FE->panel0->text() == felirat)
+    return;
+  const int hely = FE->panel0->contentsRect().width();
+  QFont betu = FE->panel0->parentWidget()->font();
   for (int nyujtas = 95; QFontMetrics(betu).horizontalAdvance(felirat) > hely && nyujtas >= 50;
        nyujtas -= 5)
     betu.setStretch(nyujtas);
-  FPanel0->setFont(betu);
-  FPanel0->setText(felirat);
+  FE->panel0->setFont(betu);
+  FE->panel0->setText(felirat);
 }
 
 void TFoAblak::Uzenet(const std::string& szoveg) {
@@ -445,35 +404,8 @@ void TFoAblak::Uzenet(const std::string& szoveg) {
   doboz.exec();
 }
 
-void TFoAblak::Urit() {
-  for (QLabel* ertek :
-       {stBNev, stBHolvan, stBPenz, stBCsinal, stUNev, stUNyitva, stEllenor, stUvszam, stBLepes})
-    ertek->clear();
-  for (QListWidget* lista : {lbTennivalok, lbVendegek, lbBorok, lbKellekek})
-    lista->clear();
-}
-
-// The panes' values are read when the window is told they changed.
-void TFoAblak::PanelekValtoztak(const TPanelForras&) {
-  const TPanelek p = FOlvaso->Panelek();
-  stBNev->setText(Q(p.bNev));
-  stBHolvan->setText(Q(p.bHolvan));
-  stBPenz->setText(Q(p.bPenz));
-  lbTennivalok->SetSorok(p.tennivalok);
-  stUNev->setText(Q(p.uNev));
-  stUvszam->setText(Q(p.uvSzam));
-  stBCsinal->setText(Q(p.bCsinal));
-  stBLepes->setText(Q(p.bLepes));
-  stUNyitva->setText(Q(p.uNyitva));
-  stEllenor->setText(Q(p.ellenor));
-  lbVendegek->SetSorok(p.vendegek);
-  lbBorok->SetSorok(p.borok);
-  lbKellekek->SetSorok(p.kellekek);
-}
-
-void TFoAblak::PanelekUrit() { Urit(); }
-
 void TFoAblak::ParancsAllapot(bool fut) {
+  FFut = fut;
   const auto kapcsol = [](QPushButton& gomb, QAction& menu, bool be) {
     gomb.setVisible(be);
     gomb.setEnabled(be);
@@ -482,36 +414,27 @@ void TFoAblak::ParancsAllapot(bool fut) {
   Mentes->setEnabled(fut);
   Betoltes->setEnabled(!fut);
   if (fut) {
-    kapcsol(*BtnStart, *Start, false);
-    kapcsol(*BtnSetup, *Setup, false);
-    kapcsol(*BtnStep, *Step, true);
-    kapcsol(*BtnExit, *Exit, false);
-    kapcsol(*BtnStop, *Stop, true);
-    BtnStep->setFocus();
+    kapcsol(*FE->BtnStart, *Start, false);
+    kapcsol(*FE->BtnSetup, *Setup, false);
+    kapcsol(*FE->BtnStep, *Step, true);
+    kapcsol(*FE->BtnExit, *Exit, false);
+    kapcsol(*FE->BtnStop, *Stop, true);
+    FE->BtnStep->setFocus();
   } else {
     // No button keeps the focus, not even when the window is inactive and
     // would hand it to the first button on its return: Enter does nothing
     // until the user picks a command.
     centralWidget()->setFocus(Qt::OtherFocusReason);
-    kapcsol(*BtnStop, *Stop, false);
-    kapcsol(*BtnStep, *Step, false);
-    kapcsol(*BtnStart, *Start, true);
-    kapcsol(*BtnSetup, *Setup, true);
-    kapcsol(*BtnExit, *Exit, true);
+    kapcsol(*FE->BtnStop, *Stop, false);
+    kapcsol(*FE->BtnStep, *Step, false);
+    kapcsol(*FE->BtnStart, *Start, true);
+    kapcsol(*FE->BtnSetup, *Setup, true);
+    kapcsol(*FE->BtnExit, *Exit, true);
   }
-  for (QLabel* felirat : FFeliratok)
+  for (QLabel* felirat : FE->feliratok)
     felirat->setEnabled(fut);
   FFolyamatos->Engedelyez(fut);
 }
-
-void TFoAblak::FokuszVissza() {
-  activateWindow();
-  BtnStep->setFocus(Qt::ActiveWindowFocusReason);
-}
-
-void TFoAblak::BeallitasokModalis() { FSetup->exec(); }
-
-void TFoAblak::Bezar() { close(); }
 
 void TFoAblak::showEvent(QShowEvent* esemeny) {
   QMainWindow::showEvent(esemeny);
@@ -522,7 +445,8 @@ void TFoAblak::showEvent(QShowEvent* esemeny) {
 }
 
 void TFoAblak::FormShow() {
-  FSzimulacio->SetStatusz("Leállítva...");
+  FMenet.Megjelent();
+  Frissit();
   const int szelesseg = screen()->geometry().width();
   if (KicsiKepernyo(szelesseg)) {
     Uzenet("FIGYELEM! Legalább 800*600 -as felbontás ajánlott!");
@@ -544,7 +468,10 @@ void TFoAblak::Elhelyez() {
     const QSize kulso = ablak ? ablak->size().grownBy(keret) : QSize();
     return TMeret{kulso.width(), kulso.height()};
   };
-  const auto [tennivalo, dolog, vendeg, ellenor] = FInfoAblakok;
+  QWidget* tennivalo = FInfo ? &FInfo->tennivalo : nullptr;
+  QWidget* dolog = FInfo ? &FInfo->dolog : nullptr;
+  QWidget* vendeg = FInfo ? &FInfo->vendeg : nullptr;
+  QWidget* ellenor = FInfo ? &FInfo->ellenor : nullptr;
   const std::optional<TElrendezes> e = Elrendez(
       screen()->geometry().width(), {meret(this), meret(tennivalo), meret(dolog), meret(vendeg)});
   // The client area stands inside the frame's corner by the frame's margins.
@@ -572,8 +499,9 @@ void TFoAblak::GrafikonElhelyez() {
     return TTeglalap{r.left(), r.top(), r.width(), r.height()};
   };
   std::vector<TTeglalap> ablakok{teglalap(*this)};
-  for (const QWidget* ablak : FInfoAblakok)
-    if (ablak)
+  if (FInfo)
+    for (const QWidget* ablak : std::initializer_list<const QWidget*>{
+             &FInfo->tennivalo, &FInfo->dolog, &FInfo->vendeg, &FInfo->ellenor})
       ablakok.push_back(teglalap(*ablak));
   const QSize kivant = FGrafikon->size().grownBy(keret);
   const TTeglalap g = GrafikonHely({kepernyo.width(), kepernyo.height()}, ablakok,
@@ -600,8 +528,8 @@ void TFoAblak::closeEvent(QCloseEvent* esemeny) {
 // button takes it first.
 void TFoAblak::keyPressEvent(QKeyEvent* esemeny) {
   const bool enter = esemeny->key() == Qt::Key_Return || esemeny->key() == Qt::Key_Enter;
-  if (enter && BtnStep->isVisible() && BtnStep->isEnabled())
-    BtnStep->click();
+  if (enter && FE->BtnStep->isVisible() && FE->BtnStep->isEnabled())
+    FE->BtnStep->click();
   else
     QMainWindow::keyPressEvent(esemeny);
 }

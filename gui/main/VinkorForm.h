@@ -1,64 +1,55 @@
 #pragma once
 
 // The main window: the event log, the command buttons and menu, the
-// winemaker and bar panes and the status bar. It owns the game and hands
-// every command to it; the game shows itself through IFoNezet.
+// winemaker and bar panes and the status bar. Every command goes to the
+// game session; after it, Frissit reads the session and repaints what has
+// changed, shows the info windows as the game has them and the message boxes
+// it raised, each answered before the game goes on.
 
 #include <QMainWindow>
-#include <array>
 #include <functional>
 #include <memory>
 
-#include "core/control/Nezetek.h"
-#include "core/series/VodrosSorozat.h"
+#include "core/reader/Olvaso.h"
 
 class ISugo;
-class IDologAblak;
-class IEllenorAblak;
-class ITennivaloAblak;
-class IVendegAblak;
-class QLabel;
-class QPushButton;
-class TGeneratorRandom;
-class TListaDoboz;
-class TMentes;
-class TNaploLista;
-class TOlvaso;
-class TSetupAblak;
-class TFelvevo;
+class QTimer;
+class TAuditForm;
+class TDoitForm;
 class TFolyamatos;
 class TGrafikonAblak;
-class THalasztas;
-class TSzimulacio;
+class TGuestForm;
+class TMunkamenet;
+class TSetupAblak;
+class TThingForm;
 class TTippFigyelo;
+struct TFoAblakElemek;
 
-// The info windows the game keeps up to date.
+// The info windows, which the main window shows as the game has them.
 struct TInfoAblakok {
-  ITennivaloAblak& tennivalo;
-  IDologAblak& dolog;
-  IVendegAblak& vendeg;
-  IEllenorAblak& ellenor;
+  TDoitForm& tennivalo;
+  TThingForm& dolog;
+  TGuestForm& vendeg;
+  TAuditForm& ellenor;
 };
 
-class TFoAblak : public QMainWindow, public IFoNezet {
+class TFoAblak : public QMainWindow {
   Q_OBJECT
 public:
-  explicit TFoAblak(QWidget* parent = nullptr);
+  // The session must outlive the window.
+  explicit TFoAblak(TMunkamenet& menet, QWidget* parent = nullptr);
   ~TFoAblak() override;
 
-  // Starts the game's control once every window exists. The windows and the
-  // random source must outlive this window.
-  void Kapcsol(TSetupAblak& setup, TGeneratorRandom& random, TInfoAblakok info);
+  // The other windows, once they exist; they must outlive this window.
+  void Kapcsol(TSetupAblak& setup, TInfoAblakok info);
   void SetSugo(std::unique_ptr<ISugo> sugo);
   // Asks for the file to save to (`mentes`) or to load from; an empty name
   // cancels. The standard file dialogs unless a test puts its own here.
   using TFajlValaszto = std::function<QString(bool mentes)>;
   void SetFajlValaszto(TFajlValaszto valaszto) { FFajlValaszto = std::move(valaszto); }
 
-  const TSzimulacio& Szimulacio() const { return *FSzimulacio; }
-  TSzimulacio& Szimulacio() { return *FSzimulacio; }
-  // The current or last game's quantities over its steps, as the chart draws them.
-  const TVodrosSorozat& Sorozat() const { return FSorozat; }
+  TMunkamenet& Menet() const { return FMenet; }
+  const TOlvaso& Olvaso() const { return FOlvaso; }
   TGrafikonAblak* Grafikon() const { return FGrafikon.get(); } // null until first opened
 
   void BtnStartClick();
@@ -77,14 +68,11 @@ public:
   void lbVendegekMouseDown(int sor);
   void MutatTipp(const QString& tipp); // panel 1: the hint under the mouse
 
-  void SetStatusz(const std::string& szoveg) override;
-  void Uzenet(const std::string& szoveg) override;
-  void PanelekValtoztak(const TPanelForras& forras) override;
-  void PanelekUrit() override;
-  void ParancsAllapot(bool fut) override;
-  void FokuszVissza() override;
-  void BeallitasokModalis() override;
-  void Bezar() override;
+  // Shows the game as it is now: the status and the commands, every part
+  // whose number says it changed, and the message boxes it raised.
+  void Frissit();
+  // Status panel 0; a text wider than the panel is narrowed to fit.
+  void SetStatusz(const QString& szoveg);
 
 protected:
   void showEvent(QShowEvent* esemeny) override;
@@ -93,40 +81,24 @@ protected:
   bool eventFilter(QObject* cel, QEvent* esemeny) override;
 
 private:
-  void Feliratok(QWidget& kliens);
-  void Listak(QWidget& kliens);
-  void Gombok(QWidget& kliens);
-  void Folyamatos();
   void Menu();
-  void Allapotsor(QWidget& kliens);
+  void Folyamatos();
   void FormCreate();
   void FormShow();
   void Elhelyez();
   void GrafikonElhelyez();
   void Urit();
+  void Kirajzol();
+  void Panelek();
+  void InfoAblakok();
+  void ParancsAllapot(bool fut);
+  void Uzenet(const std::string& szoveg); // modal information box, OK only
+  void Utem();
   QString FajlDialogus(bool mentes);
 
-  // Label1 and StaticText1 to StaticText14: greyed while no game runs.
-  std::array<QLabel*, 15> FFeliratok{};
-  QLabel* stBNev = nullptr;
-  QLabel* stBHolvan = nullptr;
-  QLabel* stBPenz = nullptr;
-  QLabel* stBCsinal = nullptr;
-  QLabel* stBLepes = nullptr;
-  QLabel* stUNev = nullptr;
-  QLabel* stUNyitva = nullptr;
-  QLabel* stEllenor = nullptr;
-  QLabel* stUvszam = nullptr;
-  TNaploLista* lbEvents = nullptr;
-  TListaDoboz* lbTennivalok = nullptr;
-  TListaDoboz* lbVendegek = nullptr;
-  TListaDoboz* lbBorok = nullptr;
-  TListaDoboz* lbKellekek = nullptr;
-  QPushButton* BtnStart = nullptr;
-  QPushButton* BtnSetup = nullptr;
-  QPushButton* BtnStep = nullptr;
-  QPushButton* BtnExit = nullptr;
-  QPushButton* BtnStop = nullptr;
+  TMunkamenet& FMenet;
+  TOlvaso FOlvaso;
+  std::unique_ptr<TFoAblakElemek> FE; // the controls, owned by the client area
   QAction* Start = nullptr;
   QAction* Step = nullptr;
   QAction* Setup = nullptr;
@@ -134,25 +106,19 @@ private:
   QAction* Exit = nullptr;
   QAction* Mentes = nullptr;
   QAction* Betoltes = nullptr;
-  QLabel* FPanel0 = nullptr;
-  QLabel* FPanel1 = nullptr;
 
-  TSetupAblak* FSetup = nullptr;          // not owned
-  std::array<QWidget*, 4> FInfoAblakok{}; // not owned; those that are windows
+  TSetupAblak* FSetup = nullptr;       // not owned
+  std::unique_ptr<TInfoAblakok> FInfo; // not owned
   std::unique_ptr<ISugo> FSugo;
-  // The game talks to the window and its log through the deferral, and
-  // tells the recorder of its steps; all of these outlive the game.
-  std::unique_ptr<THalasztas> FHalasztas;
   std::unique_ptr<TFolyamatos> FFolyamatos;
-  TVodrosSorozat FSorozat;
-  std::unique_ptr<TFelvevo> FFelvevo;
+  QTimer* FUtem = nullptr; // repaints at the screen's rate while stepping continuously
   std::unique_ptr<TGrafikonAblak> FGrafikon;
-  std::unique_ptr<TSzimulacio> FSzimulacio;
-  std::unique_ptr<TOlvaso> FOlvaso; // what the log view and the panes read
-  std::unique_ptr<TMentes> FMentes;
   TFajlValaszto FFajlValaszto;
   QString FMappa; // where the last file dialog ended
   bool FMegjelent = false;
+  bool FFut = false;      // the commands' state last shown
+  TValtozatok FLatott;    // what was last painted
+  bool FRajzolas = false; // inside Frissit: a box answered meanwhile repaints in its loop
   // Last, so it is gone before the controls it writes to: a control
   // destroyed under the mouse still reports leaving.
   std::unique_ptr<TTippFigyelo> FTippFigyelo;

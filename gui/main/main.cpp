@@ -9,7 +9,7 @@
 #include <memory>
 
 #include "core/labels/Szovegek.h"
-#include "core/model/Random.h"
+#include "core/session/Munkamenet.h"
 #include "gui/dialogs/DologForm.h"
 #include "gui/dialogs/EllenForm.h"
 #include "gui/dialogs/SetupForm.h"
@@ -51,21 +51,21 @@ int main(int argc, char* argv[]) {
                       QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
     QApplication::installTranslator(&qtSzovegek);
 
-  auto random =
-      mag ? std::make_unique<TGeneratorRandom>(*mag) : std::make_unique<TGeneratorRandom>();
+  // The game the windows show outlives them.
+  auto menet = mag ? std::make_unique<TMunkamenet>(*mag) : std::make_unique<TMunkamenet>();
   // The six windows, created once; the first is the program's main window.
-  auto foAblak = std::make_unique<TFoAblak>();
+  auto foAblak = std::make_unique<TFoAblak>(*menet);
   foAblak->SetSugo(std::make_unique<TSegitseg>());
   TSetupAblak setupAblak;
   TGuestForm guestForm;
   TThingForm thingForm;
   TDoitForm doitForm;
   TAuditForm auditForm;
-  foAblak->Kapcsol(setupAblak, *random, {doitForm, thingForm, guestForm, auditForm});
+  foAblak->Kapcsol(setupAblak, {doitForm, thingForm, guestForm, auditForm});
 
   foAblak->show();
   const int kod = QApplication::exec();
-  // The main window's game refers to the other windows, so it goes first.
+  // The main window refers to the other windows, so it goes first.
   foAblak.reset();
   return kod;
 }

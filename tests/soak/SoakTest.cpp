@@ -10,10 +10,9 @@
 #include <random>
 #include <string>
 
-#include "core/control/HeadlessAblakok.h"
-#include "core/control/Szimulacio.h"
 #include "core/invariants/Invariansok.h"
-#include "core/model/Random.h"
+#include "core/reader/Olvaso.h"
+#include "core/session/Munkamenet.h"
 #include "core/settings/Beallitasok.h"
 #include "core/text/Szoveg.h"
 
@@ -59,7 +58,7 @@ TNaploMod Beallit(TBeallitasTar& b, std::mt19937_64& g) {
 
 // Now and then a press on a random line of one of the lists, also past
 // their ends, so that the info windows follow objects that come and go.
-void Nyom(TSzimulacio& sz, std::mt19937_64& g) {
+void Nyom(TMunkamenet& sz, std::mt19937_64& g) {
   if (g() % 4 != 0)
     return;
   const int index = static_cast<int>(g() % 12) - 1;
@@ -79,28 +78,36 @@ void Nyom(TSzimulacio& sz, std::mt19937_64& g) {
   }
 }
 
+// The rules broken since the last look, the log's lines included; every
+// message box is answered.
+std::string Hiba(TMunkamenet& menet, TInvariansok& invariansok, TNaploMod mod) {
+  while (menet.VanUzenet())
+    menet.UzenetNyugtaz();
+  invariansok.Kimenet(menet.Kimenet());
+  return invariansok.Hiba(menet.Szimulacio(), mod);
+}
+
 TEST(Soak, EveryStepOfManyGamesKeepsTheInvariants) {
   TInvariansok invariansok;
-  THeadlessAblakok ablakok([&](const std::string& sor) { invariansok.SorJott(sor); });
   TBeallitasTar beallitasok;
-  TGeneratorRandom random(20240601);
-  TSzimulacio sz(random, {ablakok.fo, ablakok.naplo, ablakok.tennivalo, ablakok.dolog,
-                          ablakok.vendeg, ablakok.ellenor});
+  TMunkamenet sz(20240601);
+  sz.SetKimenet(true);
   const int jatekok = Jatekok();
   for (int jatek = 0; jatek < jatekok; ++jatek) {
     std::mt19937_64 g(static_cast<unsigned>(jatek));
     const TNaploMod mod = Beallit(beallitasok, g);
     sz.SetBeallitasok(beallitasok);
     sz.Elindit();
-    ASSERT_TRUE(sz.Fut()) << "game " << jatek << ": " << ablakok.fo.utolsoUzenet;
-    ASSERT_EQ(invariansok.Hiba(sz, mod), "") << "game " << jatek << " after Start";
+    ASSERT_TRUE(sz.Fut()) << "game " << jatek << ": " << (sz.VanUzenet() ? sz.Uzenet() : "");
+    ASSERT_EQ(Hiba(sz, invariansok, mod), "") << "game " << jatek << " after Start";
     for (int lepes = 1; lepes <= cLepesek && sz.Fut(); ++lepes) {
       sz.Leptet();
+      ASSERT_EQ(Hiba(sz, invariansok, mod), "") << "game " << jatek << ", step " << lepes;
       Nyom(sz, g);
-      ASSERT_EQ(invariansok.Hiba(sz, mod), "") << "game " << jatek << ", step " << lepes;
+      ASSERT_EQ(Hiba(sz, invariansok, mod), "") << "game " << jatek << ", step " << lepes;
     }
     sz.Leallit();
-    ASSERT_EQ(invariansok.Hiba(sz, mod), "") << "game " << jatek << " after Stop";
+    ASSERT_EQ(Hiba(sz, invariansok, mod), "") << "game " << jatek << " after Stop";
   }
 }
 

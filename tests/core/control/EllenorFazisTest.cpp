@@ -21,26 +21,26 @@ TEST(EllenorFazis, ArrivesAtAnOpenBar) {
   TJatek j(Inditas({99, 4, 0}));
   j.beallitasok.Set("ebVSzam", "0");
   j.Indit();
-  j.a.ellenor.talalt = "egy korábbi látogatás";
-  j.a.ellenor.csinal = "egy korábbi látogatás";
+  j.olvaso.EllenorAblak().talalt = "egy korábbi látogatás";
+  j.olvaso.EllenorAblak().csinal = "egy korábbi látogatás";
 
   // The end roll 0 starts no inventory: the inspector is in the bar.
   EXPECT_EQ(j.Lep(), (TSorok{" ", cJonapot}));
-  EXPECT_EQ(j.random.Remaining(), 0u);
+  EXPECT_EQ(j.menet.MaradtDobas(), 0u);
   TVilag& v = j.Vilag();
   EXPECT_EQ(&v.gEllenor->GetHely(), v.gUzlet.get());
   EXPECT_TRUE(v.gUzlet->GetEllenorBent());
   EXPECT_FALSE(v.gEllenor->GetVegzett());
   EXPECT_EQ(v.gVinkor->GetTevekenyseg(), tvPihen);
-  EXPECT_TRUE(j.a.ellenor.latszik);
-  EXPECT_EQ(j.a.ellenor.nev, "Áentéesz Miska");
-  EXPECT_EQ(j.a.ellenor.holvan, "Zelmár Borozója");
-  EXPECT_EQ(j.a.ellenor.hangulat, "Hétköznapi");
-  EXPECT_EQ(j.a.ellenor.talalt, "");
-  EXPECT_EQ(j.a.ellenor.csinal, "");
-  EXPECT_EQ(j.a.fo.panelek.ellenor, "Üzletben van");
-  EXPECT_EQ(j.sim.Statisztika().ellenorLatogatas, 1);
-  EXPECT_EQ(j.sim.Statisztika().ellenorzes, 0);
+  EXPECT_TRUE(j.olvaso.Latszik(TInfo::Ellenor));
+  EXPECT_EQ(j.olvaso.EllenorAblak().nev, "Áentéesz Miska");
+  EXPECT_EQ(j.olvaso.EllenorAblak().holvan, "Zelmár Borozója");
+  EXPECT_EQ(j.olvaso.EllenorAblak().hangulat, "Hétköznapi");
+  EXPECT_EQ(j.olvaso.EllenorAblak().talalt, "");
+  EXPECT_EQ(j.olvaso.EllenorAblak().csinal, "");
+  EXPECT_EQ(j.olvaso.Panelek().ellenor, "Üzletben van");
+  EXPECT_EQ(j.menet.Statisztika().ellenorLatogatas, 1);
+  EXPECT_EQ(j.menet.Statisztika().ellenorzes, 0);
 }
 
 TEST(EllenorFazis, StaysAwayOnAHighRollOrAClosedBar) {
@@ -55,9 +55,9 @@ TEST(EllenorFazis, StaysAwayOnAHighRollOrAClosedBar) {
     if (e.zarva)
       j.Vilag().gVinkor->Megy(*j.Vilag().gPince);
     EXPECT_EQ(j.Lep(), TSorok{" "}) << e.j;
-    EXPECT_EQ(j.random.Remaining(), 0u) << e.j;
+    EXPECT_EQ(j.menet.MaradtDobas(), 0u) << e.j;
     EXPECT_EQ(&j.Vilag().gEllenor->GetHely(), j.Vilag().gSeholsem.get()) << e.j;
-    EXPECT_FALSE(j.a.ellenor.latszik) << e.j;
+    EXPECT_FALSE(j.olvaso.Latszik(TInfo::Ellenor)) << e.j;
   }
 }
 
@@ -108,13 +108,13 @@ TEST(EllenorFazis, InspectsAndWritesTheOutcomeTexts) {
     const auto leiras = ::testing::Message()
                         << e.hangulat << (e.reszeg ? ", drunk" : "") << (e.hiany ? ", short" : "");
     EXPECT_EQ(j.Lep(), (TSorok{" ", cVizsgalat})) << leiras;
-    EXPECT_EQ(j.a.ellenor.talalt, e.talalt) << leiras;
-    EXPECT_EQ(j.a.ellenor.csinal, e.csinal) << leiras;
-    EXPECT_FALSE(j.a.ellenor.latszik) << leiras;
-    EXPECT_EQ(j.a.ellenor.hangulat, e.utana) << leiras;
+    EXPECT_EQ(j.olvaso.EllenorAblak().talalt, e.talalt) << leiras;
+    EXPECT_EQ(j.olvaso.EllenorAblak().csinal, e.csinal) << leiras;
+    EXPECT_FALSE(j.olvaso.Latszik(TInfo::Ellenor)) << leiras;
+    EXPECT_EQ(j.olvaso.EllenorAblak().hangulat, e.utana) << leiras;
     EXPECT_TRUE(v.gEllenor->GetVegzett()) << leiras;
-    EXPECT_EQ(j.random.Remaining(), 0u) << leiras;
-    const TStatisztika& s = j.sim.Statisztika();
+    EXPECT_EQ(j.menet.MaradtDobas(), 0u) << leiras;
+    const TStatisztika& s = j.menet.Statisztika();
     EXPECT_EQ(s.ellenorzes, 1) << leiras;
     EXPECT_EQ(s.buntetesSzam, e.penz < 0 ? 1 : 0) << leiras;
     EXPECT_EQ(s.jutalomSzam, e.penz > 0 ? 1 : 0) << leiras;
@@ -125,17 +125,22 @@ TEST(EllenorFazis, InspectsAndWritesTheOutcomeTexts) {
 
 TEST(EllenorFazis, LeavesOnceTheInspectionIsDone) {
   for (const bool latszik : {true, false}) {
-    TJatek j(Inditas({99, 0, 99}));
+    // Seen: he walks in (roll 0) and inspects; not seen: put in, done.
+    TJatek j(latszik ? Inditas({99, 0, 99, 99, 0, 99, 99, 0, 99}) : Inditas({99, 0, 99}));
     j.beallitasok.Set("ebVSzam", "0");
     j.Indit();
-    Bent(j.Vilag(), true);
-    if (latszik)
-      j.a.ellenor.Megjelenit();
+    if (latszik) {
+      j.Lep();
+      j.Lep();
+      ASSERT_TRUE(j.olvaso.Latszik(TInfo::Ellenor));
+    } else {
+      Bent(j.Vilag(), true);
+    }
     // A roll of 0 does not bring him back in the step he leaves.
     EXPECT_EQ(j.Lep(), (TSorok{" ", "-E- >> Megyek is. A Viszontlátásra!"})) << latszik;
     EXPECT_EQ(&j.Vilag().gEllenor->GetHely(), j.Vilag().gSeholsem.get());
     EXPECT_FALSE(j.Vilag().gUzlet->GetEllenorBent());
-    EXPECT_FALSE(j.a.ellenor.latszik);
-    EXPECT_EQ(j.a.ellenor.holvan, "Seholsem");
+    EXPECT_FALSE(j.olvaso.Latszik(TInfo::Ellenor));
+    EXPECT_EQ(j.olvaso.EllenorAblak().holvan, "Seholsem");
   }
 }

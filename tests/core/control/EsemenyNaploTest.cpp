@@ -21,10 +21,33 @@ std::string Ism(std::size_t n, const std::string& s) {
 
 std::string X(std::size_t n) { return std::string(n, 'x'); }
 
-// A log on the headless view, recording every line the view receives.
+// Records every line the view receives, and keeps its rows' count and top
+// row as a list box would.
+class TFelvevoNezet final : public INaploNezet {
+public:
+  explicit TFelvevoNezet(std::vector<std::string>& kapott) : FKapott(kapott) {}
+  void SorHozzaad(const std::string& sor) override {
+    FKapott.push_back(sor);
+    ++sorSzam;
+  }
+  void ElsoTorol() override { --sorSzam; }
+  void Torol() override {
+    sorSzam = 0;
+    felsoSor = 0;
+  }
+  void SetFelsoSor(int sor) override { felsoSor = sor; }
+
+  int sorSzam = 0;
+  int felsoSor = 0;
+
+private:
+  std::vector<std::string>& FKapott;
+};
+
+// A log on a view that records every line it receives.
 struct TNaplo {
   std::vector<std::string> kapott;
-  THeadlessNaplo nezet{[this](const std::string& s) { kapott.push_back(s); }};
+  TFelvevoNezet nezet{kapott};
   TEsemenyNaplo naplo{nezet};
 
   void Sorok(int n) {

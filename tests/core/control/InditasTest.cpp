@@ -36,11 +36,11 @@ TEST(Elindit, BuildsTheWorldFromTheDefaults) {
 
   EXPECT_EQ(j.sorok, (std::vector<std::string>{cUdvozles, cMunkahoz}));
   EXPECT_TRUE(j.uzenetek.empty());
-  EXPECT_EQ(j.random.Remaining(), 0u) << "the shuffle draws 20 rolls";
-  EXPECT_TRUE(j.sim.Fut());
-  EXPECT_TRUE(j.a.fo.fut);
-  EXPECT_EQ(j.sim.Statusz(), "Folyamatban...");
-  EXPECT_EQ(j.a.fo.statusz, "Folyamatban...");
+  EXPECT_EQ(j.menet.MaradtDobas(), 0u) << "the shuffle draws 20 rolls";
+  EXPECT_TRUE(j.menet.Fut());
+  EXPECT_TRUE(j.menet.Fut());
+  EXPECT_EQ(j.olvaso.Statusz(), "Folyamatban...");
+  EXPECT_EQ(j.olvaso.Statusz(), "Folyamatban...");
 
   const TVilag& v = j.Vilag();
   const TVinkor& vinkor = *v.gVinkor;
@@ -88,7 +88,7 @@ TEST(Elindit, BuildsTheWorldFromTheDefaults) {
   }
 
   // The panes were refreshed before the first inventory queued its tasks.
-  const TPanelek& p = j.a.fo.panelek;
+  const TPanelek& p = j.olvaso.Panelek();
   EXPECT_TRUE(p.tennivalok.empty());
   EXPECT_EQ(p.bNev, "Borivó Zelmár");
   EXPECT_EQ(p.bHolvan, "Zelmár Borozója");
@@ -120,7 +120,7 @@ TEST(Elindit, ShufflesPositionsOneToFiveOnly) {
     TJatek j(dobasok);
     j.beallitasok.Set("ebVSzam", "6");
     j.Elindit();
-    ASSERT_TRUE(j.sim.Fut());
+    ASSERT_TRUE(j.menet.Fut());
     EXPECT_EQ(Nevek(j.Vilag()), e.sorrend);
   }
 }
@@ -145,7 +145,7 @@ TEST(Elindit, CutsTheShuffledRosterToTheGuestCount) {
     TJatek j(dobasok);
     j.beallitasok.Set("ebVSzam", e.szam);
     j.Elindit();
-    ASSERT_TRUE(j.sim.Fut()) << e.szam;
+    ASSERT_TRUE(j.menet.Fut()) << e.szam;
     EXPECT_EQ(Nevek(j.Vilag()), e.vendegek) << e.szam;
   }
 }
@@ -156,7 +156,7 @@ TEST(Elindit, NoGuestsLeaveTheGuestMoneyUnread) {
   j.beallitasok.Set("ebVSzam", "0");
   j.beallitasok.Set("ebVPenz", "sok");
   j.Elindit();
-  EXPECT_TRUE(j.sim.Fut());
+  EXPECT_TRUE(j.menet.Fut());
   EXPECT_TRUE(j.uzenetek.empty());
 }
 
@@ -184,7 +184,7 @@ TEST(Elindit, TakesMoneyMoodAndNamesThroughTheSetters) {
     TJatek j(Inditas());
     j.beallitasok.Set(e.nev, e.szoveg);
     j.Elindit();
-    ASSERT_TRUE(j.sim.Fut()) << e.nev << "=" << e.szoveg;
+    ASSERT_TRUE(j.menet.Fut()) << e.nev << "=" << e.szoveg;
     EXPECT_EQ(j.Vilag().gVinkor->GetPenz(), e.vinkorPenz) << e.nev << "=" << e.szoveg;
     for (const auto& vendeg : j.Vilag().gVendegek)
       EXPECT_EQ(vendeg->GetPenz(), e.vendegPenz) << e.nev << "=" << e.szoveg;
@@ -234,15 +234,17 @@ TEST(Elindit, ARefusedStartBeginsNoGame) {
     j.Elindit();
     const auto leiras = ::testing::Message() << e.nev << "=" << e.szoveg;
     EXPECT_EQ(j.uzenetek, std::vector<std::string>{e.uzenet}) << leiras;
-    EXPECT_FALSE(j.sim.Fut()) << leiras;
-    EXPECT_EQ(j.sim.Vilag(), nullptr) << leiras;
-    EXPECT_FALSE(j.a.fo.fut) << leiras;
-    EXPECT_EQ(j.sim.Statusz(), "Leállítva...") << leiras;
-    EXPECT_EQ(j.a.fo.statusz, "Leállítva...") << leiras;
+    EXPECT_FALSE(j.menet.Fut()) << leiras;
+    EXPECT_EQ(j.menet.Vilag(), nullptr) << leiras;
+    EXPECT_FALSE(j.menet.Fut()) << leiras;
+    EXPECT_EQ(j.olvaso.Statusz(), "Leállítva...") << leiras;
+    EXPECT_EQ(j.olvaso.Statusz(), "Leállítva...") << leiras;
     EXPECT_TRUE(j.sorok.empty()) << leiras;
-    EXPECT_TRUE(j.sim.Naplo().Sorok().empty()) << leiras;
-    EXPECT_FALSE(j.a.tennivalo.latszik || j.a.dolog.latszik || j.a.vendeg.latszik) << leiras;
-    EXPECT_TRUE(j.a.fo.panelek.bNev.empty()) << leiras;
+    EXPECT_TRUE(j.menet.Naplo().Sorok().empty()) << leiras;
+    EXPECT_FALSE(j.olvaso.Latszik(TInfo::Tennivalo) || j.olvaso.Latszik(TInfo::Dolog) ||
+                 j.olvaso.Latszik(TInfo::Vendeg))
+        << leiras;
+    EXPECT_TRUE(j.olvaso.Panelek().bNev.empty()) << leiras;
   }
 }
 
@@ -251,47 +253,48 @@ TEST(Elindit, ARefusedStartEmptiesTheLastGamesLogAndTheNextStartBuildsAnew) {
   dobasok.resize(60, 0);
   TJatek j(dobasok);
   j.Elindit();
-  j.sim.Leallit();
+  j.menet.Leallit();
   j.beallitasok.Set("ebBPenz", "");
   j.Elindit();
-  EXPECT_TRUE(j.sim.Naplo().Sorok().empty());
-  EXPECT_EQ(j.a.naplo.sorSzam, 0);
+  EXPECT_TRUE(j.menet.Naplo().Sorok().empty());
+  EXPECT_EQ(j.olvaso.NaploSorSzam(), 0);
   j.beallitasok.Set("ebBPenz", "7");
   j.UjSorok();
   j.Elindit();
-  ASSERT_TRUE(j.sim.Fut());
+  ASSERT_TRUE(j.menet.Fut());
   EXPECT_EQ(j.UjSorok(), (std::vector<std::string>{cUdvozles, cMunkahoz}));
   EXPECT_EQ(j.Vilag().gVinkor->GetPenz(), 7);
-  EXPECT_EQ(j.random.Remaining(), 0u) << "every Start shuffles with 20 rolls";
+  EXPECT_EQ(j.menet.MaradtDobas(), 0u) << "every Start shuffles with 20 rolls";
 }
 
 TEST(Leallit, WritesTheFarewellClosesTheWindowsAndKeepsTheLog) {
-  TJatek j(Inditas({99, 99, 99, 99, 99, 99, 99}));
+  TJatek j(Inditas({99, 99, 99, 99, 99, 0, 99}));
   j.Elindit();
-  j.sim.Leptet(); // G, four guests, the inspector, the end roll
-  j.sim.TennivaloValaszt(0);
-  j.sim.BorValaszt(0);
+  j.menet.Leptet(); // G, four guests, the inspector walks in, the end roll
+  j.menet.TennivaloValaszt(0);
+  j.menet.BorValaszt(0);
   j.Vendeg(0).Megy(*j.Vilag().gUzlet);
-  j.sim.VendegValaszt(0);
-  j.a.ellenor.Megjelenit();
-  j.a.ellenor.SetEredmeny("talált", "tesz");
-  ASSERT_TRUE(j.a.tennivalo.latszik && j.a.dolog.latszik && j.a.vendeg.latszik);
+  j.menet.VendegValaszt(0);
+  ASSERT_TRUE(j.olvaso.Latszik(TInfo::Ellenor) && !j.olvaso.EllenorAblak().nev.empty());
+  ASSERT_TRUE(j.olvaso.Latszik(TInfo::Tennivalo) && j.olvaso.Latszik(TInfo::Dolog) &&
+              j.olvaso.Latszik(TInfo::Vendeg));
 
-  j.sim.Leallit();
+  j.menet.Leallit();
 
-  const auto& sorok = j.sim.Naplo().Sorok();
+  const auto& sorok = j.menet.Naplo().Sorok();
   EXPECT_EQ(std::vector<std::string>(sorok.begin(), sorok.end()),
-            (std::vector<std::string>{cUdvozles, cMunkahoz, " ", cViszlat}));
-  EXPECT_FALSE(j.sim.Fut());
-  EXPECT_FALSE(j.a.fo.fut);
-  EXPECT_EQ(j.sim.Statusz(), "Leállítva...");
-  EXPECT_FALSE(j.a.tennivalo.latszik || j.a.dolog.latszik || j.a.vendeg.latszik ||
-               j.a.ellenor.latszik);
-  EXPECT_TRUE(j.a.tennivalo.kep.nev.empty() && j.a.tennivalo.kep.lista.empty());
-  EXPECT_TRUE(j.a.dolog.kep.nev.empty());
-  EXPECT_TRUE(j.a.vendeg.kep.nev.empty());
-  EXPECT_TRUE(j.a.ellenor.nev.empty() && j.a.ellenor.talalt.empty() && j.a.ellenor.csinal.empty());
-  const TPanelek& p = j.a.fo.panelek;
+            (std::vector<std::string>{cUdvozles, cMunkahoz, " ", cJonapot, cViszlat}));
+  EXPECT_FALSE(j.menet.Fut());
+  EXPECT_FALSE(j.menet.Fut());
+  EXPECT_EQ(j.olvaso.Statusz(), "Leállítva...");
+  EXPECT_FALSE(j.olvaso.Latszik(TInfo::Tennivalo) || j.olvaso.Latszik(TInfo::Dolog) ||
+               j.olvaso.Latszik(TInfo::Vendeg) || j.olvaso.Latszik(TInfo::Ellenor));
+  EXPECT_TRUE(j.olvaso.TennivaloAblak().nev.empty() && j.olvaso.TennivaloAblak().lista.empty());
+  EXPECT_TRUE(j.olvaso.DologAblak().nev.empty());
+  EXPECT_TRUE(j.olvaso.VendegAblak().nev.empty());
+  EXPECT_TRUE(j.olvaso.EllenorAblak().nev.empty() && j.olvaso.EllenorAblak().talalt.empty() &&
+              j.olvaso.EllenorAblak().csinal.empty());
+  const TPanelek& p = j.olvaso.Panelek();
   EXPECT_TRUE(p.bNev.empty() && p.uNev.empty() && p.uvSzam.empty() && p.bCsinal.empty());
   EXPECT_TRUE(p.tennivalok.empty() && p.borok.empty() && p.kellekek.empty());
 }
@@ -299,19 +302,19 @@ TEST(Leallit, WritesTheFarewellClosesTheWindowsAndKeepsTheLog) {
 // Each command acts only where its button is offered.
 TEST(Szimulacio, CommandsActOnlyInTheirState) {
   TJatek j(Inditas());
-  j.sim.Leptet();
-  j.sim.Leallit();
+  j.menet.Leptet();
+  j.menet.Leallit();
   EXPECT_TRUE(j.sorok.empty());
-  EXPECT_EQ(j.random.Remaining(), 20u);
+  EXPECT_EQ(j.menet.MaradtDobas(), 20u);
 
   j.Elindit();
   j.UjSorok();
   j.Elindit();
-  j.sim.Kilep();
-  j.sim.Beallitasok();
+  j.menet.Kilep();
+  j.menet.BeallitasokNyit();
   EXPECT_TRUE(j.UjSorok().empty());
-  EXPECT_EQ(j.sim.Statusz(), "Folyamatban...");
-  EXPECT_FALSE(j.a.fo.bezarva);
+  EXPECT_EQ(j.olvaso.Statusz(), "Folyamatban...");
+  EXPECT_FALSE(j.menet.Kilepett());
 }
 
 namespace {
@@ -324,8 +327,6 @@ public:
   void PanelekValtoztak(const TPanelForras&) override {}
   void PanelekUrit() override {}
   void ParancsAllapot(bool) override {}
-  void FokuszVissza() override {}
-  void BeallitasokModalis() override { esemenyek.push_back("<beállítások>"); }
   void Bezar() override { esemenyek.push_back("<bezár>"); }
 
   std::vector<std::string> esemenyek;
@@ -338,14 +339,15 @@ TEST(Szimulacio, SettingsAndExitSetTheirStatus) {
   THeadlessAblakok a;
   TFoFelvevo fo;
   TSzimulacio sim(random, {fo, a.naplo, a.tennivalo, a.dolog, a.vendeg, a.ellenor});
-  sim.Beallitasok();
+  sim.BeallitasokNyit();
+  sim.BeallitasokBezart(TBeallitasTar());
   sim.Kilep();
-  EXPECT_EQ(fo.esemenyek, (std::vector<std::string>{"Beállítások...", "<beállítások>",
-                                                    "Leállítva...", "Kilépés...", "<bezár>"}));
+  EXPECT_EQ(fo.esemenyek,
+            (std::vector<std::string>{"Beállítások...", "Leállítva...", "Kilépés...", "<bezár>"}));
 }
 
-// A game keeps the copy of the settings it started with, the log mode
-// included; settings handed over meanwhile are the next Start's.
+// A game keeps the settings it started with, the log mode included:
+// settings handed over meanwhile are refused.
 TEST(Szimulacio, AGameKeepsTheSettingsItStartedWith) {
   TGeneratorRandom random(3);
   THeadlessAblakok a;
@@ -358,19 +360,20 @@ TEST(Szimulacio, AGameKeepsTheSettingsItStartedWith) {
   masodik.Beallit("ebVSzam", "5");
   masodik.Beallit("ebBNev", "Más Máté");
   masodik.Beallit("rbOsszes", "1");
-  sim.SetBeallitasok(masodik);
+  EXPECT_FALSE(sim.SetBeallitasok(masodik));
   for (int i = 0; i < 50; ++i)
     sim.Leptet();
-  EXPECT_EQ(sim.JatekBeallitasok(), elso);
+  EXPECT_EQ(sim.GetBeallitasok(), elso);
   EXPECT_EQ(a.fo.panelek.uvSzam, "2");
   EXPECT_EQ(a.fo.panelek.bNev, "Borivó Zelmár");
   EXPECT_EQ(sim.Naplo().Sorok().size(), TEsemenyNaplo::cOldalSor);
 
   sim.Leallit();
+  EXPECT_TRUE(sim.SetBeallitasok(masodik));
   sim.Elindit();
   for (int i = 0; i < 50; ++i)
     sim.Leptet();
-  EXPECT_EQ(sim.JatekBeallitasok(), masodik);
+  EXPECT_EQ(sim.GetBeallitasok(), masodik);
   EXPECT_EQ(a.fo.panelek.uvSzam, "5");
   EXPECT_EQ(a.fo.panelek.bNev, "Más Máté");
   EXPECT_GT(sim.Naplo().Sorok().size(), TEsemenyNaplo::cSzazSor);

@@ -78,15 +78,15 @@ TEST(TennivaloInfo, DropsAServedTaskEvenWhenANewOneTakesItsPlace) {
   j.Vendeg(0).SetAllapot(2);
   j.Vilag().gUzlet->KeresBor("Merlot")->SetMenny(10);
   j.Lep();
-  j.sim.TennivaloValaszt(2);
-  ASSERT_EQ(j.a.tennivalo.kep.nev, "Kiszolgálás");
+  j.menet.TennivaloValaszt(2);
+  ASSERT_EQ(j.olvaso.TennivaloAblak().nev, "Kiszolgálás");
 
   EXPECT_EQ(j.Lep()[1], "-B- >> Váljék egészségére! Köszönöm a vásárlást!");
-  ASSERT_EQ(j.a.fo.panelek.tennivalok.back(), "Kiszolgálás");
-  EXPECT_FALSE(j.a.tennivalo.latszik);
-  EXPECT_EQ(j.a.tennivalo.kep.nev, "");
-  EXPECT_TRUE(j.a.tennivalo.kep.lista.empty());
-  EXPECT_EQ(j.random.Remaining(), 0u);
+  ASSERT_EQ(j.olvaso.Panelek().tennivalok.back(), "Kiszolgálás");
+  EXPECT_FALSE(j.olvaso.Latszik(TInfo::Tennivalo));
+  EXPECT_EQ(j.olvaso.TennivaloAblak().nev, "");
+  EXPECT_TRUE(j.olvaso.TennivaloAblak().lista.empty());
+  EXPECT_EQ(j.menet.MaradtDobas(), 0u);
 }
 
 TEST(TennivaloInfo, FollowsItsTaskWhileHiddenAndShowsAgainOnAPress) {
@@ -94,17 +94,17 @@ TEST(TennivaloInfo, FollowsItsTaskWhileHiddenAndShowsAgainOnAPress) {
   j.beallitasok.Set("ebVSzam", "1");
   j.Indit();
   j.Lep();
-  j.sim.TennivaloValaszt(0);
-  ASSERT_TRUE(j.a.tennivalo.latszik);
-  EXPECT_EQ(j.a.tennivalo.kep.ido, "1");
-  j.a.tennivalo.Bezar();
+  j.menet.TennivaloValaszt(0);
+  ASSERT_TRUE(j.olvaso.Latszik(TInfo::Tennivalo));
+  EXPECT_EQ(j.olvaso.TennivaloAblak().ido, "1");
+  j.menet.InfoBezar("tennivalo");
 
   j.Lep(); // the guest's order sets every queued task's duration
-  EXPECT_FALSE(j.a.tennivalo.latszik);
-  EXPECT_EQ(j.a.tennivalo.kep.nev, "Vásárlás");
-  EXPECT_EQ(j.a.tennivalo.kep.ido, "4");
-  j.sim.TennivaloValaszt(0);
-  EXPECT_TRUE(j.a.tennivalo.latszik);
+  EXPECT_FALSE(j.olvaso.Latszik(TInfo::Tennivalo));
+  EXPECT_EQ(j.olvaso.TennivaloAblak().nev, "Vásárlás");
+  EXPECT_EQ(j.olvaso.TennivaloAblak().ido, "4");
+  j.menet.TennivaloValaszt(0);
+  EXPECT_TRUE(j.olvaso.Latszik(TInfo::Tennivalo));
 }
 
 TEST(VendegInfo, StateTexts) {
@@ -150,11 +150,11 @@ TEST(VendegInfo, StateTexts) {
 TEST(DologInfo, ShowsTheLastPressedWineOrSupply) {
   TJatek j(Inditas());
   j.Indit();
-  j.sim.BorValaszt(0);
-  EXPECT_TRUE(j.a.dolog.latszik);
-  EXPECT_EQ(j.a.dolog.kep.nev, "Merlot");
-  j.sim.KellekValaszt(1);
-  const TDologKep& k = j.a.dolog.kep;
+  j.menet.BorValaszt(0);
+  EXPECT_TRUE(j.olvaso.Latszik(TInfo::Dolog));
+  EXPECT_EQ(j.olvaso.DologAblak().nev, "Merlot");
+  j.menet.KellekValaszt(1);
+  const TDologKep& k = j.olvaso.DologAblak();
   EXPECT_EQ((std::vector<std::string>{k.nev, k.egyseg, k.ar, k.menny}),
             (std::vector<std::string>{"Sajt", "kiló", "430", "0"}));
 }
@@ -197,13 +197,14 @@ TEST(EllenorInfo, WritesTheInspectorOnlyWhenHisPlaceOrMoodChanged) {
 TEST(Szimulacio, APressWithoutALineOpensNothing) {
   TJatek j(Inditas());
   j.Indit();
-  j.sim.TennivaloValaszt(2);
-  j.sim.TennivaloValaszt(-1);
-  j.sim.BorValaszt(6);
-  j.sim.KellekValaszt(4);
-  j.sim.VendegValaszt(0);
-  EXPECT_FALSE(j.a.tennivalo.latszik || j.a.dolog.latszik || j.a.vendeg.latszik);
-  j.sim.Leallit();
-  j.sim.BorValaszt(0);
-  EXPECT_FALSE(j.a.dolog.latszik);
+  j.menet.TennivaloValaszt(2);
+  j.menet.TennivaloValaszt(-1);
+  j.menet.BorValaszt(6);
+  j.menet.KellekValaszt(4);
+  j.menet.VendegValaszt(0);
+  EXPECT_FALSE(j.olvaso.Latszik(TInfo::Tennivalo) || j.olvaso.Latszik(TInfo::Dolog) ||
+               j.olvaso.Latszik(TInfo::Vendeg));
+  j.menet.Leallit();
+  j.menet.BorValaszt(0);
+  EXPECT_FALSE(j.olvaso.Latszik(TInfo::Dolog));
 }

@@ -19,7 +19,7 @@ const char* const cVasaroltam = "-B- >> Vásároltam amit kellett. Amennyire a p
 void Indit(TJatek& j, const char* vendegSzam) {
   j.beallitasok.Set("ebVSzam", vendegSzam);
   j.Indit();
-  ASSERT_TRUE(j.sim.Fut());
+  ASSERT_TRUE(j.menet.Fut());
 }
 
 void Rendeles(TVinkor& vinkor, TVendeg& vendeg, const char* bor, int menny, int ar) {
@@ -59,7 +59,7 @@ TEST(Leptet, TripBandsAndQueuedTasks) {
     const auto leiras = ::testing::Message() << "G=" << e.g << (e.torlendo ? " without " : "")
                                              << (e.torlendo ? e.torlendo : "");
     const TSorok sorok = j.Lep();
-    EXPECT_EQ(j.random.Remaining(), 0u) << leiras;
+    EXPECT_EQ(j.menet.MaradtDobas(), 0u) << leiras;
     if (!e.sor) {
       EXPECT_EQ(sorok, TSorok{" "}) << leiras;
       EXPECT_EQ(&vinkor.GetHely(), j.Vilag().gUzlet.get()) << leiras;
@@ -96,7 +96,7 @@ TEST(Leptet, EndRollBoundaries) {
       Rendeles(*j.Vilag().gVinkor, vendeg, "Merlot", 1, 330);
     }
     const TSorok sorok = j.Lep();
-    EXPECT_EQ(j.random.Remaining(), 0u) << "K=" << e.k;
+    EXPECT_EQ(j.menet.MaradtDobas(), 0u) << "K=" << e.k;
     EXPECT_EQ(sorok, (e.sor ? TSorok{" ", e.sor} : TSorok{" "})) << "K=" << e.k;
   }
 }
@@ -149,7 +149,7 @@ TEST(Leptet, TwoGuestsInTheBarKeepTheWinemakerIn) {
     for (int i = 0; i < bent; ++i)
       j.Vendeg(static_cast<std::size_t>(i)).Megy(*j.Vilag().gUzlet);
     const TSorok sorok = j.Lep();
-    EXPECT_EQ(j.random.Remaining(), 0u) << bent;
+    EXPECT_EQ(j.menet.MaradtDobas(), 0u) << bent;
     if (bent == 1) {
       EXPECT_EQ(sorok, (TSorok{" ", cBorert}));
       EXPECT_EQ(j.Vilag().gUzlet->VendegSzam(), 0);
@@ -169,7 +169,7 @@ TEST(Leptet, TheInspectorInTheBarBlocksTripsAndInventoryButNotServing) {
     j.Vilag().gEllenor->SetVegzett(false);
     EXPECT_EQ(j.Lep(), (TSorok{" ", cVizsgalat}));
     EXPECT_EQ(j.Vilag().gVinkor->GetTevekenyseg(), tvPihen);
-    EXPECT_EQ(j.random.Remaining(), 0u);
+    EXPECT_EQ(j.menet.MaradtDobas(), 0u);
   }
   {
     TJatek j(Inditas({0, 99, 99, 0}));
@@ -289,9 +289,9 @@ TEST(Leptet, CompletingAnActivity) {
     elvart.insert(elvart.end(), e.sorok.begin(), e.sorok.end());
     EXPECT_EQ(j.Lep(), elvart) << e.mi;
     EXPECT_EQ(vinkor.GetTevekenyseg(), tvPihen) << e.mi;
-    EXPECT_EQ(j.random.Remaining(), 0u) << e.mi;
-    EXPECT_EQ(j.sim.Statisztika().kiszolgaltLiter, e.liter) << e.mi;
-    EXPECT_EQ(j.sim.Statisztika().elmaradtRendeles, e.elmaradt) << e.mi;
+    EXPECT_EQ(j.menet.MaradtDobas(), 0u) << e.mi;
+    EXPECT_EQ(j.menet.Statisztika().kiszolgaltLiter, e.liter) << e.mi;
+    EXPECT_EQ(j.menet.Statisztika().elmaradtRendeles, e.elmaradt) << e.mi;
     for (int i = 0; i < vinkor.TennivaloSzam(); ++i) {
       const TTennivalo& t = vinkor.GetTennivalo(i);
       const int beallitott = t.GetNev() == "Borhozás" ? 3 : 4;
@@ -353,7 +353,7 @@ TEST(Leptet, DurationWithoutANumberCountsAsZero) {
     ASSERT_EQ(vinkor.TennivaloSzam(), 4) << e.szoveg;
     for (int i = 0; i < vinkor.TennivaloSzam(); ++i)
       EXPECT_EQ(vinkor.GetTennivalo(i).GetIdo(), e.ido) << e.szoveg;
-    EXPECT_EQ(j.random.Remaining(), 0u) << e.szoveg;
+    EXPECT_EQ(j.menet.MaradtDobas(), 0u) << e.szoveg;
   }
 }
 
@@ -366,20 +366,20 @@ TEST(Leptet, TheGameEndsAt500000) {
     j.Indit();
     j.Vilag().gVinkor->SetPenz(penz);
     const TSorok sorok = j.Lep();
-    EXPECT_EQ(j.random.Remaining(), 0u) << penz;
+    EXPECT_EQ(j.menet.MaradtDobas(), 0u) << penz;
     if (!vege) {
       EXPECT_EQ(sorok, TSorok{" "});
-      EXPECT_TRUE(j.sim.Fut());
+      EXPECT_TRUE(j.menet.Fut());
       EXPECT_TRUE(j.uzenetek.empty());
-      EXPECT_EQ(j.sim.Statusz(), "Folyamatban...");
+      EXPECT_EQ(j.olvaso.Statusz(), "Folyamatban...");
       continue;
     }
     EXPECT_EQ(sorok, (TSorok{" ", cViszlat})) << penz;
     EXPECT_EQ(j.uzenetek, TSorok{cVege}) << penz;
-    EXPECT_FALSE(j.sim.Fut());
-    EXPECT_FALSE(j.a.fo.fut);
-    EXPECT_EQ(j.sim.Statusz(), "Leállítva...");
-    EXPECT_TRUE(j.a.fo.panelek.bNev.empty());
+    EXPECT_FALSE(j.menet.Fut());
+    EXPECT_FALSE(j.menet.Fut());
+    EXPECT_EQ(j.olvaso.Statusz(), "Leállítva...");
+    EXPECT_TRUE(j.olvaso.Panelek().bNev.empty());
   }
 }
 
@@ -396,7 +396,7 @@ TEST(Leptet, MoneyFromServingEndsTheGameInTheSameStep) {
   vinkor.SetTevekenyseg(tvKiszolgal);
   EXPECT_EQ(j.Lep(), (TSorok{" ", "-B- >> Váljék egészségére! Köszönöm a vásárlást!", cViszlat}));
   EXPECT_EQ(j.uzenetek, TSorok{cVege});
-  EXPECT_FALSE(j.sim.Fut());
+  EXPECT_FALSE(j.menet.Fut());
 }
 
 // The inspector acts after the test, so his reward ends the game one step later.
@@ -412,9 +412,9 @@ TEST(Leptet, ARewardOverTheLimitEndsTheGameAtTheNextStep) {
   v.gEllenor->Megy(*v.gUzlet);
   v.gEllenor->SetVegzett(false);
   EXPECT_EQ(j.Lep(), (TSorok{" ", cVizsgalat}));
-  EXPECT_EQ(j.a.ellenor.csinal, "JUTALMAZ 1000 pénzt");
-  EXPECT_TRUE(j.sim.Fut());
+  EXPECT_EQ(j.olvaso.EllenorAblak().csinal, "JUTALMAZ 1000 pénzt");
+  EXPECT_TRUE(j.menet.Fut());
   EXPECT_EQ(j.Lep(), (TSorok{" ", cViszlat}));
-  EXPECT_FALSE(j.sim.Fut());
-  EXPECT_EQ(j.random.Remaining(), 0u);
+  EXPECT_FALSE(j.menet.Fut());
+  EXPECT_EQ(j.menet.MaradtDobas(), 0u);
 }

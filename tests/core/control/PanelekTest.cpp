@@ -102,8 +102,6 @@ public:
   }
   void PanelekUrit() override {}
   void ParancsAllapot(bool) override {}
-  void FokuszVissza() override {}
-  void BeallitasokModalis() override {}
   void Bezar() override {}
 
   const TPanelForras* forras = nullptr;
@@ -145,10 +143,4 @@ TEST(PanelForras, AWindowReadsThePanesWhenItChooses) {
   EXPECT_EQ(fo.forras->Panelek().bCsinal, "Borthoz...");
   sim.Leallit();
   EXPECT_TRUE(fo.forras->Panelek().bNev.empty());
-
-  TJatek nemOlvas(Inditas({99, 99, 99, 99, 99, 99, 99}));
-  nemOlvas.a.fo.panelekLatszanak = false;
-  nemOlvas.Indit();
-  nemOlvas.Lep();
-  EXPECT_TRUE(nemOlvas.a.fo.panelek.bNev.empty());
 }

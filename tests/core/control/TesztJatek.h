@@ -1,8 +1,8 @@
 #pragma once
 
-// A game on the headless windows with scripted rolls, for the simulation
-// control's tests. Every line the log receives and every message box shown
-// are recorded, so whole steps can be compared line by line.
+// A game with scripted rolls, for the simulation control's tests. Every line
+// the log receives and every message box shown are recorded, so whole steps
+// can be compared line by line.
 
 #include <cstdint>
 #include <initializer_list>
@@ -10,10 +10,9 @@
 #include <string_view>
 #include <vector>
 
-#include "core/control/HeadlessAblakok.h"
-#include "core/control/Szimulacio.h"
-#include "core/model/Random.h"
 #include "core/model/Vilag.h"
+#include "core/reader/Olvaso.h"
+#include "core/session/Munkamenet.h"
 #include "core/settings/Beallitasok.h"
 #include "tests/TesztFeliratok.h"
 
@@ -59,19 +58,25 @@ inline std::string TetelSor(int k, const std::string& bor, int liter) {
          " litert.";
 }
 
+// A game session with scripted rolls that records every line the log receives
+// and every message box, answering each at once.
 struct TJatek {
-  explicit TJatek(std::vector<std::uint64_t> dobasok) : random(std::move(dobasok)) {}
+  explicit TJatek(std::vector<std::uint64_t> dobasok) : menet(std::move(dobasok)) {
+    menet.SetKimenet(true);
+  }
 
   // The lines the log received since the last call.
   std::vector<std::string> UjSorok() {
+    Gyujt();
     std::vector<std::string> uj(sorok.begin() + static_cast<std::ptrdiff_t>(FLatott), sorok.end());
     FLatott = sorok.size();
     return uj;
   }
   // Presses Start with the settings.
   void Elindit() {
-    sim.SetBeallitasok(beallitasok);
-    sim.Elindit();
+    menet.SetBeallitasok(beallitasok);
+    menet.Elindit();
+    Valaszol();
   }
   // Starts the game and forgets its greeting lines.
   void Indit() {
@@ -79,21 +84,40 @@ struct TJatek {
     UjSorok();
   }
   std::vector<std::string> Lep() {
-    sim.Leptet();
+    menet.Leptet();
+    Valaszol();
     return UjSorok();
   }
+  // Answers the message boxes raised so far, and gathers what it printed.
+  void Valaszol() {
+    while (menet.VanUzenet())
+      menet.UzenetNyugtaz();
+    Gyujt();
+  }
   // The running game's world; its objects can be changed to set up a case.
-  TVilag& Vilag() { return *sim.Vilag(); }
+  TVilag& Vilag() { return *menet.Vilag(); }
   TVendeg& Vendeg(std::size_t i) { return *Vilag().gVendegek.at(i); }
 
   TNyersBeallitasok beallitasok;
-  TScriptedRandom random;
+  TMunkamenet menet;
+  TOlvaso olvaso{menet};
   std::vector<std::string> sorok;
   std::vector<std::string> uzenetek;
-  THeadlessAblakok a{[this](const std::string& s) { sorok.push_back(s); },
-                     [this](const std::string& s) { uzenetek.push_back(s); }};
-  TSzimulacio sim{random, {a.fo, a.naplo, a.tennivalo, a.dolog, a.vendeg, a.ellenor}};
 
 private:
+  // The transcript's lines into `sorok`, a message box's text into `uzenetek`.
+  void Gyujt() {
+    std::string& kimenet = menet.Kimenet();
+    for (std::size_t eleje = 0, vege; (vege = kimenet.find('\n', eleje)) != std::string::npos;
+         eleje = vege + 1) {
+      const std::string_view sor(kimenet.data() + eleje, vege - eleje);
+      if (sor.starts_with("MSG: "))
+        uzenetek.emplace_back(sor.substr(5));
+      else
+        sorok.emplace_back(sor);
+    }
+    kimenet.clear();
+  }
+
   std::size_t FLatott = 0;
 };

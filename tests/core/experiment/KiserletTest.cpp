@@ -3,14 +3,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
-#include "core/control/HeadlessAblakok.h"
-#include "core/control/Szimulacio.h"
 #include "core/experiment/Csv.h"
 #include "core/experiment/Kiserlet.h"
-#include "core/model/Random.h"
+#include "core/session/Munkamenet.h"
 
 namespace {
 
@@ -19,11 +18,12 @@ namespace {
 TEredmeny HangosJatek(const TBeallitasTar& beallitasok, std::uint64_t index,
                       const TKiserlet& kiserlet, std::size_t& sorSzam) {
   const std::uint64_t mag = kiserlet.elsoMag + index % kiserlet.jatekSzam;
-  TGeneratorRandom random(mag);
-  THeadlessAblakok a([&](const std::string&) { ++sorSzam; });
-  TSzimulacio sim(random, {a.fo, a.naplo, a.tennivalo, a.dolog, a.vendeg, a.ellenor});
-  sim.SetBeallitasok(beallitasok);
-  TEredmeny eredmeny = Lejatszik(sim, a.fo, kiserlet.maxLepes);
+  TMunkamenet menet(mag);
+  menet.SetKimenet(true);
+  menet.SetBeallitasok(beallitasok);
+  TEredmeny eredmeny = Lejatszik(menet, kiserlet.maxLepes);
+  sorSzam +=
+      static_cast<std::size_t>(std::count(menet.Kimenet().begin(), menet.Kimenet().end(), '\n'));
   eredmeny.index = index;
   eredmeny.kombinacio = index / kiserlet.jatekSzam;
   eredmeny.mag = mag;

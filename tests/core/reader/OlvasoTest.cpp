@@ -6,32 +6,30 @@
 #include <vector>
 
 #include "core/control/HeadlessAblakok.h"
+#include "core/control/Panelek.h"
 #include "core/control/Szimulacio.h"
-#include "core/model/Random.h"
 #include "core/model/Vilag.h"
-#include "core/series/Felvevo.h"
+#include "core/session/Munkamenet.h"
 #include "core/settings/Beallitasok.h"
 
 namespace {
 
-// A seeded game on the headless windows, whose stand-ins keep what the
-// windows were told; the reader must show the same.
+// A seeded game session, whose windows' stand-ins keep what the windows
+// were told; the reader must show the same.
 struct TOlvasottJatek {
   TOlvasottJatek() {
-    TBeallitasTar beallitasok;
-    beallitasok.Beallit("ebVSzam", "6");
-    beallitasok.Beallit("rbSzaz", "1");
-    sim.SetBeallitasok(beallitasok);
-    sim.SetFigyelo(&felvevo);
+    menet.Beallit("ebVSzam", "6");
+    menet.Beallit("rbSzaz", "1");
   }
 
-  TGeneratorRandom random{7};
-  THeadlessAblakok a;
-  TSzimulacio sim{random, {a.fo, a.naplo, a.tennivalo, a.dolog, a.vendeg, a.ellenor}};
-  TVodrosSorozat sorozat{8};
-  TFelvevo felvevo{[this](const TMinta& m) { sorozat.Hozzaad(m); }, [this] { sorozat.Torol(); }};
-  TOlvaso olvaso{sim, sorozat};
+  TMunkamenet menet{7};
+  const THeadlessAblakok& a = menet.Ablakok();
+  const TSzimulacio& sim = menet.Szimulacio();
+  TOlvaso olvaso{menet};
 };
+
+// The panes as the game computes them.
+TPanelek Panelek(const TSzimulacio& sim) { return sim.PanelForras().Panelek(); }
 
 const std::vector<std::string>& Lista(const TPanelek& p, TLista lista) {
   switch (lista) {
@@ -56,24 +54,25 @@ constexpr TLista cListak[] = {TLista::Tennivalok, TLista::Vendegek, TLista::Boro
 // lines, the status, the panes and lists, the info windows' objects.
 TEST(Olvaso, ShowsWhatTheWindowsAreTold) {
   TOlvasottJatek j;
-  j.sim.Elindit();
-  j.sim.BorValaszt(0);
-  j.sim.KellekValaszt(1);
+  j.menet.Elindit();
+  j.menet.BorValaszt(0);
+  j.menet.KellekValaszt(1);
   for (int lepes = 0; lepes < 400 && j.sim.Fut(); ++lepes) {
-    j.sim.Leptet();
-    if (j.a.fo.panelek.tennivalok.size() > 1)
-      j.sim.TennivaloValaszt(1);
-    if (!j.a.fo.panelek.vendegek.empty())
-      j.sim.VendegValaszt(0);
+    j.menet.Leptet();
+    if (Panelek(j.sim).tennivalok.size() > 1)
+      j.menet.TennivaloValaszt(1);
+    if (!Panelek(j.sim).vendegek.empty())
+      j.menet.VendegValaszt(0);
     const TOlvaso& o = j.olvaso;
-    ASSERT_EQ(o.NaploSorSzam(), j.a.naplo.sorSzam);
+    ASSERT_EQ(o.NaploSorSzam(), static_cast<int>(j.sim.Naplo().Sorok().size()));
     const TNaploSorok& sorok = j.sim.Naplo().Sorok();
     for (int i = 0; i < o.NaploSorSzam(); ++i)
       ASSERT_EQ(o.NaploSor(i), sorok[static_cast<std::size_t>(i)]);
-    ASSERT_EQ(o.Statusz(), j.a.fo.statusz);
-    ASSERT_TRUE(o.Panelek() == j.a.fo.panelek);
+    ASSERT_EQ(o.Statusz(), j.sim.Statusz());
+    ASSERT_TRUE(o.Panelek() == Panelek(j.sim));
+    const TPanelek panelek = Panelek(j.sim);
     for (TLista lista : cListak) {
-      const std::vector<std::string>& vart = Lista(j.a.fo.panelek, lista);
+      const std::vector<std::string>& vart = Lista(panelek, lista);
       ASSERT_EQ(o.Sorok(lista), vart);
       ASSERT_EQ(o.SorSzam(lista), static_cast<int>(vart.size()));
       for (int i = 0; i < o.SorSzam(lista); ++i)
@@ -98,19 +97,19 @@ TEST(Olvaso, ShowsWhatTheWindowsAreTold) {
 // A row's info texts are what a press on it opens.
 TEST(Olvaso, ShowsTheTextsOfARowsObject) {
   TOlvasottJatek j;
-  j.sim.Elindit();
+  j.menet.Elindit();
   for (int lepes = 0; lepes < 60; ++lepes)
-    j.sim.Leptet();
+    j.menet.Leptet();
   const TOlvaso& o = j.olvaso;
   ASSERT_GT(o.SorSzam(TLista::Tennivalok), 0);
   ASSERT_GT(o.SorSzam(TLista::Vendegek), 0);
-  j.sim.TennivaloValaszt(0);
+  j.menet.TennivaloValaszt(0);
   EXPECT_TRUE(o.TennivaloInfo(0) == j.a.tennivalo.kep);
-  j.sim.BorValaszt(2);
+  j.menet.BorValaszt(2);
   EXPECT_TRUE(o.BorInfo(2) == j.a.dolog.kep);
-  j.sim.KellekValaszt(3);
+  j.menet.KellekValaszt(3);
   EXPECT_TRUE(o.KellekInfo(3) == j.a.dolog.kep);
-  j.sim.VendegValaszt(0);
+  j.menet.VendegValaszt(0);
   EXPECT_TRUE(o.VendegInfo(0) == j.a.vendeg.kep);
   EXPECT_FALSE(j.a.vendeg.kep.nev.empty());
 }
@@ -126,9 +125,9 @@ TEST(Olvaso, IsEmptyOutsideAndWhileIdle) {
   EXPECT_TRUE(o.EllenorInfo() == TEllenorKep{});
   EXPECT_TRUE(o.Vodrok().empty());
 
-  j.sim.Elindit();
+  j.menet.Elindit();
   for (int lepes = 0; lepes < 20; ++lepes)
-    j.sim.Leptet();
+    j.menet.Leptet();
   EXPECT_TRUE(o.Fut());
   for (int index : {-1, o.NaploSorSzam(), 1 << 30})
     EXPECT_EQ(o.NaploSor(index), "") << index;
@@ -142,8 +141,8 @@ TEST(Olvaso, IsEmptyOutsideAndWhileIdle) {
     EXPECT_TRUE(o.VendegInfo(index) == TVendegKep{});
   }
 
-  j.sim.BorValaszt(0);
-  j.sim.Leallit();
+  j.menet.BorValaszt(0);
+  j.menet.Leallit();
   EXPECT_FALSE(o.Fut());
   EXPECT_EQ(o.Statusz(), "Leállítva...");
   EXPECT_TRUE(o.Panelek() == TPanelek{});
@@ -157,20 +156,23 @@ TEST(Olvaso, IsEmptyOutsideAndWhileIdle) {
 // The chart's series as the recorder filled it: merged into buckets.
 TEST(Olvaso, ShowsTheSeries) {
   TOlvasottJatek j;
-  j.sim.Elindit();
+  j.menet.Elindit();
   const std::uint64_t kezdet = j.olvaso.SorozatValtozat();
   for (int lepes = 0; lepes < 30; ++lepes)
-    j.sim.Leptet();
+    j.menet.Leptet();
   const std::vector<TVodor> vodrok = j.olvaso.Vodrok();
   ASSERT_FALSE(vodrok.empty());
-  EXPECT_LE(vodrok.size(), 8u);
+  EXPECT_LE(vodrok.size(), 512u);
   EXPECT_EQ(vodrok.front().tol, 0);
   EXPECT_EQ(vodrok.back().ig, 30);
-  EXPECT_EQ(j.olvaso.VodorSzelesseg(), j.sorozat.Szelesseg());
+  EXPECT_EQ(j.olvaso.VodorSzelesseg(), j.menet.Sorozat().Szelesseg());
   EXPECT_GT(j.olvaso.SorozatValtozat(), kezdet);
   EXPECT_EQ(vodrok.back().max[0], j.sim.Vilag()->gVinkor->GetPenz());
 
-  const TOlvaso sorozatNelkul(j.sim);
-  EXPECT_TRUE(sorozatNelkul.Vodrok().empty());
-  EXPECT_EQ(sorozatNelkul.NaploSorSzam(), j.olvaso.NaploSorSzam());
+  // A session that shows no chart records none.
+  TMunkamenet sorozatNelkul(7);
+  sorozatNelkul.SetSorozat(false);
+  sorozatNelkul.Elindit();
+  sorozatNelkul.LeptetTobb(30);
+  EXPECT_TRUE(TOlvaso(sorozatNelkul).Vodrok().empty());
 }

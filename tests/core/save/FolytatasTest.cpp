@@ -6,7 +6,6 @@
 #include <random>
 
 #include "core/model/Vilag.h"
-#include "core/save/MentesFormatum.h"
 #include "tests/core/save/TesztJatekok.h"
 
 namespace {
@@ -15,11 +14,10 @@ constexpr int cJatekok = 3000;
 constexpr int cReszek = 4; // ctest runs the parts side by side
 constexpr unsigned cMaxLepes = 300;
 
-std::string Mentes(const TFelvettJatek& j) { return MentesSzoveg(j.sz, j.random.GetAllapot()); }
-
-void Leptet(TFelvettJatek& j, unsigned lepesek) {
-  for (unsigned i = 0; i < lepesek && j.sz.Fut(); ++i)
-    j.sz.Leptet();
+// Loads the document into the session; the lines it brings are not printed.
+void Betolt(TFelvettJatek& j, const std::string& szoveg) {
+  std::string hiba;
+  ASSERT_TRUE(j.menet.BetoltSzoveg(szoveg, "teszt.vinkor", hiba)) << hiba;
 }
 
 // The moments worth resuming at, counted so that the test shows it met them.
@@ -30,13 +28,14 @@ struct TLefedes {
 };
 
 void Szamol(const TFelvettJatek& j, TLefedes& lefedes) {
-  const TVilag& v = *j.sz.Vilag();
+  const TVilag& v = *j.menet.Vilag();
   if (&v.gEllenor->GetHely() == v.gUzlet.get() && !v.gEllenor->GetVegzett())
     ++lefedes.ellenorErkezett;
   if (v.gVinkor->KiszolgalasSzam() > 0)
     ++lefedes.rendelesVar;
-  if (j.sz.JatekBeallitasok().NaploMod() != nmOsszes &&
-      j.sz.Naplo().Sorok().size() >= (j.sz.JatekBeallitasok().NaploMod() == nmOldal ? 19u : 100u))
+  const TNaploMod mod = j.menet.Beallitasok().NaploMod();
+  if (mod != nmOsszes &&
+      static_cast<std::size_t>(j.olvaso.NaploSorSzam()) >= (mod == nmOldal ? 19u : 100u))
     ++lefedes.naploVagott;
 }
 
@@ -55,24 +54,23 @@ TEST_P(FolytatasResz, ResumedGamesPlayOnExactlyAsIfNeverStopped) {
     VeletlenBeallitasok(elotte.beallitasok, g2);
 
     egyben.Elindit();
-    Leptet(egyben, n + m);
+    egyben.Lep(n + m);
     elotte.Elindit();
-    Leptet(elotte, n);
-    if (!elotte.sz.Fut())
+    elotte.Lep(n);
+    if (!elotte.menet.Fut())
       continue; // ended by itself before the save: nothing to resume
     Szamol(elotte, lefedes);
 
     TFelvettJatek utana(999); // another seed, default settings
-    utana.mentes.Folytat(MentesOlvas(Mentes(elotte)));
-    utana.kimenet.clear(); // the restored lines, printed once already
-    Leptet(utana, m);
-    ASSERT_EQ(elotte.kimenet + utana.kimenet, egyben.kimenet) << "game " << jatek;
-    ASSERT_EQ(utana.sz.Fut(), egyben.sz.Fut()) << "game " << jatek;
-    if (egyben.sz.Fut()) {
-      ASSERT_EQ(Mentes(utana), Mentes(egyben)) << "game " << jatek;
+    Betolt(utana, elotte.Mentes());
+    utana.Lep(m);
+    ASSERT_EQ(elotte.Kimenet() + utana.Kimenet(), egyben.Kimenet()) << "game " << jatek;
+    ASSERT_EQ(utana.menet.Fut(), egyben.menet.Fut()) << "game " << jatek;
+    if (egyben.menet.Fut()) {
+      ASSERT_EQ(utana.Mentes(), egyben.Mentes()) << "game " << jatek;
     }
-    ASSERT_EQ(utana.sz.Naplo().Sorok(), egyben.sz.Naplo().Sorok()) << "game " << jatek;
-    ASSERT_EQ(utana.ablakok.fo.panelek.tennivalok, egyben.ablakok.fo.panelek.tennivalok);
+    ASSERT_EQ(utana.menet.Naplo().Sorok(), egyben.menet.Naplo().Sorok()) << "game " << jatek;
+    ASSERT_EQ(utana.olvaso.Panelek().tennivalok, egyben.olvaso.Panelek().tennivalok);
   }
   EXPECT_GT(lefedes.ellenorErkezett, 0);
   EXPECT_GT(lefedes.rendelesVar, 0);
@@ -89,30 +87,30 @@ TEST(Folytatas, LoadShowsTheGameAsItWasSaved) {
   elotte.beallitasok.Beallit("rbSzaz", "1");
   elotte.beallitasok.Beallit("ebBNev", "Mentő Mátyás");
   elotte.Elindit();
-  Leptet(elotte, 150);
-  ASSERT_TRUE(elotte.sz.Fut());
-  elotte.sz.VendegValaszt(0);
+  elotte.Lep(150);
+  ASSERT_TRUE(elotte.menet.Fut());
+  elotte.menet.VendegValaszt(0);
 
   TFelvettJatek utana(1);
   utana.Elindit();
-  utana.sz.TennivaloValaszt(0);
-  utana.sz.Leallit();
-  utana.mentes.Folytat(MentesOlvas(Mentes(elotte)));
-  EXPECT_TRUE(utana.ablakok.fo.fut);
-  EXPECT_EQ(utana.ablakok.fo.statusz, "Folyamatban...");
-  EXPECT_EQ(utana.ablakok.fo.panelek.bNev, "Mentő Mátyás");
-  EXPECT_EQ(utana.ablakok.fo.panelek.vendegek, elotte.ablakok.fo.panelek.vendegek);
-  EXPECT_EQ(utana.ablakok.fo.panelek.uvSzam, "6");
-  EXPECT_EQ(utana.ablakok.naplo.sorSzam, static_cast<int>(elotte.sz.Naplo().Sorok().size()));
-  EXPECT_EQ(utana.ablakok.naplo.felsoSor, elotte.ablakok.naplo.felsoSor);
+  utana.menet.TennivaloValaszt(0);
+  utana.menet.Leallit();
+  Betolt(utana, elotte.Mentes());
+  EXPECT_TRUE(utana.menet.Fut());
+  EXPECT_EQ(utana.olvaso.Statusz(), "Folyamatban...");
+  EXPECT_EQ(utana.olvaso.Panelek().bNev, "Mentő Mátyás");
+  EXPECT_EQ(utana.olvaso.Panelek().vendegek, elotte.olvaso.Panelek().vendegek);
+  EXPECT_EQ(utana.olvaso.Panelek().uvSzam, "6");
+  EXPECT_EQ(utana.olvaso.NaploSorSzam(), elotte.olvaso.NaploSorSzam());
+  EXPECT_EQ(utana.olvaso.NaploFelso(), elotte.olvaso.NaploFelso());
   // The loaded settings are the game's, and the next Start's.
-  EXPECT_EQ(utana.sz.JatekBeallitasok(), elotte.beallitasok);
-  EXPECT_EQ(utana.sz.GetBeallitasok(), elotte.beallitasok);
-  EXPECT_EQ(utana.sz.JatekBeallitasok().Szoveg(TBeallitasKulcs::BNev), "Mentő Mátyás");
-  EXPECT_EQ(utana.sz.Statisztika().ellenorLatogatas, elotte.sz.Statisztika().ellenorLatogatas);
-  EXPECT_FALSE(utana.ablakok.tennivalo.latszik);
-  EXPECT_FALSE(utana.ablakok.vendeg.latszik);
-  EXPECT_FALSE(utana.ablakok.ellenor.latszik);
+  EXPECT_EQ(utana.menet.Beallitasok(), elotte.beallitasok);
+  EXPECT_EQ(utana.menet.Beallitasok().Szoveg(TBeallitasKulcs::BNev), "Mentő Mátyás");
+  EXPECT_EQ(utana.menet.Statisztika().ellenorLatogatas,
+            elotte.menet.Statisztika().ellenorLatogatas);
+  EXPECT_FALSE(utana.olvaso.Latszik(TInfo::Tennivalo));
+  EXPECT_FALSE(utana.olvaso.Latszik(TInfo::Vendeg));
+  EXPECT_FALSE(utana.olvaso.Latszik(TInfo::Ellenor));
 }
 
 } // namespace

@@ -24,14 +24,17 @@ protected:
     mappa = fs::path(testing::TempDir()) / ("vinkor_mentes_" + std::to_string(::getpid()));
     fs::create_directories(mappa);
     forras.Elindit(); // right after Start: the winemaker in his bar, two tasks queued
-    alap = json::parse(MentesSzoveg(forras.sz, forras.random.GetAllapot()));
-    // The program that loads has played and stopped a game of its own.
-    cel.beallitasok.Beallit("ebBNev", "Előző Elek");
-    cel.beallitasok.Beallit("rbOsszes", "1");
-    cel.Elindit();
-    for (int i = 0; i < 30; ++i)
-      cel.sz.Leptet();
-    cel.sz.Leallit();
+    alap = json::parse(forras.Mentes());
+    Elozmeny(cel);
+    Elozmeny(iker);
+  }
+  // The program that loads has played and stopped a game of its own.
+  static void Elozmeny(TFelvettJatek& j) {
+    j.beallitasok.Beallit("ebBNev", "Előző Elek");
+    j.beallitasok.Beallit("rbOsszes", "1");
+    j.Elindit();
+    j.Lep(30);
+    j.menet.Leallit();
   }
   void TearDown() override { fs::remove_all(mappa); }
 
@@ -44,24 +47,28 @@ protected:
   fs::path mappa;
   TFelvettJatek forras{3};
   TFelvettJatek cel{8};
+  TFelvettJatek iker{8}; // cel's twin, which loads nothing
   json alap;
 };
 
 // What the idle program shows and holds, which a failed load must keep.
 std::string Pillanatkep(const TFelvettJatek& j) {
-  std::string kep = j.sz.Fut() ? "fut\n" : "all\n";
-  kep += j.sz.Statusz() + "\n" + j.ablakok.fo.statusz + "\n";
-  for (const std::string& sor : j.sz.Naplo().Sorok())
-    kep += sor + "\n";
-  for (const TBeallitasTar* b : {&j.sz.GetBeallitasok(), &j.sz.JatekBeallitasok()}) {
-    for (std::size_t i = 0; i < cBeallitasok.size(); ++i)
-      kep += b->Szoveg(static_cast<TBeallitasKulcs>(i)) + "\n";
-    kep += std::to_string(b->NaploMod());
-  }
-  const auto r = j.random.GetAllapot();
-  kep += std::to_string(r.szamlalo) + std::to_string(r.szavak[0]) +
-         std::to_string(j.ablakok.naplo.sorSzam);
-  return kep;
+  std::string kep = j.menet.Fut() ? "fut\n" : "all\n";
+  kep += j.olvaso.Statusz() + "\n";
+  for (int i = 0; i < j.olvaso.NaploSorSzam(); ++i)
+    kep += j.olvaso.NaploSor(i) + "\n";
+  const TBeallitasTar& b = j.menet.Beallitasok();
+  for (std::size_t i = 0; i < cBeallitasok.size(); ++i)
+    kep += b.Szoveg(static_cast<TBeallitasKulcs>(i)) + "\n";
+  return kep + std::to_string(b.NaploMod());
+}
+
+// The next game it plays, which shows its draws.
+std::string KovetkezoJatek(TFelvettJatek& j) {
+  j.Kimenet().clear();
+  j.Elindit();
+  j.Lep(50);
+  return j.Kimenet();
 }
 
 struct TEset {
@@ -318,37 +325,39 @@ TEST_F(RosszFajl, EveryBadFileIsRefusedWithItsReasonAndChangesNothing) {
     SCOPED_TRACE(eset.nev);
     const fs::path fajl = Fajl("rossz.vinkor", eset.tartalom(alap));
     std::string hiba;
-    EXPECT_FALSE(cel.mentes.Betolt(fajl, hiba));
+    EXPECT_FALSE(cel.menet.Betolt(fajl, hiba));
     EXPECT_NE(hiba.find(fajl.string()), std::string::npos) << hiba;
     for (const char* resz : eset.uzenet)
       EXPECT_NE(hiba.find(resz), std::string::npos) << hiba;
     EXPECT_EQ(Pillanatkep(cel), elotte);
   }
+  // Nor did any of them touch the draws.
+  EXPECT_EQ(KovetkezoJatek(cel), KovetkezoJatek(iker));
 }
 
 TEST_F(RosszFajl, TheGoodSaveLoadsAndSoDoesItsOwnText) {
   std::string hiba;
-  ASSERT_TRUE(cel.mentes.Betolt(Fajl("jo.vinkor", alap.dump(2)), hiba)) << hiba;
-  EXPECT_EQ(json::parse(MentesSzoveg(cel.sz, cel.random.GetAllapot())), alap);
+  ASSERT_TRUE(cel.menet.Betolt(Fajl("jo.vinkor", alap.dump(2)), hiba)) << hiba;
+  EXPECT_EQ(json::parse(cel.Mentes()), alap);
 }
 
 TEST_F(RosszFajl, UnreadableFileAndLoadDuringAGameAreRefused) {
   std::string hiba;
-  EXPECT_FALSE(cel.mentes.Betolt(mappa / "nincs.vinkor", hiba));
+  EXPECT_FALSE(cel.menet.Betolt(mappa / "nincs.vinkor", hiba));
   EXPECT_NE(hiba.find("A fájl nem olvasható: " + (mappa / "nincs.vinkor").string()),
             std::string::npos)
       << hiba;
-  EXPECT_FALSE(cel.mentes.Betolt(mappa, hiba)); // a folder opens but does not read
+  EXPECT_FALSE(cel.menet.Betolt(mappa, hiba)); // a folder opens but does not read
   cel.Elindit();
   const std::string fajl = Fajl("jo.vinkor", alap.dump()).string();
-  EXPECT_FALSE(cel.mentes.Betolt(fajl, hiba));
-  EXPECT_NE(json::parse(MentesSzoveg(cel.sz, cel.random.GetAllapot())), alap);
+  EXPECT_FALSE(cel.menet.Betolt(fajl, hiba));
+  EXPECT_NE(json::parse(cel.Mentes()), alap);
 }
 
 TEST_F(RosszFajl, SaveReplacesAFileWholeAndAFailedSaveLeavesNoTrace) {
   const fs::path fajl = Fajl("jatek.vinkor", "régi tartalom");
   std::string hiba;
-  ASSERT_TRUE(forras.mentes.Ment(fajl, hiba)) << hiba;
+  ASSERT_TRUE(forras.menet.Ment(fajl, hiba)) << hiba;
   std::ifstream be(fajl, std::ios::binary);
   EXPECT_EQ(json::parse(be), alap);
 
@@ -356,9 +365,9 @@ TEST_F(RosszFajl, SaveReplacesAFileWholeAndAFailedSaveLeavesNoTrace) {
   // every other file of the folder, with no temporary file left behind.
   const fs::path foglalt = mappa / "foglalt.vinkor";
   fs::create_directory(foglalt);
-  EXPECT_FALSE(forras.mentes.Ment(foglalt, hiba));
+  EXPECT_FALSE(forras.menet.Ment(foglalt, hiba));
   EXPECT_NE(hiba.find("A mentés nem sikerült: " + foglalt.string()), std::string::npos) << hiba;
-  EXPECT_FALSE(forras.mentes.Ment(mappa / "nincs" / "x.vinkor", hiba));
+  EXPECT_FALSE(forras.menet.Ment(mappa / "nincs" / "x.vinkor", hiba));
   EXPECT_TRUE(fs::is_directory(foglalt));
   std::vector<std::string> nevek;
   for (const auto& elem : fs::directory_iterator(mappa))
@@ -366,8 +375,8 @@ TEST_F(RosszFajl, SaveReplacesAFileWholeAndAFailedSaveLeavesNoTrace) {
   std::sort(nevek.begin(), nevek.end());
   EXPECT_EQ(nevek, (std::vector<std::string>{"foglalt.vinkor", "jatek.vinkor"}));
 
-  forras.sz.Leallit();
-  EXPECT_FALSE(forras.mentes.Ment(fajl, hiba)); // no game to save
+  forras.menet.Leallit();
+  EXPECT_FALSE(forras.menet.Ment(fajl, hiba)); // no game to save
 }
 
 } // namespace

@@ -1,40 +1,50 @@
 #pragma once
 
-// A headless game with the settings for its Start and a seeded generator, recording
-// everything it prints: each log line as the log hands it over and each
-// message box as "MSG: " + its text.
+// A seeded game session with the settings for its Start, recording everything
+// it prints: each log line as the log hands it over and each message box as
+// "MSG: " + its text, answered at once.
 
 #include <memory>
 #include <random>
 #include <string>
 
-#include "core/control/HeadlessAblakok.h"
-#include "core/control/Szimulacio.h"
-#include "core/model/Random.h"
-#include "core/save/Mentes.h"
+#include "core/reader/Olvaso.h"
+#include "core/session/Munkamenet.h"
 #include "core/settings/Beallitasok.h"
 
 struct TFelvettJatek {
-  explicit TFelvettJatek(std::uint64_t mag)
-      : random(mag),
-        ablakok([this](const std::string& sor) { kimenet += sor + "\n"; },
-                [this](const std::string& szoveg) { kimenet += "MSG: " + szoveg + "\n"; }),
-        sz(random, {ablakok.fo, ablakok.naplo, ablakok.tennivalo, ablakok.dolog, ablakok.vendeg,
-                    ablakok.ellenor}),
-        mentes(sz, random) {}
+  explicit TFelvettJatek(std::uint64_t mag) : menet(mag) { menet.SetKimenet(true); }
 
   // Presses Start with the settings.
   void Elindit() {
-    sz.SetBeallitasok(beallitasok);
-    sz.Elindit();
+    menet.SetBeallitasok(beallitasok);
+    menet.Elindit();
+    Valaszol();
   }
+  // Up to `n` steps while the game runs.
+  void Lep(unsigned n) {
+    for (unsigned i = 0; i < n && menet.Fut(); ++i) {
+      menet.Leptet();
+      Valaszol();
+    }
+  }
+  // Answers the message boxes raised so far: their lines are printed.
+  void Valaszol() {
+    while (menet.VanUzenet())
+      menet.UzenetNyugtaz();
+  }
+  // The running game's document; empty while none runs.
+  std::string Mentes() const {
+    std::string szoveg, hiba;
+    menet.MentSzoveg("teszt.vinkor", szoveg, hiba);
+    return szoveg;
+  }
+  // What it printed so far.
+  std::string& Kimenet() { return menet.Kimenet(); }
 
   TBeallitasTar beallitasok;
-  TGeneratorRandom random;
-  std::string kimenet;
-  THeadlessAblakok ablakok;
-  TSzimulacio sz;
-  TMentes mentes;
+  TMunkamenet menet;
+  TOlvaso olvaso{menet};
 };
 
 // Random settings a game can start with: names with accents and blanks,

@@ -5,14 +5,34 @@
 
 #include <vector>
 
+#include "core/control/HeadlessAblakok.h"
+#include "core/control/Szimulacio.h"
 #include "core/model/Arlista.h"
 #include "core/series/Felvevo.h"
 #include "tests/core/control/TesztJatek.h"
 
 namespace {
 
-struct TFelvettJatek : TJatek {
-  using TJatek::TJatek;
+// A game control with scripted rolls that tells the recorder of its steps.
+struct TFelvettJatek {
+  explicit TFelvettJatek(std::vector<std::uint64_t> dobasok) : random(std::move(dobasok)) {
+    sim.SetFigyelo(&felvevo);
+  }
+  void Indit() {
+    sim.SetBeallitasok(beallitasok);
+    sim.Elindit();
+  }
+  void Lep() {
+    sim.Leptet();
+    sim.UzenetUtan();
+  }
+  TVilag& Vilag() { return *sim.Vilag(); }
+  TVendeg& Vendeg(std::size_t i) { return *Vilag().gVendegek.at(i); }
+
+  TNyersBeallitasok beallitasok;
+  TScriptedRandom random;
+  THeadlessAblakok a;
+  TSzimulacio sim{random, a.Ablakok()};
   std::vector<TMinta> mintak;
   int indulas = 0;
   TFelvevo felvevo{[this](const TMinta& m) { mintak.push_back(m); }, [this] { ++indulas; }};
@@ -24,7 +44,6 @@ TEST(Felvevo, RecordsStepZeroAtStart) {
   TFelvettJatek j(Inditas());
   j.beallitasok.Set("ebVSzam", "3");
   j.beallitasok.Set("ebVPenz", "1234");
-  j.sim.SetFigyelo(&j.felvevo);
   j.Indit();
   ASSERT_EQ(j.mintak.size(), 1u);
   EXPECT_EQ(j.indulas, 1);
@@ -51,7 +70,6 @@ TEST(Felvevo, TellsEachInspectionByItsOutcome) {
     TFelvettJatek j(Inditas({99, 99, 99, 99, 99, 99, 99, 99}));
     j.beallitasok.Set("ebVSzam", "1");
     j.beallitasok.Set("cbEHangulat", e.hangulat);
-    j.sim.SetFigyelo(&j.felvevo);
     j.Indit();
     TVilag& v = j.Vilag();
     j.Vendeg(0).Megy(*v.gUzlet);
@@ -83,7 +101,6 @@ TEST(Felvevo, TellsEachInspectionByItsOutcome) {
 TEST(Felvevo, RecordsTheStepThatEndsTheGame) {
   TFelvettJatek j(Inditas({99, 0}));
   j.beallitasok.Set("ebVSzam", "0");
-  j.sim.SetFigyelo(&j.felvevo);
   j.Indit();
   j.Vilag().gVinkor->SetPenz(cJatekVegePenz);
   j.Lep();

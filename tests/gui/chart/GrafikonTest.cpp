@@ -19,14 +19,13 @@
 #include <QValueAxis>
 #include <cmath>
 
-#include "core/control/HeadlessAblakok.h"
-#include "core/control/Szimulacio.h"
 #include "core/model/Random.h"
 #include "core/series/VodrosSorozat.h"
 #include "gui/chart/GrafikonAblak.h"
 #include "gui/dialogs/SetupForm.h"
 #include "gui/main/VinkorForm.h"
 #include "tests/FajlCelok.h"
+#include "tests/gui/TesztProgram.h"
 
 namespace {
 
@@ -45,10 +44,8 @@ class GrafikonTest : public QObject {
   Q_OBJECT
 
 private:
-  std::unique_ptr<TGeneratorRandom> random;
-  std::unique_ptr<TFoAblak> fo;
-  std::unique_ptr<TSetupAblak> setup;
-  std::unique_ptr<THeadlessAblakok> info;
+  std::unique_ptr<TTesztProgram> program;
+  TFoAblak* fo = nullptr;
 
   TGrafikonAblak& Grafikon() const { return *fo->Grafikon(); }
   QChartView& Nezet() const { return *Grafikon().findChild<QChartView*>(); }
@@ -77,26 +74,21 @@ private slots:
 };
 
 void GrafikonTest::init() {
-  random = std::make_unique<TGeneratorRandom>(3);
-  fo = std::make_unique<TFoAblak>();
-  setup = std::make_unique<TSetupAblak>();
-  info = std::make_unique<THeadlessAblakok>();
-  fo->Kapcsol(*setup, *random, {info->tennivalo, info->dolog, info->vendeg, info->ellenor});
+  program = std::make_unique<TTesztProgram>(3);
+  fo = &program->fo;
   fo->show();
-  QVERIFY(QTest::qWaitForWindowExposed(fo.get()));
+  QVERIFY(QTest::qWaitForWindowExposed(fo));
   fo->activateWindow();
-  QVERIFY(QTest::qWaitForWindowActive(fo.get()));
+  QVERIFY(QTest::qWaitForWindowActive(fo));
   QVERIFY(!fo->Grafikon());
-  QTest::keyClick(fo.get(), Qt::Key_F6);
+  QTest::keyClick(fo, Qt::Key_F6);
   QVERIFY(fo->Grafikon());
   QVERIFY(QTest::qWaitForWindowExposed(fo->Grafikon()));
 }
 
 void GrafikonTest::cleanup() {
-  fo.reset();
-  setup.reset();
-  info.reset();
-  random.reset();
+  fo = nullptr;
+  program.reset();
 }
 
 void GrafikonTest::OpensFromTheViewMenuWithItsLinesAndAxes() {
@@ -136,7 +128,7 @@ void GrafikonTest::FollowsTheStepsKeepsTheEndAndClearsOnStart() {
   QCOMPARE(Ertekek(Grafikon().Vonal(0), true), (QList<qreal>{0, 1, 2, 3, 4, 5}));
   for (int i = 0; i < cMennyisegSzam; ++i) {
     QList<qreal> vart;
-    for (const TVodor& vodor : fo->Sorozat().Vodrok())
+    for (const TVodor& vodor : fo->Menet().Sorozat().Vodrok())
       vart << qreal(vodor.min[std::size_t(i)]);
     QCOMPARE(Ertekek(Grafikon().Vonal(i), false), vart);
   }
@@ -158,13 +150,13 @@ void GrafikonTest::StartsAgainFromALoadedGame() {
   fo->BtnStartClick();
   Lep(350);
   fo->MentesClick();
-  const TVodor mentett = fo->Sorozat().Vodrok().back();
+  const TVodor mentett = fo->Menet().Sorozat().Vodrok().back();
   Lep(30);
   fo->BtnStopClick();
   fo->BetoltesClick();
-  QVERIFY(fo->Szimulacio().Fut());
+  QVERIFY(fo->Menet().Fut());
   Lep(10);
-  const auto& vodrok = fo->Sorozat().Vodrok();
+  const auto& vodrok = fo->Menet().Sorozat().Vodrok();
   QCOMPARE(vodrok.size(), std::size_t(11));
   QCOMPARE(vodrok.front().tol, 0);
   QCOMPARE(vodrok.front().min, mentett.min);
@@ -175,8 +167,8 @@ void GrafikonTest::StartsAgainFromALoadedGame() {
 void GrafikonTest::MarksEveryInspectionAndStaysBoundedInALongGame() {
   fo->BtnStartClick();
   Folyamatosan(1500);
-  const auto& vodrok = fo->Sorozat().Vodrok();
-  QVERIFY2(fo->Sorozat().Szelesseg() > 1, "too short a game to merge buckets");
+  const auto& vodrok = fo->Menet().Sorozat().Vodrok();
+  QVERIFY2(fo->Menet().Sorozat().Szelesseg() > 1, "too short a game to merge buckets");
   QVERIFY(vodrok.size() <= std::size_t(cVodorMax));
   std::int64_t ellenorzesek = 0, penzMax = 0;
   std::array<int, 3> jelek{};
@@ -187,7 +179,7 @@ void GrafikonTest::MarksEveryInspectionAndStaysBoundedInALongGame() {
     }
     penzMax = std::max(penzMax, vodor.max[0]);
   }
-  QCOMPARE(ellenorzesek, fo->Szimulacio().Statisztika().ellenorzes);
+  QCOMPARE(ellenorzesek, fo->Menet().Statisztika().ellenorzes);
   QVERIFY(ellenorzesek > 0);
   for (int i = 0; i < 3; ++i)
     QCOMPARE(Grafikon().Jelek(i).count(), jelek[std::size_t(i)]);
@@ -277,7 +269,7 @@ void GrafikonTest::SavesThePictureAndTheData() {
   QVERIFY(Grafikon().MentCsv(mappa.filePath("g.csv"), hiba));
   QFile csv(mappa.filePath("g.csv"));
   QVERIFY(csv.open(QIODevice::ReadOnly));
-  QCOMPARE(csv.readAll().toStdString(), VodrokCsv(fo->Sorozat()));
+  QCOMPARE(csv.readAll().toStdString(), VodrokCsv(fo->Menet().Sorozat()));
   // A folder that is not there: an error and no file.
   QVERIFY(!Grafikon().MentCsv(mappa.filePath("nincs/g.csv"), hiba));
   QVERIFY(!hiba.isEmpty());

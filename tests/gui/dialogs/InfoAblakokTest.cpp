@@ -1,5 +1,5 @@
 // The four info windows on screen: their layout, and a game driven through
-// the simulation with a headless main window and the real info windows.
+// the main window's handlers showing itself in them.
 
 #include <QApplication>
 #include <QFontMetrics>
@@ -15,16 +15,13 @@
 #include <memory>
 #include <vector>
 
-#include "core/control/HeadlessAblakok.h"
-#include "core/control/Szimulacio.h"
 #include "core/labels/Feliratok.h"
-#include "core/model/Random.h"
 #include "core/model/VinkorClasses.h"
-#include "core/settings/Beallitasok.h"
 #include "gui/dialogs/DologForm.h"
 #include "gui/dialogs/EllenForm.h"
 #include "gui/dialogs/TennivaloForm.h"
 #include "gui/dialogs/VendegForm.h"
+#include "tests/gui/TesztProgram.h"
 
 namespace {
 
@@ -63,23 +60,13 @@ std::vector<std::uint64_t> Dobasok(std::initializer_list<std::uint64_t> lepesek)
   return dobasok;
 }
 
-// A game with the real info windows and a headless main window.
-struct TJatek {
-  TJatek(const char* vendegSzam, std::vector<std::uint64_t> dobasok) : random(std::move(dobasok)) {
-    beallitasok.Beallit("ebVSzam", vendegSzam);
-    sim = std::make_unique<TSzimulacio>(
-        random, TAblakok{fo.fo, fo.naplo, tennivalo, dolog, vendeg, ellenor});
-    sim->SetBeallitasok(beallitasok);
+// A game with scripted rolls on the program's windows, driven through the
+// main window's handlers.
+struct TJatek : TTesztProgram {
+  TJatek(const char* vendegSzam, std::vector<std::uint64_t> dobasok)
+      : TTesztProgram(std::move(dobasok)) {
+    menet.Beallit("ebVSzam", vendegSzam);
   }
-
-  TBeallitasTar beallitasok;
-  TScriptedRandom random;
-  THeadlessAblakok fo;
-  TDoitForm tennivalo;
-  TThingForm dolog;
-  TGuestForm vendeg;
-  TAuditForm ellenor;
-  std::unique_ptr<TSzimulacio> sim;
 };
 
 // One guest, "borszakértô" (the shuffle never moves the first). Step 1: no
@@ -241,11 +228,8 @@ void InfoAblakokTest::TaskWindowIsLaidOutByTheTaskKind() {
   TTennivalo* tennivalok[] = {kiszolgal.get(), borthoz.get(), vasarol.get(), semmilyen.get()};
 
   TDoitForm ablak;
-  TTennivaloInfo info(ablak);
-  info.SetTennivalo(*tennivalok[(fajta + 1) % 4]);
-  info.Frissit();
-  info.SetTennivalo(*tennivalok[fajta]);
-  info.Frissit();
+  ablak.Kiir(TennivaloKep(*tennivalok[(fajta + 1) % 4]));
+  ablak.Kiir(TennivaloKep(*tennivalok[fajta]));
 
   QCOMPARE(Mezo(ablak, "ebNev"), QString::fromStdString(tennivalok[fajta]->GetNev()));
   QCOMPARE(Mezo(ablak, "ebIdo"), QString::number(tennivalok[fajta]->GetIdo()));
@@ -259,9 +243,9 @@ void InfoAblakokTest::TaskWindowIsLaidOutByTheTaskKind() {
 
 void InfoAblakokTest::ADoneServingEmptiesAndClosesTheTaskWindow() {
   TJatek j("1", cRendelesEsTavozas);
-  j.sim->Elindit();
-  j.sim->Leptet();
-  j.sim->TennivaloValaszt(2);
+  j.fo.BtnStartClick();
+  j.fo.BtnStepClick();
+  j.fo.lbTennivalokMouseDown(2);
   QVERIFY(j.tennivalo.isVisible());
   QCOMPARE(Mezo(j.tennivalo, "ebNev"), "Kiszolgálás");
   QCOMPARE(Mezo(j.tennivalo, "ebIdo"), "1");
@@ -269,7 +253,7 @@ void InfoAblakokTest::ADoneServingEmptiesAndClosesTheTaskWindow() {
   QCOMPARE(Sorok(j.tennivalo),
            QStringList{QString::fromStdString(BorFelirat("Merlot")) + "3 liter"});
 
-  j.sim->Leptet();
+  j.fo.BtnStepClick();
   QVERIFY(j.tennivalo.isHidden());
   QCOMPARE(Mezo(j.tennivalo, "ebNev"), "");
   QCOMPARE(Mezo(j.tennivalo, "ebVendeg"), "");
@@ -278,8 +262,8 @@ void InfoAblakokTest::ADoneServingEmptiesAndClosesTheTaskWindow() {
 
 void InfoAblakokTest::AClosedWindowFollowsOnAndOpensAgain() {
   TJatek j("1", cRendelesEsTavozas);
-  j.sim->Elindit();
-  j.sim->TennivaloValaszt(0);
+  j.fo.BtnStartClick();
+  j.fo.lbTennivalokMouseDown(0);
   QCOMPARE(Mezo(j.tennivalo, "ebNev"), "Vásárlás");
   QCOMPARE(Mezo(j.tennivalo, "ebIdo"), "1");
   QCOMPARE(Sorok(j.tennivalo).size(), 4);
@@ -287,11 +271,11 @@ void InfoAblakokTest::AClosedWindowFollowsOnAndOpensAgain() {
   QVERIFY(j.tennivalo.isHidden());
 
   // The order in step 1 sets every queued task's duration from the settings.
-  j.sim->Leptet();
+  j.fo.BtnStepClick();
   QVERIFY(j.tennivalo.isHidden());
   QCOMPARE(Mezo(j.tennivalo, "ebIdo"), "4");
 
-  j.sim->TennivaloValaszt(0);
+  j.fo.lbTennivalokMouseDown(0);
   QVERIFY(j.tennivalo.isVisible());
   QCOMPARE(Mezo(j.tennivalo, "ebNev"), "Vásárlás");
 }
@@ -300,17 +284,17 @@ void InfoAblakokTest::AClosedWindowFollowsOnAndOpensAgain() {
 // empty list open nothing.
 void InfoAblakokTest::ListPressesOpenTheWindowOfTheirLine() {
   TJatek j("1", cRendelesEsTavozas);
-  j.sim->Elindit();
-  j.sim->TennivaloValaszt(2); // two tasks queued
-  j.sim->TennivaloValaszt(-1);
-  j.sim->VendegValaszt(0); // nobody in the bar yet
-  j.sim->BorValaszt(6);
-  j.sim->KellekValaszt(4);
+  j.fo.BtnStartClick();
+  j.fo.lbTennivalokMouseDown(2); // two tasks queued
+  j.fo.lbTennivalokMouseDown(-1);
+  j.fo.lbVendegekMouseDown(0); // nobody in the bar yet
+  j.fo.lbBorokMouseDown(6);
+  j.fo.lbKellekekMouseDown(4);
   QVERIFY(j.tennivalo.isHidden());
   QVERIFY(j.vendeg.isHidden());
   QVERIFY(j.dolog.isHidden());
 
-  j.sim->TennivaloValaszt(1);
+  j.fo.lbTennivalokMouseDown(1);
   QVERIFY(j.tennivalo.isVisible());
   QCOMPARE(Mezo(j.tennivalo, "ebNev"), "Borhozás");
   QCOMPARE(Sorok(j.tennivalo).size(), 6);
@@ -318,15 +302,15 @@ void InfoAblakokTest::ListPressesOpenTheWindowOfTheirLine() {
 
 void InfoAblakokTest::ASupplyTakesTheWinesPlace() {
   TJatek j("1", cRendelesEsTavozas);
-  j.sim->Elindit();
-  j.sim->BorValaszt(0);
+  j.fo.BtnStartClick();
+  j.fo.lbBorokMouseDown(0);
   QVERIFY(j.dolog.isVisible());
   QCOMPARE(Mezo(j.dolog, "ebNev"), "Merlot");
   QCOMPARE(Mezo(j.dolog, "ebEgyseg"), "liter");
   QCOMPARE(Mezo(j.dolog, "ebAr"), "330");
   QCOMPARE(Mezo(j.dolog, "ebMenny"), "0");
 
-  j.sim->KellekValaszt(1);
+  j.fo.lbKellekekMouseDown(1);
   QVERIFY(j.dolog.isVisible());
   QCOMPARE(Mezo(j.dolog, "ebNev"), "Sajt");
   QCOMPARE(Mezo(j.dolog, "ebEgyseg"), "kiló");
@@ -338,12 +322,12 @@ void InfoAblakokTest::ASupplyTakesTheWinesPlace() {
 // open window follows the wine it was opened on.
 void InfoAblakokTest::WineWindowFollowsItsWineAtEveryStep() {
   TJatek j("0", Dobasok({0, 99, 99, 99, 99, 99, /* step 4 */ 99, 99, 99}));
-  j.sim->Elindit();
-  j.sim->BorValaszt(0);
+  j.fo.BtnStartClick();
+  j.fo.lbBorokMouseDown(0);
   for (int lepes = 1; lepes <= 3; ++lepes)
-    j.sim->Leptet();
+    j.fo.BtnStepClick();
   QCOMPARE(Mezo(j.dolog, "ebMenny"), "0");
-  j.sim->Leptet();
+  j.fo.BtnStepClick();
   QVERIFY(j.dolog.isVisible());
   QCOMPARE(Mezo(j.dolog, "ebNev"), "Merlot");
   QCOMPARE(Mezo(j.dolog, "ebMenny"), "20");
@@ -351,16 +335,16 @@ void InfoAblakokTest::WineWindowFollowsItsWineAtEveryStep() {
 
 void InfoAblakokTest::GuestWindowFollowsTheGuestHome() {
   TJatek j("1", cRendelesEsTavozas);
-  j.sim->Elindit();
-  j.sim->Leptet();
-  j.sim->VendegValaszt(0);
+  j.fo.BtnStartClick();
+  j.fo.BtnStepClick();
+  j.fo.lbVendegekMouseDown(0);
   QVERIFY(j.vendeg.isVisible());
   QCOMPARE(Mezo(j.vendeg, "ebNev"), "borszakértô");
   QCOMPARE(Mezo(j.vendeg, "ebHolvan"), "Zelmár Borozója");
   QCOMPARE(Mezo(j.vendeg, "ebPenz"), "20000");
   QCOMPARE(Mezo(j.vendeg, "ebAllapot"), "Kiszolgálásra vár...");
 
-  j.sim->Leptet();
+  j.fo.BtnStepClick();
   QVERIFY(j.vendeg.isVisible());
   QCOMPARE(Mezo(j.vendeg, "ebHolvan"), "Seholsem");
   QCOMPARE(Mezo(j.vendeg, "ebPenz"), "21000");
@@ -374,37 +358,37 @@ void InfoAblakokTest::TheInspectorsVisits() {
   TJatek j("0", Dobasok({99, 0, 99, 99, 99, 99, 99, 99, 99,    // first visit
                          99, 0, 99, 99, 99, 99, 99, 99, 99})); // second visit
   TAuditForm& ablak = j.ellenor;
-  j.sim->Elindit();
+  j.fo.BtnStartClick();
   QVERIFY(ablak.isHidden());
 
-  j.sim->Leptet();
+  j.fo.BtnStepClick();
   QVERIFY(ablak.isVisible());
   QCOMPARE(Mezo(ablak, "ebENev"), "Áentéesz Miska");
   QCOMPARE(Mezo(ablak, "ebEHolvan"), "Zelmár Borozója");
   QCOMPARE(Mezo(ablak, "ebEHangulat"), "Hétköznapi");
   Bezar(ablak);
 
-  j.sim->Leptet();
+  j.fo.BtnStepClick();
   QVERIFY(ablak.isHidden());
   QCOMPARE(Mezo(ablak, "ebETalalt"), "hiányosságokat");
   QCOMPARE(Mezo(ablak, "ebECsinal"), "BÜNTET 2000 pénzre");
   QCOMPARE(Mezo(ablak, "ebEHangulat"), "Jókedvű");
 
-  j.sim->Leptet();
+  j.fo.BtnStepClick();
   QVERIFY(ablak.isHidden());
   QCOMPARE(Mezo(ablak, "ebEHolvan"), "Seholsem");
 
-  j.sim->Leptet();
+  j.fo.BtnStepClick();
   QVERIFY(ablak.isVisible());
   QCOMPARE(Mezo(ablak, "ebETalalt"), "");
   QCOMPARE(Mezo(ablak, "ebECsinal"), "");
 
-  j.sim->Leptet();
+  j.fo.BtnStepClick();
   QVERIFY(ablak.isVisible());
   QCOMPARE(Mezo(ablak, "ebETalalt"), "csak hiányosságokat");
   QCOMPARE(Mezo(ablak, "ebECsinal"), "BÜNTET 500 pénzre");
 
-  j.sim->Leptet();
+  j.fo.BtnStepClick();
   QVERIFY(ablak.isHidden());
   QCOMPARE(Mezo(ablak, "ebETalalt"), "csak hiányosságokat");
 }
@@ -412,16 +396,16 @@ void InfoAblakokTest::TheInspectorsVisits() {
 void InfoAblakokTest::StopClosesAllFour() {
   // Step 1 as in cRendelesEsTavozas, but the inspector walks in.
   TJatek j("1", Dobasok({99, 0, 0, 0, 2, 0, 0}));
-  j.sim->Elindit();
-  j.sim->Leptet();
-  j.sim->TennivaloValaszt(2);
-  j.sim->BorValaszt(0);
-  j.sim->VendegValaszt(0);
+  j.fo.BtnStartClick();
+  j.fo.BtnStepClick();
+  j.fo.lbTennivalokMouseDown(2);
+  j.fo.lbBorokMouseDown(0);
+  j.fo.lbVendegekMouseDown(0);
   for (const QWidget* ablak :
        std::initializer_list<const QWidget*>{&j.tennivalo, &j.dolog, &j.vendeg, &j.ellenor})
     QVERIFY2(ablak->isVisible(), qPrintable(ablak->objectName()));
 
-  j.sim->Leallit();
+  j.fo.BtnStopClick();
   for (const QWidget* ablak :
        std::initializer_list<const QWidget*>{&j.tennivalo, &j.dolog, &j.vendeg, &j.ellenor}) {
     QVERIFY2(ablak->isHidden(), qPrintable(ablak->objectName()));

@@ -20,7 +20,7 @@
 #include <QTimer>
 
 #include "core/control/Szimulacio.h"
-#include "core/model/Random.h"
+#include "core/session/Munkamenet.h"
 #include "gui/chart/GrafikonAblak.h"
 #include "gui/dialogs/DologForm.h"
 #include "gui/dialogs/EllenForm.h"
@@ -54,7 +54,7 @@ class AblakkezeloTest : public QObject {
   Q_OBJECT
 
 private:
-  std::unique_ptr<TGeneratorRandom> random;
+  std::unique_ptr<TMunkamenet> menet;
   std::unique_ptr<TSetupAblak> setup;
   std::unique_ptr<TDoitForm> tennivalo;
   std::unique_ptr<TThingForm> dolog;
@@ -82,21 +82,21 @@ private slots:
 };
 
 void AblakkezeloTest::init() {
-  random = std::make_unique<TGeneratorRandom>(cMag);
+  menet = std::make_unique<TMunkamenet>(cMag);
   setup = std::make_unique<TSetupAblak>();
   tennivalo = std::make_unique<TDoitForm>();
   dolog = std::make_unique<TThingForm>();
   vendeg = std::make_unique<TGuestForm>();
   ellenor = std::make_unique<TAuditForm>();
-  fo = std::make_unique<TFoAblak>();
+  fo = std::make_unique<TFoAblak>(*menet);
   qApp->setProperty(cHelpFile, "Vinkor.chm");
   fo->SetSugo(std::make_unique<TSegitseg>());
-  fo->Kapcsol(*setup, *random, {*tennivalo, *dolog, *vendeg, *ellenor});
+  fo->Kapcsol(*setup, {*tennivalo, *dolog, *vendeg, *ellenor});
   fo->show();
   QVERIFY(QTest::qWaitForWindowActive(fo.get()));
 }
 
-// The main window goes first: its game refers to the other windows.
+// The main window goes first: it refers to the other windows.
 void AblakkezeloTest::cleanup() {
   fo.reset();
   ellenor.reset();
@@ -104,7 +104,7 @@ void AblakkezeloTest::cleanup() {
   dolog.reset();
   tennivalo.reset();
   setup.reset();
-  random.reset();
+  menet.reset();
 }
 
 // Every window stands where the arrangement puts its frame, inside the
@@ -146,7 +146,7 @@ void AblakkezeloTest::FramesCoverNoOtherWindow() {
 void AblakkezeloTest::EnterStepsThroughTheInspectorsVisits() {
   fo->BtnStartClick();
   QSignalSpy lepesek(Gomb("BtnStep"), &QPushButton::clicked);
-  const TStatisztika& statisztika = fo->Szimulacio().Statisztika();
+  const TStatisztika& statisztika = fo->Menet().Statisztika();
   for (int lepes = 1; statisztika.ellenorLatogatas < 2 || ellenor->isVisible(); ++lepes) {
     QVERIFY(lepes <= 30);
     Billentyu("Return");
@@ -176,7 +176,7 @@ void AblakkezeloTest::EnterAfterTheGameEndsStartsNothing() {
   });
   uzenet.start(20);
   Billentyu("Return");
-  QTRY_VERIFY(!fo->Szimulacio().Fut() && fo->isActiveWindow());
+  QTRY_VERIFY(!fo->Menet().Fut() && fo->isActiveWindow());
   QVERIFY(!qobject_cast<QPushButton*>(QApplication::focusWidget()));
 
   const int sorok = fo->findChild<TNaploLista*>("lbEvents")->SorSzam();
@@ -184,7 +184,7 @@ void AblakkezeloTest::EnterAfterTheGameEndsStartsNothing() {
   Billentyu("Return");
   Billentyu("F1");
   QTRY_VERIFY(Sugo() && Sugo()->isVisible());
-  QVERIFY(!fo->Szimulacio().Fut());
+  QVERIFY(!fo->Menet().Fut());
   QCOMPARE(fo->findChild<TNaploLista*>("lbEvents")->SorSzam(), sorok);
 }
 
@@ -221,14 +221,14 @@ void AblakkezeloTest::AMenuStaysOpenWhileSteppingContinuously() {
   QMenu* sim = fo->findChild<QMenu*>("Sim");
   fo->menuBar()->setActiveAction(sim->menuAction());
   QTRY_VERIFY(sim->isVisible());
-  const std::int64_t latogatas = fo->Szimulacio().Statisztika().ellenorLatogatas;
+  const std::int64_t latogatas = fo->Menet().Statisztika().ellenorLatogatas;
   QElapsedTimer ora;
   ora.start();
   while (ora.elapsed() < 3000) {
     QTest::qWait(20);
     QVERIFY2(sim->isVisible(), "the menu closed");
   }
-  QVERIFY(fo->Szimulacio().Statisztika().ellenorLatogatas > latogatas + 2);
+  QVERIFY(fo->Menet().Statisztika().ellenorLatogatas > latogatas + 2);
   QVERIFY(fo->findChild<QAction*>("Folyamatos")->isChecked());
 }
 
@@ -330,7 +330,7 @@ void AblakkezeloTest::AccessKeysAndF10OpenTheMenus() {
   QTRY_VERIFY(nyitott->isVisible());
   if (menu == "Sim") {
     Billentyu("e"); // "Elindítás"
-    QTRY_VERIFY(fo->Szimulacio().Fut());
+    QTRY_VERIFY(fo->Menet().Fut());
   } else {
     Billentyu("Escape");
   }

@@ -17,8 +17,6 @@
 #include <QTest>
 #include <QTimer>
 
-#include "core/control/HeadlessAblakok.h"
-#include "core/control/Szimulacio.h"
 #include "core/model/Random.h"
 #include "core/model/Vilag.h"
 #include "core/settings/Beallitasok.h"
@@ -26,6 +24,7 @@
 #include "gui/help/Sugo.h"
 #include "gui/main/NaploLista.h"
 #include "gui/main/VinkorForm.h"
+#include "tests/gui/TesztProgram.h"
 
 namespace {
 
@@ -64,10 +63,8 @@ QString MegjelenitDobozzal(QWidget& ablak) {
 
 // The same game without windows, from the same seed and the default settings.
 struct TIker {
-  TGeneratorRandom random{7};
-  THeadlessAblakok ablakok;
-  TSzimulacio jatek{random, TAblakok{ablakok.fo, ablakok.naplo, ablakok.tennivalo, ablakok.dolog,
-                                     ablakok.vendeg, ablakok.ellenor}};
+  TMunkamenet jatek{7};
+  TOlvaso olvaso{jatek};
 };
 
 // Counts what the main window asks of the help layer.
@@ -86,10 +83,8 @@ class FoAblakTest : public QObject {
   Q_OBJECT
 
 private:
-  std::unique_ptr<TGeneratorRandom> random;
-  std::unique_ptr<TFoAblak> fo;
-  std::unique_ptr<TSetupAblak> setup;
-  std::unique_ptr<THeadlessAblakok> info;
+  std::unique_ptr<TTesztProgram> program;
+  TFoAblak* fo = nullptr;
 
   template <class T> T* Elem(const char* nev) const {
     T* elem = fo->findChild<T*>(nev);
@@ -145,22 +140,17 @@ private slots:
 };
 
 void FoAblakTest::init() {
-  random = std::make_unique<TGeneratorRandom>(7);
-  fo = std::make_unique<TFoAblak>();
-  setup = std::make_unique<TSetupAblak>();
-  info = std::make_unique<THeadlessAblakok>();
-  fo->Kapcsol(*setup, *random, {info->tennivalo, info->dolog, info->vendeg, info->ellenor});
+  program = std::make_unique<TTesztProgram>(7);
+  fo = &program->fo;
   QCOMPARE(MegjelenitDobozzal(*fo), QString());
-  QVERIFY(QTest::qWaitForWindowExposed(fo.get()));
+  QVERIFY(QTest::qWaitForWindowExposed(fo));
   fo->activateWindow();
-  QVERIFY(QTest::qWaitForWindowActive(fo.get()));
+  QVERIFY(QTest::qWaitForWindowActive(fo));
 }
 
 void FoAblakTest::cleanup() {
-  fo.reset();
-  setup.reset();
-  info.reset();
-  random.reset();
+  fo = nullptr;
+  program.reset();
 }
 
 // Checks the command state: what is offered, what is greyed.
@@ -180,7 +170,7 @@ void FoAblakTest::Fut(bool fut) const {
   QCOMPARE(Elem<QLabel>("Label1")->isEnabled(), fut);
   for (int i = 1; i <= 14; ++i)
     QCOMPARE(Elem<QLabel>(qPrintable(QString("StaticText%1").arg(i)))->isEnabled(), fut);
-  QCOMPARE(fo->Szimulacio().Fut(), fut);
+  QCOMPARE(fo->Menet().Fut(), fut);
 }
 
 void FoAblakTest::PanelekMint(const TPanelek& vart) const {
@@ -284,7 +274,7 @@ void FoAblakTest::EveryCaptionFitsItsBox() {
   // Every text the status panel is given, the longest last.
   for (const char* statusz : {"Aktuális állapot", "Leállítva...", "Folyamatban...", "Léptetés...",
                               "Beállítások...", "Kilépés...", "Folyamatos léptetés..."}) {
-    fo->SetStatusz(statusz);
+    fo->SetStatusz(Q(statusz));
     const QLabel& panel = *Panel(0);
     QVERIFY2(panel.fontMetrics().horizontalAdvance(panel.text()) <= panel.contentsRect().width(),
              qPrintable(QString("%1: %2 > %3")
@@ -299,8 +289,8 @@ void FoAblakTest::StartsIdle() {
   QCOMPARE(Panel(0)->text(), Q("Leállítva..."));
   QCOMPARE(Naplo().SorSzam(), 0);
   // Before it is first shown; afterwards panel 1 follows the mouse.
-  const TFoAblak uj;
-  const QList<QLabel*> panelek = uj.findChild<QWidget*>("sbMain")->findChildren<QLabel*>();
+  const TTesztProgram masik(1);
+  const QList<QLabel*> panelek = masik.fo.findChild<QWidget*>("sbMain")->findChildren<QLabel*>();
   QCOMPARE(panelek.at(0)->text(), Q("Aktuális állapot"));
   QCOMPARE(panelek.at(1)->text(), Q("Megjegyzések"));
 }
@@ -365,10 +355,10 @@ void FoAblakTest::PanesShowTheGameAfterEveryRefresh() {
   // The window must show what the twin game hands its view.
   TIker iker;
   iker.jatek.Elindit();
-  for (int lepes = 0; lepes < 40 && fo->Szimulacio().Fut(); ++lepes) {
+  for (int lepes = 0; lepes < 40 && fo->Menet().Fut(); ++lepes) {
     Gomb("BtnStep")->click();
     iker.jatek.Leptet();
-    PanelekMint(iker.ablakok.fo.panelek);
+    PanelekMint(iker.olvaso.Panelek());
     if (QTest::currentTestFailed())
       return;
   }
@@ -388,7 +378,7 @@ void FoAblakTest::StopEmptiesThePanesAndKeepsTheLog() {
 // of it.
 void FoAblakTest::StartAfterAGameShowsOnlyTheNewOne() {
   Gomb("BtnStart")->click();
-  const TVilag& vilag = *fo->Szimulacio().Vilag();
+  const TVilag& vilag = *fo->Menet().Vilag();
   const int kezdoTennivalok = vilag.gVinkor->TennivaloSzam();
   for (int lepes = 0; lepes < 200 && (vilag.gUzlet->VendegSzam() == 0 ||
                                       vilag.gVinkor->TennivaloSzam() <= kezdoTennivalok);
@@ -399,21 +389,21 @@ void FoAblakTest::StartAfterAGameShowsOnlyTheNewOne() {
   fo->lbTennivalokMouseDown(0);
   fo->lbBorokMouseDown(0);
   fo->lbVendegekMouseDown(0);
-  QVERIFY(info->tennivalo.latszik && !info->tennivalo.kep.nev.empty());
-  QVERIFY(info->dolog.latszik && !info->dolog.kep.nev.empty());
-  QVERIFY(info->vendeg.latszik && !info->vendeg.kep.nev.empty());
+  QVERIFY(fo->Olvaso().Latszik(TInfo::Tennivalo) && !fo->Olvaso().TennivaloAblak().nev.empty());
+  QVERIFY(fo->Olvaso().Latszik(TInfo::Dolog) && !fo->Olvaso().DologAblak().nev.empty());
+  QVERIFY(fo->Olvaso().Latszik(TInfo::Vendeg) && !fo->Olvaso().VendegAblak().nev.empty());
 
   Gomb("BtnStop")->click();
   Gomb("BtnStart")->click();
-  QVERIFY(!info->tennivalo.latszik);
-  QVERIFY(info->tennivalo.kep.nev.empty() && info->tennivalo.kep.lista.empty());
-  QVERIFY(!info->dolog.latszik);
-  QVERIFY(info->dolog.kep.nev.empty() && info->dolog.kep.menny.empty());
-  QVERIFY(!info->vendeg.latszik);
-  QVERIFY(info->vendeg.kep.nev.empty() && info->vendeg.kep.penz.empty());
+  QVERIFY(!fo->Olvaso().Latszik(TInfo::Tennivalo));
+  QVERIFY(fo->Olvaso().TennivaloAblak().nev.empty() && fo->Olvaso().TennivaloAblak().lista.empty());
+  QVERIFY(!fo->Olvaso().Latszik(TInfo::Dolog));
+  QVERIFY(fo->Olvaso().DologAblak().nev.empty() && fo->Olvaso().DologAblak().menny.empty());
+  QVERIFY(!fo->Olvaso().Latszik(TInfo::Vendeg));
+  QVERIFY(fo->Olvaso().VendegAblak().nev.empty() && fo->Olvaso().VendegAblak().penz.empty());
   TIker iker;
   iker.jatek.Elindit();
-  PanelekMint(iker.ablakok.fo.panelek);
+  PanelekMint(iker.olvaso.Panelek());
 }
 
 void FoAblakTest::LogViewKeepsTheLastRowsInSight_data() {
@@ -427,13 +417,13 @@ void FoAblakTest::LogViewKeepsTheLastRowsInSight_data() {
 void FoAblakTest::LogViewKeepsTheLastRowsInSight() {
   QFETCH(QString, radio);
   QFETCH(int, legtobb);
-  setup->findChild<QRadioButton*>(radio)->setChecked(true);
-  setup->BtnOkClick();
+  program->setup.findChild<QRadioButton*>(radio)->setChecked(true);
+  program->setup.BtnOkClick();
   QCOMPARE(Naplo().LathatoSorok(), 19);
   Gomb("BtnStart")->click();
-  for (int lepes = 0; lepes < 150 && fo->Szimulacio().Fut(); ++lepes) {
+  for (int lepes = 0; lepes < 150 && fo->Menet().Fut(); ++lepes) {
     Gomb("BtnStep")->click();
-    const auto& sorok = fo->Szimulacio().Naplo().Sorok();
+    const auto& sorok = fo->Menet().Naplo().Sorok();
     QCOMPARE(Naplo().SorSzam(), static_cast<int>(sorok.size()));
     QVERIFY(Naplo().SorSzam() <= legtobb);
     QCOMPARE(Naplo().Sor(Naplo().SorSzam() - 1), QString::fromStdString(sorok.back()));
@@ -443,8 +433,8 @@ void FoAblakTest::LogViewKeepsTheLastRowsInSight() {
 }
 
 void FoAblakTest::StartRefusedShowsTheErrorAndStaysIdle() {
-  setup->findChild<QLineEdit*>("ebBPenz")->clear();
-  setup->BtnOkClick();
+  program->setup.findChild<QLineEdit*>("ebBPenz")->clear();
+  program->setup.BtnOkClick();
   QString uzenet;
   ModalisBezar(uzenet);
   Gomb("BtnStart")->click();
@@ -466,19 +456,19 @@ void FoAblakTest::SettingsDialogIsModalWithItsStatusTexts() {
 }
 
 void FoAblakTest::TypedSettingIsWhatStartReads() {
-  setup->show();
-  QVERIFY(QTest::qWaitForWindowExposed(setup.get()));
-  auto* nev = setup->findChild<QLineEdit*>("ebBNev");
+  program->setup.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&program->setup));
+  auto* nev = program->setup.findChild<QLineEdit*>("ebBNev");
   nev->clear();
   QTest::keyClicks(nev, "Kis Pista");
-  auto* vendegek = setup->findChild<QLineEdit*>("ebVSzam");
+  auto* vendegek = program->setup.findChild<QLineEdit*>("ebVSzam");
   vendegek->clear();
   QTest::keyClicks(vendegek, "2");
-  setup->close();
+  program->setup.close();
   Gomb("BtnStart")->click();
   QCOMPARE(Szoveg("stBNev"), Q("Kis Pista"));
   QCOMPARE(Szoveg("stUvszam"), Q("2"));
-  QCOMPARE(fo->Szimulacio().Vilag()->gVendegek.size(), std::size_t{2});
+  QCOMPARE(fo->Menet().Vilag()->gVendegek.size(), std::size_t{2});
 }
 
 void FoAblakTest::ListPressOpensTheInfoWindowOnTheLine() {
@@ -486,16 +476,16 @@ void FoAblakTest::ListPressOpensTheInfoWindowOnTheLine() {
   auto* borok = Elem<QListWidget>("lbBorok");
   const QRect masodik = borok->visualItemRect(borok->item(1));
   QTest::mousePress(borok->viewport(), Qt::RightButton, {}, masodik.center());
-  QVERIFY(info->dolog.latszik);
-  QCOMPARE(info->dolog.kep.nev, fo->Szimulacio().Vilag()->gUzlet->GetBor(1).GetNev());
+  QVERIFY(fo->Olvaso().Latszik(TInfo::Dolog));
+  QCOMPARE(fo->Olvaso().DologAblak().nev, fo->Menet().Vilag()->gUzlet->GetBor(1).GetNev());
   auto* kellekek = Elem<QListWidget>("lbKellekek");
   QTest::mousePress(kellekek->viewport(), Qt::LeftButton, {},
                     kellekek->visualItemRect(kellekek->item(0)).center());
-  QCOMPARE(info->dolog.kep.nev, fo->Szimulacio().Vilag()->gUzlet->GetKellek(0).GetNev());
+  QCOMPARE(fo->Olvaso().DologAblak().nev, fo->Menet().Vilag()->gUzlet->GetKellek(0).GetNev());
   // Below the last line nothing opens.
   auto* tennivalok = Elem<QListWidget>("lbTennivalok");
   QTest::mousePress(tennivalok->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
-  QVERIFY(!info->tennivalo.latszik);
+  QVERIFY(!fo->Olvaso().Latszik(TInfo::Tennivalo));
 }
 
 void FoAblakTest::HintUnderTheMouseShowsInPanelOne() {
@@ -517,7 +507,7 @@ void FoAblakTest::HintUnderTheMouseShowsInPanelOne() {
   belep(Elem<QLabel>("StaticText1"));
   QCOMPARE(Panel(1)->text(), Q("Mervando v1.2 TVX3-Edition"));
   // Other windows' controls report to the main window too.
-  belep(setup->findChild<QWidget*>("ebVSzam"));
+  belep(program->setup.findChild<QWidget*>("ebVSzam"));
   QCOMPARE(Panel(1)->text(), Q("Vendégek maximális száma"));
 }
 
@@ -537,8 +527,8 @@ void FoAblakTest::NarrowScreenWarnsAtFirstShow() {
     if (k->geometry().width() == szelesseg)
       kepernyo = k;
   QVERIFY2(kepernyo, "no screen that wide: QT_QPA_PLATFORM=offscreen:configfile=kepernyok.json");
-  TFoAblak uj;
-  uj.Kapcsol(*setup, *random, {info->tennivalo, info->dolog, info->vendeg, info->ellenor});
+  TTesztProgram masik(7);
+  TFoAblak& uj = masik.fo;
   uj.setScreen(kepernyo);
   uj.move(kepernyo->geometry().topLeft());
   QCOMPARE(MegjelenitDobozzal(uj), uzenet);
@@ -554,7 +544,7 @@ void FoAblakTest::HelpMenuAsksTheHelpLayer() {
   QVERIFY(figyelo.nevjegySzulo.empty());
   Menu("Program1")->trigger();
   QCOMPARE(figyelo.dokumentacio, 1);
-  QCOMPARE(figyelo.nevjegySzulo, std::vector<QWidget*>{fo.get()});
+  QCOMPARE(figyelo.nevjegySzulo, std::vector<QWidget*>{fo});
 }
 
 void FoAblakTest::ExitClosesTheWindow() {
@@ -586,15 +576,15 @@ QString MentesFajl(const char* nev) {
 void FoAblakTest::SaveAndLoadThroughTheMenuKeys() {
   const QString fajl = MentesFajl("jatek"); // the suffix comes with the save
   fo->SetFajlValaszto([&](bool) { return fajl; });
-  setup->SetSzoveg(TBeallitasKulcs::BNev, "Mentett Márton");
-  setup->SetNaploMod(nmSzaz);
-  setup->BtnOkClick();
+  program->setup.SetSzoveg(TBeallitasKulcs::BNev, "Mentett Márton");
+  program->setup.SetNaploMod(nmSzaz);
+  program->setup.BtnOkClick();
   Gomb("BtnStart")->click();
   for (int i = 0; i < 60; ++i)
     Gomb("BtnStep")->click();
   QCOMPARE(Menu("Mentes")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_S));
   QCOMPARE(Menu("Betoltes")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_O));
-  QTest::keyClick(fo.get(), Qt::Key_S, Qt::ControlModifier);
+  QTest::keyClick(fo, Qt::Key_S, Qt::ControlModifier);
   QVERIFY(QFileInfo::exists(fajl + ".vinkor"));
   const QStringList tennivalok = Sorok("lbTennivalok");
   const QString penz = Szoveg("stBPenz");
@@ -602,9 +592,9 @@ void FoAblakTest::SaveAndLoadThroughTheMenuKeys() {
   const QString utolso = Naplo().Sor(sorok - 1);
 
   Gomb("BtnStop")->click();
-  setup->BtnCancelClick();
+  program->setup.BtnCancelClick();
   fo->SetFajlValaszto([&](bool) { return fajl + ".vinkor"; });
-  QTest::keyClick(fo.get(), Qt::Key_O, Qt::ControlModifier);
+  QTest::keyClick(fo, Qt::Key_O, Qt::ControlModifier);
   Fut(true);
   QCOMPARE(Szoveg("stBNev"), Q("Mentett Márton"));
   QCOMPARE(Szoveg("stBPenz"), penz);
@@ -612,8 +602,8 @@ void FoAblakTest::SaveAndLoadThroughTheMenuKeys() {
   QCOMPARE(Naplo().SorSzam(), sorok);
   QCOMPARE(Naplo().Sor(sorok - 1), utolso);
   QCOMPARE(Panel(0)->text(), Q("Folyamatban..."));
-  QCOMPARE(setup->Szoveg(TBeallitasKulcs::BNev), std::string("Mentett Márton"));
-  QCOMPARE(setup->NaploMod(), nmSzaz);
+  QCOMPARE(program->setup.Szoveg(TBeallitasKulcs::BNev), std::string("Mentett Márton"));
+  QCOMPARE(program->setup.NaploMod(), nmSzaz);
   QFile::remove(fajl + ".vinkor");
 }
 

@@ -1,10 +1,11 @@
 // Continuous stepping through the main window: where it is offered, the
 // game it plays (the same as stepping by hand), its stopping rules, and
-// the drawing it defers.
+// its repainting at the screen's rate.
 
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
 #include <QMessageBox>
@@ -13,23 +14,18 @@
 #include <QTest>
 #include <QTimer>
 
-#include "core/control/HeadlessAblakok.h"
-#include "core/control/Szimulacio.h"
-#include "core/model/Random.h"
 #include "core/model/Vilag.h"
 #include "core/series/VodrosSorozat.h"
-#include "gui/dialogs/SetupForm.h"
 #include "gui/main/NaploLista.h"
-#include "gui/main/VinkorForm.h"
+#include "tests/gui/TesztProgram.h"
 
 namespace {
 
 QString Q(const char* szoveg) { return QString::fromUtf8(szoveg); }
 
-// A main window over a seeded game with the headless info windows.
-struct TAblak {
-  explicit TAblak(const char* naploMod) {
-    fo.Kapcsol(setup, random, {info.tennivalo, info.dolog, info.vendeg, info.ellenor});
+// The program's windows over a seeded game.
+struct TAblak : TTesztProgram {
+  explicit TAblak(const char* naploMod) : TTesztProgram(7) {
     setup.findChild<QRadioButton*>(naploMod)->setChecked(true);
     setup.BtnOkClick();
     fo.show();
@@ -47,7 +43,7 @@ struct TAblak {
   QAction* Menu(const char* nev) const { return Elem<QAction>(nev); }
   QLabel* Panel0() const { return fo.findChild<QWidget*>("sbMain")->findChildren<QLabel*>().at(0); }
   std::int64_t Lepes() const {
-    const auto& vodrok = fo.Sorozat().Vodrok();
+    const auto& vodrok = menet.Sorozat().Vodrok();
     return vodrok.empty() ? -1 : vodrok.back().ig;
   }
   bool Folyamatos() const { return Menu("Folyamatos")->isChecked(); }
@@ -64,20 +60,15 @@ struct TAblak {
       for (int i = 0; i < lista->count(); ++i)
         kep << lista->objectName() + ":" + lista->item(i)->text();
     kep << Panel0()->text();
-    // The info windows as the game left them.
-    const THeadlessEllenor& e = info.ellenor;
-    kep << QString::fromStdString(e.nev + "|" + e.holvan + "|" + e.hangulat + "|" + e.talalt + "|" +
-                                  e.csinal + "|" + (e.latszik ? "1" : "0"));
-    kep << QString::fromStdString(info.tennivalo.kep.nev + "|" + info.dolog.kep.nev + "|" +
-                                  info.dolog.kep.menny + "|" + info.vendeg.kep.nev + "|" +
-                                  (info.dolog.Latszik() ? "1" : "0"));
+    // The info windows as they show the game.
+    for (const TInfoForm* ablak :
+         std::initializer_list<const TInfoForm*>{&tennivalo, &dolog, &vendeg, &ellenor}) {
+      kep << ablak->objectName() + (ablak->Lathato() ? "+" : "-");
+      for (const QLineEdit* mezo : ablak->findChildren<QLineEdit*>())
+        kep << mezo->objectName() + "=" + mezo->text();
+    }
     return kep;
   }
-
-  TGeneratorRandom random{7};
-  TFoAblak fo;
-  TSetupAblak setup;
-  THeadlessAblakok info;
 };
 
 } // namespace
@@ -167,13 +158,13 @@ void FolyamatosTest::PlaysTheGameSteppingByHandPlays() {
   QCOMPARE(kezzel.Lepes(), n);
   QCOMPARE(folyamatos.Kep(), kezzel.Kep());
   QCOMPARE(folyamatos.Panel0()->text(), Q("Folyamatban..."));
-  QVERIFY(folyamatos.fo.Szimulacio().Naplo().Sorok() == kezzel.fo.Szimulacio().Naplo().Sorok());
-  const TStatisztika& s1 = folyamatos.fo.Szimulacio().Statisztika();
-  const TStatisztika& s2 = kezzel.fo.Szimulacio().Statisztika();
+  QVERIFY(folyamatos.menet.Naplo().Sorok() == kezzel.menet.Naplo().Sorok());
+  const TStatisztika& s1 = folyamatos.menet.Statisztika();
+  const TStatisztika& s2 = kezzel.menet.Statisztika();
   QCOMPARE(s1.ellenorzes, s2.ellenorzes);
   QCOMPARE(s1.buntetesPenz, s2.buntetesPenz);
   QCOMPARE(s1.kiszolgaltLiter, s2.kiszolgaltLiter);
-  QCOMPARE(VodrokCsv(folyamatos.fo.Sorozat()), VodrokCsv(kezzel.fo.Sorozat()));
+  QCOMPARE(VodrokCsv(folyamatos.menet.Sorozat()), VodrokCsv(kezzel.menet.Sorozat()));
 }
 
 void FolyamatosTest::PausesOnF5StepAndEnterWithoutStepping() {
@@ -220,13 +211,13 @@ void FolyamatosTest::StopsOnStopAModalBoxAndTheGameEnding() {
     futott = a.Folyamatos();
     QApplication::activeModalWidget()->close();
   });
-  a.fo.Uzenet("doboz");
+  QMessageBox(QMessageBox::Information, Q("Vinkor"), Q("doboz"), QMessageBox::Ok, &a.fo).exec();
   QVERIFY(!futott);
   QVERIFY(!a.Folyamatos());
-  QVERIFY(a.fo.Szimulacio().Fut());
+  QVERIFY(a.menet.Fut());
 
   // The game ends by itself: its end message, then idle.
-  a.fo.Szimulacio().Vilag()->gVinkor->SetPenz(cJatekVegePenz);
+  a.menet.Vilag()->gVinkor->SetPenz(cJatekVegePenz);
   QString uzenet;
   QTimer figyelo;
   QObject::connect(&figyelo, &QTimer::timeout, [&] {
@@ -237,7 +228,7 @@ void FolyamatosTest::StopsOnStopAModalBoxAndTheGameEnding() {
   });
   figyelo.start(10);
   a.Menu("Folyamatos")->trigger();
-  QTRY_VERIFY(!a.fo.Szimulacio().Fut());
+  QTRY_VERIFY(!a.menet.Fut());
   QVERIFY(uzenet.startsWith(Q("JÓÓÓMI?!")));
   QVERIFY(!a.Folyamatos());
   QVERIFY(!a.Menu("Folyamatos")->isEnabled());

@@ -8,13 +8,9 @@
 #include <QStyle>
 #include <QTest>
 
-#include "core/control/HeadlessAblakok.h"
-#include "core/control/Szimulacio.h"
-#include "core/model/Random.h"
-#include "core/settings/Beallitasok.h"
-#include "gui/dialogs/SetupForm.h"
-#include "gui/dialogs/TennivaloForm.h"
-#include "gui/main/VinkorForm.h"
+#include "core/reader/Olvaso.h"
+#include "core/session/Munkamenet.h"
+#include "tests/gui/TesztProgram.h"
 
 namespace {
 
@@ -33,22 +29,23 @@ void Hozzaad(QStringList& cel, const std::vector<std::string>& sorok) {
 TSzovegek Jatszik() {
   TSzovegek szovegek;
   for (std::uint64_t mag = 1; mag <= 4; ++mag) {
-    TBeallitasTar beallitasok;
-    beallitasok.Beallit("ebVSzam", "6");
-    beallitasok.Beallit("ebVPenz", "99999");
-    TGeneratorRandom random(mag);
-    THeadlessAblakok ablakok(
-        [&](const std::string& sor) { szovegek.naplo << QString::fromStdString(sor); });
-    TSzimulacio szimulacio(random, {ablakok.fo, ablakok.naplo, ablakok.tennivalo, ablakok.dolog,
-                                    ablakok.vendeg, ablakok.ellenor});
-    szimulacio.SetBeallitasok(beallitasok);
-    szimulacio.Elindit();
-    for (int i = 0; i < 1500 && szimulacio.Fut(); ++i) {
-      szimulacio.Leptet();
-      Hozzaad(szovegek.vendegek, ablakok.fo.panelek.vendegek);
-      Hozzaad(szovegek.borok, ablakok.fo.panelek.borok);
-      Hozzaad(szovegek.kellekek, ablakok.fo.panelek.kellekek);
+    TMunkamenet menet(mag);
+    menet.Beallit("ebVSzam", "6");
+    menet.Beallit("ebVPenz", "99999");
+    menet.SetKimenet(true);
+    const TOlvaso olvaso(menet);
+    menet.Elindit();
+    for (int i = 0; i < 1500 && menet.Fut() && !menet.VanUzenet(); ++i) {
+      menet.Leptet();
+      const TPanelek p = olvaso.Panelek();
+      Hozzaad(szovegek.vendegek, p.vendegek);
+      Hozzaad(szovegek.borok, p.borok);
+      Hozzaad(szovegek.kellekek, p.kellekek);
     }
+    // The log's lines, not the message boxes'.
+    for (const QString& sor : QString::fromStdString(menet.Kimenet()).split('\n'))
+      if (!sor.isEmpty() && !sor.startsWith("MSG: "))
+        szovegek.naplo << sor;
   }
   szovegek.naplo.removeDuplicates();
   return szovegek;
@@ -74,12 +71,9 @@ private slots:
 };
 
 void SzovegekTest::LongestTextsFitTheirBoxes() {
-  TGeneratorRandom random(1);
-  TFoAblak fo;
-  TSetupAblak setup;
-  THeadlessAblakok info;
-  fo.Kapcsol(setup, random, {info.tennivalo, info.dolog, info.vendeg, info.ellenor});
-  TDoitForm tennivalo;
+  TTesztProgram program(1);
+  TFoAblak& fo = program.fo;
+  TDoitForm& tennivalo = program.tennivalo;
   for (QWidget* ablak : std::initializer_list<QWidget*>{&fo, &tennivalo}) {
     ablak->show();
     QVERIFY(QTest::qWaitForWindowExposed(ablak));
@@ -98,17 +92,17 @@ void SzovegekTest::LongestTextsFitTheirBoxes() {
   // The lists never hold more lines than they show (six guests, six wines,
   // four supplies), so they need no room for a scroll bar; a line's text
   // stands 3 pixels in on either side.
-  struct TLista {
+  struct TListaSzovegek {
     const QListWidget* lista;
     QStringList sorok;
   };
-  const TLista listak[] = {
+  const TListaSzovegek listak[] = {
       {fo.findChild<QListWidget*>("lbVendegek"), szovegek.vendegek},
       {fo.findChild<QListWidget*>("lbBorok"), szovegek.borok},
       {fo.findChild<QListWidget*>("lbKellekek"), szovegek.kellekek},
       {tennivalo.findChild<QListWidget*>("lbLista"), szovegek.borok + szovegek.kellekek},
   };
-  for (const TLista& l : listak) {
+  for (const TListaSzovegek& l : listak) {
     QCOMPARE(l.lista->textElideMode(), Qt::ElideNone);
     QVERIFY(!l.sorok.isEmpty());
     const auto [leghosszabb, szeles] = Legszelesebb(l.lista->font(), l.sorok);

@@ -1,0 +1,234 @@
+#include "core/session/Munkamenet.h"
+
+#include <array>
+#include <charconv>
+#include <utility>
+
+#include "core/series/CsvIro.h"
+
+TMunkamenet::TMunkamenet() : TMunkamenet(TGeneratorRandom(), nullptr) {}
+
+TMunkamenet::TMunkamenet(std::uint64_t mag) : TMunkamenet(TGeneratorRandom(mag), nullptr) {}
+
+TMunkamenet::TMunkamenet(std::vector<std::uint64_t> dobasok)
+    : TMunkamenet(TGeneratorRandom(0), std::make_unique<TScriptedRandom>(std::move(dobasok))) {}
+
+TMunkamenet::TMunkamenet(TGeneratorRandom generator, std::unique_ptr<TScriptedRandom> dobasok)
+    : FGenerator(generator), FDobasok(std::move(dobasok)),
+      FAblakok([this](const std::string& szoveg) {
+        FUzenetek.push_back(szoveg);
+        FAblakok.naplo.Uzenet(szoveg);
+        FFolyamatos = false; // as a modal box stops it
+      }),
+      FSzimulacio(FDobasok ? static_cast<TRandom&>(*FDobasok) : FGenerator, FAblakok.Ablakok()),
+      FFelvevo(
+          [this](const TMinta& minta) {
+            if (FSorozatBe)
+              FSorozat.Hozzaad(minta);
+            if (FCsv)
+              FCsv->Hozzaad(minta);
+          },
+          [this] { FSorozat.Torol(); }),
+      FMentes(FSzimulacio, FGenerator) {
+  // The panes are worked out when a front-end reads them.
+  FAblakok.fo.panelekLatszanak = false;
+  Figyelo();
+}
+
+TMunkamenet::~TMunkamenet() = default;
+
+bool TMunkamenet::MagBeallit(std::string_view mag) {
+  if (FDobasok)
+    return false;
+  if (mag.empty()) {
+    FGenerator = TGeneratorRandom();
+    return true;
+  }
+  std::uint64_t ertek = 0;
+  const char* vege = mag.data() + mag.size();
+  const auto [hol, hiba] = std::from_chars(mag.data(), vege, ertek);
+  if (mag.front() < '0' || mag.front() > '9' || hiba != std::errc() || hol != vege)
+    return false;
+  FGenerator = TGeneratorRandom(ertek);
+  return true;
+}
+
+bool TMunkamenet::SetBeallitasok(const TBeallitasTar& beallitasok) {
+  return FSzimulacio.SetBeallitasok(beallitasok);
+}
+
+bool TMunkamenet::Beallit(std::string_view nev, std::string_view ertek) {
+  TBeallitasTar beallitasok = Beallitasok();
+  return !Fut() && beallitasok.Beallit(nev, ertek) && SetBeallitasok(beallitasok);
+}
+
+std::string TMunkamenet::Beallitas(std::string_view nev) const {
+  if (const auto kulcs = BeallitasKulcs(nev))
+    return Beallitasok().Szoveg(*kulcs);
+  if (const auto mod = NaploModNevrol(nev))
+    return Beallitasok().NaploMod() == *mod ? "1" : "0";
+  return {};
+}
+
+void TMunkamenet::Megjelent() { FSzimulacio.SetStatusz("Leállítva..."); }
+
+void TMunkamenet::Elindit() {
+  if (!VanUzenet())
+    FSzimulacio.Elindit();
+}
+
+void TMunkamenet::Leptet() {
+  if (!VanUzenet())
+    FSzimulacio.Leptet();
+}
+
+std::uint64_t TMunkamenet::LeptetTobb(std::uint64_t n) {
+  std::uint64_t kesz = 0;
+  while (kesz < n && FSzimulacio.Fut() && FUzenetek.empty()) {
+    FSzimulacio.Leptet();
+    ++kesz;
+  }
+  return kesz;
+}
+
+void TMunkamenet::Leallit() {
+  if (VanUzenet())
+    return;
+  FSzimulacio.Leallit();
+  FFolyamatos = false;
+}
+
+void TMunkamenet::Kilep() {
+  if (!VanUzenet())
+    FSzimulacio.Kilep();
+}
+
+void TMunkamenet::BeallitasokNyit() {
+  if (!VanUzenet())
+    FSzimulacio.BeallitasokNyit();
+}
+
+void TMunkamenet::BeallitasokBezart(const TBeallitasTar& beallitasok) {
+  FSzimulacio.BeallitasokBezart(beallitasok);
+}
+
+void TMunkamenet::TennivaloValaszt(int sor) {
+  if (!VanUzenet())
+    FSzimulacio.TennivaloValaszt(sor);
+}
+
+void TMunkamenet::BorValaszt(int sor) {
+  if (!VanUzenet())
+    FSzimulacio.BorValaszt(sor);
+}
+
+void TMunkamenet::KellekValaszt(int sor) {
+  if (!VanUzenet())
+    FSzimulacio.KellekValaszt(sor);
+}
+
+void TMunkamenet::VendegValaszt(int sor) {
+  if (!VanUzenet())
+    FSzimulacio.VendegValaszt(sor);
+}
+
+bool TMunkamenet::InfoBezar(std::string_view melyik) {
+  const std::array<std::pair<std::string_view, IInfoAblak*>, 4> ablakok{
+      {{"tennivalo", &FAblakok.tennivalo},
+       {"dolog", &FAblakok.dolog},
+       {"vendeg", &FAblakok.vendeg},
+       {"ellenor", &FAblakok.ellenor}}};
+  for (const auto& [nev, ablak] : ablakok) {
+    if (nev == melyik) {
+      ablak->Bezar();
+      return true;
+    }
+  }
+  return false;
+}
+
+// The game's end waits for its message: Stop follows the answer.
+void TMunkamenet::UzenetNyugtaz() {
+  if (FUzenetek.empty())
+    return;
+  FUzenetek.pop_front();
+  if (FUzenetek.empty())
+    FSzimulacio.UzenetUtan();
+}
+
+namespace {
+
+constexpr const char* cDobasokkal =
+    "Előre megadott dobásokkal játszott játék nem menthető és nem tölthető be.";
+
+} // namespace
+
+bool TMunkamenet::Ment(const std::filesystem::path& fajl, std::string& hiba) const {
+  if (FDobasok) {
+    hiba = cDobasokkal;
+    return false;
+  }
+  return FMentes.Ment(fajl, hiba);
+}
+
+bool TMunkamenet::MentSzoveg(const std::string& fajl, std::string& szoveg,
+                             std::string& hiba) const {
+  if (FDobasok) {
+    hiba = cDobasokkal;
+    return false;
+  }
+  return FMentes.Szoveg(fajl, szoveg, hiba);
+}
+
+// A loaded game's lines are not gathered: the run that saved it printed them.
+template <class TBetoltes> bool TMunkamenet::Gyujtes(TBetoltes betoltes, std::string& hiba) {
+  if (FDobasok) {
+    hiba = cDobasokkal;
+    return false;
+  }
+  const bool gyujt = FAblakok.naplo.gyujt;
+  FAblakok.naplo.gyujt = false;
+  const bool betoltve = betoltes();
+  FAblakok.naplo.gyujt = gyujt;
+  return betoltve;
+}
+
+bool TMunkamenet::Betolt(const std::filesystem::path& fajl, std::string& hiba) {
+  return Gyujtes([&] { return FMentes.Betolt(fajl, hiba); }, hiba);
+}
+
+bool TMunkamenet::BetoltSzoveg(std::string_view szoveg, const std::string& fajl,
+                               std::string& hiba) {
+  return Gyujtes([&] { return FMentes.BetoltSzoveg(szoveg, fajl, hiba); }, hiba);
+}
+
+void TMunkamenet::SetKimenet(bool gyujt) {
+  FAblakok.naplo.gyujt = gyujt;
+  if (!gyujt)
+    FAblakok.naplo.kimenet.clear();
+}
+
+void TMunkamenet::SetSorozat(bool felvesz) {
+  FSorozatBe = felvesz;
+  Figyelo();
+}
+
+void TMunkamenet::SetSorozatCsv(TCsvIro* csv) {
+  FCsv = csv;
+  Figyelo();
+}
+
+void TMunkamenet::SetNezetlen(bool nezetlen) { FSzimulacio.SetNezetlen(nezetlen); }
+
+void TMunkamenet::SetCsendes(bool csendes) {
+  FCsendes = csendes;
+  FSzimulacio.SetNaploCsendes(csendes);
+  FSzimulacio.SetNezetlen(csendes);
+  Figyelo();
+}
+
+// A step with no one recording its sample costs nothing for it.
+void TMunkamenet::Figyelo() {
+  const bool felvesz = !FCsendes && (FSorozatBe || FCsv);
+  FSzimulacio.SetFigyelo(felvesz ? &FFelvevo : nullptr);
+}

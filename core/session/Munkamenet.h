@@ -1,0 +1,148 @@
+#pragma once
+
+// One game session: everything a front-end drives. It owns the game's
+// control with the windowless views it shows itself in, the random source,
+// the settings, the chart's series, save and load, the message boxes waiting
+// for an answer and the runner's transcript. A front-end gives it commands
+// and, after each, reads it through a TOlvaso, repainting what the numbers
+// of TOlvaso::Valtozatok() say has changed; the session calls no front-end.
+
+#include <cstdint>
+#include <deque>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/control/HeadlessAblakok.h"
+#include "core/control/Statisztika.h"
+#include "core/control/Szimulacio.h"
+#include "core/model/Random.h"
+#include "core/save/Mentes.h"
+#include "core/series/Felvevo.h"
+#include "core/series/VodrosSorozat.h"
+#include "core/settings/Beallitasok.h"
+
+class TCsvIro;
+struct TVilag;
+
+class TMunkamenet {
+public:
+  TMunkamenet();                           // clock-seeded draws
+  explicit TMunkamenet(std::uint64_t mag); // the draws of `vinkor-sim --seed mag`
+  // Replays chosen draws (see TScriptedRandom); such a session neither saves
+  // nor loads a game, whose draws are a generator's.
+  explicit TMunkamenet(std::vector<std::uint64_t> dobasok);
+  TMunkamenet(const TMunkamenet&) = delete;
+  TMunkamenet& operator=(const TMunkamenet&) = delete;
+  ~TMunkamenet();
+
+  // An unsigned 64-bit decimal seed, or "" for the clock; false (nothing
+  // changed) for another text or with replayed draws.
+  bool MagBeallit(std::string_view mag);
+
+  // The settings the next Start takes; refused (false) while a game runs.
+  const TBeallitasTar& Beallitasok() const { return FSzimulacio.GetBeallitasok(); }
+  bool SetBeallitasok(const TBeallitasTar& beallitasok);
+  // One setting by its control name, kept as the settings dialog keeps a
+  // field once it is left (as `vinkor-sim --set`); false while a game runs,
+  // or for a name or value the settings refuse.
+  bool Beallit(std::string_view nev, std::string_view ertek);
+  // A text field's text, or a radio button's "1" or "0"; "" for an unknown name.
+  std::string Beallitas(std::string_view nev) const;
+
+  // The main window has appeared: the status bar shows the idle state.
+  void Megjelent();
+
+  // The commands of the main window. None acts while a message box waits
+  // for its answer, nor where its button is not offered.
+  void Elindit(); // a refused Start leaves its reason as a message box
+  void Leptet();
+  // Up to `n` steps, as many Leptet(); stops after a step that raised a
+  // message box or ended the game. The steps done.
+  std::uint64_t LeptetTobb(std::uint64_t n);
+  void Leallit();
+  void Kilep(); // the program should end: Kilepett()
+  bool Kilepett() const { return FAblakok.fo.bezarva; }
+  // The settings dialog opens, and closes handing over what it holds.
+  void BeallitasokNyit();
+  void BeallitasokBezart(const TBeallitasTar& beallitasok);
+  // A press on a row of a list: its info window follows that object.
+  void TennivaloValaszt(int sor);
+  void BorValaszt(int sor);
+  void KellekValaszt(int sor);
+  void VendegValaszt(int sor);
+  // "Bezár" of an info window: "tennivalo", "dolog", "vendeg" or
+  // "ellenor"; hidden, its object kept. False for another name.
+  bool InfoBezar(std::string_view melyik);
+  // Continuous stepping shows itself in the status bar while on.
+  void SetFolyamatos(bool be) { FFolyamatos = be; }
+  bool Folyamatos() const { return FFolyamatos; }
+
+  // Message boxes (OK only) in the order raised; the front one shows until
+  // it is answered, and the game goes on where it raised it only then.
+  bool VanUzenet() const { return !FUzenetek.empty(); }
+  const std::string& Uzenet() const { return FUzenetek.front(); }
+  void UzenetNyugtaz();
+
+  // The running game's `.vinkor` document; false with the reason (naming
+  // `fajl`) while none runs or the draws are replayed.
+  bool Ment(const std::filesystem::path& fajl, std::string& hiba) const;
+  bool MentSzoveg(const std::string& fajl, std::string& szoveg, std::string& hiba) const;
+  // Resumes the game a document holds while none runs: settings, draws,
+  // world, log and status as they were, the chart afresh from the loaded
+  // point; false with the reason, and nothing changed.
+  bool Betolt(const std::filesystem::path& fajl, std::string& hiba);
+  bool BetoltSzoveg(std::string_view szoveg, const std::string& fajl, std::string& hiba);
+
+  // While on, every event line and message box is gathered as `vinkor-sim`
+  // prints it (a message box as "MSG: " + its text), one per "\n"-ended
+  // line; the front-end takes them and empties the text. A loaded game's
+  // lines are not gathered: the run that saved it printed them.
+  void SetKimenet(bool gyujt);
+  std::string& Kimenet() { return FAblakok.naplo.kimenet; }
+
+  // The chart's series is recorded unless switched off (by a front-end
+  // that shows no chart); `csv`, when given, gets every sample too and must
+  // outlive the session or be unset.
+  void SetSorozat(bool felvesz);
+  void SetSorozatCsv(TCsvIro* csv);
+  const TVodrosSorozat& Sorozat() const { return FSorozat; }
+
+  // A game no window shows leaves the status bar, the panes and the info
+  // windows as they are after each step (the runner's); a quiet game also
+  // formats no event line and records nothing (an experiment's). Either
+  // runs the same.
+  void SetNezetlen(bool nezetlen);
+  void SetCsendes(bool csendes);
+
+  bool Fut() const { return FSzimulacio.Fut(); }
+  // The running game's world, for the state file and the tests; null while idle.
+  const TVilag* Vilag() const { return FSzimulacio.Vilag(); }
+  TVilag* Vilag() { return FSzimulacio.Vilag(); }
+  const TStatisztika& Statisztika() const { return FSzimulacio.Statisztika(); }
+  const TEsemenyNaplo& Naplo() const { return FSzimulacio.Naplo(); }
+  std::size_t MaradtDobas() const { return FDobasok ? FDobasok->Remaining() : 0; }
+  // What the reader reads.
+  const TSzimulacio& Szimulacio() const { return FSzimulacio; }
+  const THeadlessAblakok& Ablakok() const { return FAblakok; }
+
+private:
+  explicit TMunkamenet(TGeneratorRandom generator, std::unique_ptr<TScriptedRandom> dobasok);
+  void Figyelo();
+  template <class TBetoltes> bool Gyujtes(TBetoltes betoltes, std::string& hiba);
+
+  TGeneratorRandom FGenerator;
+  std::unique_ptr<TScriptedRandom> FDobasok;
+  std::deque<std::string> FUzenetek;
+  THeadlessAblakok FAblakok;
+  TSzimulacio FSzimulacio;
+  TVodrosSorozat FSorozat;
+  TCsvIro* FCsv = nullptr; // not owned
+  bool FSorozatBe = true;
+  bool FCsendes = false;
+  bool FFolyamatos = false;
+  TFelvevo FFelvevo;
+  TMentes FMentes;
+};

@@ -1,0 +1,234 @@
+// The session plays as the runner does: the same lines and message boxes for
+// the same seed and settings, however its steps are batched, across a save
+// and a load; a refusal changes nothing; a message box holds the game where
+// it was raised until it is answered; and what a front-end must repaint is
+// told by numbers that grow.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/reader/Olvaso.h"
+#include "core/session/Munkamenet.h"
+#include "core/settings/Beallitasok.h"
+
+namespace {
+
+const std::string cVege = "JÓÓÓMI?! Addig nyomtad az entert amíg a vinkor meg nem gazdagodott. "
+                          "Próbáld ki a programot más beállításokkal is... Ennek a játéknak most "
+                          "vége!";
+
+// The transcript's lines since the last call.
+std::vector<std::string> Sorok(TMunkamenet& menet) {
+  std::vector<std::string> sorok;
+  std::string& kimenet = menet.Kimenet();
+  for (std::size_t eleje = 0, vege; (vege = kimenet.find('\n', eleje)) != std::string::npos;
+       eleje = vege + 1)
+    sorok.emplace_back(kimenet, eleje, vege - eleje);
+  kimenet.clear();
+  return sorok;
+}
+
+// What the runner prints for `lepesek` steps of the seeded game, one step a
+// command, each message box answered at once.
+std::vector<std::string> Futtato(std::uint64_t mag, const char* nev, const char* ertek,
+                                 int lepesek) {
+  TMunkamenet menet(mag);
+  menet.SetKimenet(true);
+  EXPECT_TRUE(menet.Beallit(nev, ertek));
+  menet.Elindit();
+  for (int i = 0; i < lepesek && menet.Fut(); ++i) {
+    menet.Leptet();
+    while (menet.VanUzenet())
+      menet.UzenetNyugtaz();
+  }
+  return Sorok(menet);
+}
+
+void Hozzafuz(std::vector<std::string>& ide, const std::vector<std::string>& sorok) {
+  ide.insert(ide.end(), sorok.begin(), sorok.end());
+}
+
+TEST(Munkamenet, BatchedStepsPrintWhatSingleStepsPrint) {
+  const std::vector<std::string> vart = Futtato(7, "ebVSzam", "6", 3000);
+  TMunkamenet menet(7);
+  menet.SetKimenet(true);
+  ASSERT_TRUE(menet.Beallit("ebVSzam", "6"));
+  menet.Elindit();
+  std::uint64_t lepes = 0;
+  for (std::uint64_t adag : {1, 2, 500, 1, 2496})
+    lepes += menet.LeptetTobb(adag);
+  EXPECT_EQ(lepes, 3000u);
+  EXPECT_EQ(Sorok(menet), vart);
+  const TOlvaso o(menet);
+  ASSERT_EQ(o.NaploSorSzam(), static_cast<int>(TEsemenyNaplo::cOldalSor));
+  EXPECT_EQ(o.NaploSor(o.NaploSorSzam() - 1), vart.back());
+  EXPECT_EQ(o.Vodrok().back().ig, 3000);
+}
+
+TEST(Munkamenet, ASavedGameLoadedPlaysOnAsIfNeverStopped) {
+  const std::vector<std::string> vart = Futtato(11, "rbOsszes", "1", 900);
+  TMunkamenet elotte(11);
+  elotte.SetKimenet(true);
+  ASSERT_TRUE(elotte.Beallit("rbOsszes", "1"));
+  elotte.Elindit();
+  elotte.LeptetTobb(400);
+  std::vector<std::string> sorok = Sorok(elotte);
+  std::string szoveg, hiba;
+  ASSERT_TRUE(elotte.MentSzoveg("a.vinkor", szoveg, hiba)) << hiba;
+
+  TMunkamenet utana; // clock-seeded, default settings: the document brings both
+  utana.SetKimenet(true);
+  ASSERT_TRUE(utana.BetoltSzoveg(szoveg, "a.vinkor", hiba)) << hiba;
+  EXPECT_TRUE(Sorok(utana).empty()) << "the loaded lines were printed by the run that saved";
+  EXPECT_EQ(TOlvaso(utana).NaploSorSzam(), TOlvaso(elotte).NaploSorSzam());
+  EXPECT_EQ(utana.Beallitas("rbOsszes"), "1");
+  utana.LeptetTobb(500);
+  Hozzafuz(sorok, Sorok(utana));
+  EXPECT_EQ(sorok, vart);
+}
+
+TEST(Munkamenet, RefusalsChangeNothing) {
+  TMunkamenet menet;
+  ASSERT_TRUE(menet.Beallit("ebVSzam", "7"));
+  menet.Elindit();
+  EXPECT_FALSE(menet.Fut());
+  ASSERT_TRUE(menet.VanUzenet());
+  EXPECT_EQ(menet.Uzenet(), "List index out of bounds (6)");
+  menet.UzenetNyugtaz();
+  EXPECT_FALSE(menet.VanUzenet());
+  EXPECT_FALSE(menet.MagBeallit("-1"));
+  EXPECT_FALSE(menet.MagBeallit("18446744073709551616"));
+  EXPECT_FALSE(menet.MagBeallit("7x"));
+  EXPECT_FALSE(menet.Beallit("ebNincs", "1"));
+  EXPECT_FALSE(menet.Beallit("rbSzaz", "0"));
+
+  std::string szoveg, hiba;
+  EXPECT_FALSE(menet.MentSzoveg("a.vinkor", szoveg, hiba));
+  EXPECT_EQ(hiba, "Nincs futó játék, amit menteni lehetne.");
+  EXPECT_FALSE(menet.BetoltSzoveg("{}", "rossz.vinkor", hiba));
+  EXPECT_EQ(hiba.rfind("A fájl nem Vinkor-mentés: rossz.vinkor (", 0), 0u);
+  EXPECT_FALSE(menet.Fut());
+
+  ASSERT_TRUE(menet.Beallit("ebVSzam", "2"));
+  menet.Elindit();
+  ASSERT_TRUE(menet.Fut());
+  menet.LeptetTobb(50);
+  ASSERT_TRUE(menet.MentSzoveg("a.vinkor", szoveg, hiba));
+  EXPECT_FALSE(menet.Beallit("ebVSzam", "3")) << "the settings stay while a game runs";
+  EXPECT_FALSE(menet.BetoltSzoveg(szoveg, "a.vinkor", hiba));
+  EXPECT_EQ(hiba, "Futó játék mellett nem lehet betölteni; előbb állítsa le.");
+  std::string utana;
+  ASSERT_TRUE(menet.MentSzoveg("a.vinkor", utana, hiba));
+  EXPECT_EQ(utana, szoveg);
+}
+
+// Replayed draws are no generator's: such a game neither saves nor loads.
+TEST(Munkamenet, ReplayedDrawsNeitherSaveNorLoad) {
+  TMunkamenet menet(std::vector<std::uint64_t>(400, 0));
+  menet.Elindit();
+  ASSERT_TRUE(menet.Fut());
+  std::string szoveg, hiba;
+  EXPECT_FALSE(menet.MentSzoveg("a.vinkor", szoveg, hiba));
+  EXPECT_NE(hiba, "");
+  EXPECT_FALSE(menet.MagBeallit("3"));
+}
+
+// The step that makes the winemaker rich shows its message before Stop: the
+// game waits, refusing every command, until the message is answered.
+TEST(Munkamenet, TheGamesEndWaitsForItsMessage) {
+  TMunkamenet menet(11);
+  menet.SetKimenet(true);
+  ASSERT_TRUE(menet.Beallit("ebVSzam", "6"));
+  ASSERT_TRUE(menet.Beallit("ebVPenz", "99999"));
+  ASSERT_TRUE(menet.Beallit("ebBPenz", "99999"));
+  menet.Elindit();
+  const std::uint64_t lepesek = menet.LeptetTobb(1'000'000);
+  ASSERT_LT(lepesek, 1'000'000u);
+  ASSERT_TRUE(menet.VanUzenet());
+  EXPECT_EQ(menet.Uzenet(), cVege);
+  EXPECT_TRUE(menet.Fut());
+  EXPECT_EQ(Sorok(menet).back(), "MSG: " + cVege);
+  const TOlvaso o(menet);
+  const std::string utolso = o.NaploSor(o.NaploSorSzam() - 1);
+
+  menet.Leptet();
+  menet.Leallit();
+  EXPECT_EQ(menet.LeptetTobb(5), 0u);
+  EXPECT_TRUE(menet.Fut());
+  EXPECT_EQ(o.NaploSor(o.NaploSorSzam() - 1), utolso);
+
+  menet.UzenetNyugtaz();
+  EXPECT_FALSE(menet.VanUzenet());
+  EXPECT_FALSE(menet.Fut());
+  EXPECT_EQ(Sorok(menet), (std::vector<std::string>{"-B- >> Borban az igazság! Viszlát!"}));
+  EXPECT_EQ(o.Statusz(), "Leállítva...");
+}
+
+// Each number grows with what it stands for, and only then.
+TEST(Munkamenet, NumbersTellWhatChanged) {
+  TMunkamenet menet(3);
+  const TOlvaso o(menet);
+  const TValtozatok kezdet = o.Valtozatok();
+  menet.Elindit();
+  TValtozatok v = o.Valtozatok();
+  EXPECT_GT(v.naplo, kezdet.naplo);
+  EXPECT_GT(v.panelek, kezdet.panelek);
+  EXPECT_GT(v.sorozat, kezdet.sorozat);
+
+  menet.TennivaloValaszt(99); // no such row: nothing opens
+  EXPECT_EQ(o.Valtozatok(), v);
+  menet.BorValaszt(0);
+  EXPECT_GT(o.Valtozatok().ablakok, v.ablakok);
+  EXPECT_EQ(o.Valtozatok().naplo, v.naplo);
+  EXPECT_TRUE(o.Latszik(TInfo::Dolog));
+  v = o.Valtozatok();
+  EXPECT_TRUE(menet.InfoBezar("dolog"));
+  EXPECT_FALSE(o.Latszik(TInfo::Dolog));
+  EXPECT_GT(o.Valtozatok().ablakok, v.ablakok);
+  EXPECT_FALSE(menet.InfoBezar("grafikon"));
+
+  v = o.Valtozatok();
+  menet.Leptet();
+  EXPECT_GT(o.Valtozatok().naplo, v.naplo);
+  EXPECT_GT(o.Valtozatok().panelek, v.panelek);
+}
+
+TEST(Munkamenet, TheStatusBarTellsTheProgramsState) {
+  TMunkamenet menet(3);
+  const TOlvaso o(menet);
+  menet.Megjelent();
+  EXPECT_EQ(o.Statusz(), "Leállítva...");
+  menet.BeallitasokNyit();
+  EXPECT_EQ(o.Statusz(), "Beállítások...");
+  TBeallitasTar beallitasok;
+  beallitasok.Beallit("ebVSzam", "2");
+  menet.BeallitasokBezart(beallitasok);
+  EXPECT_EQ(o.Statusz(), "Leállítva...");
+  EXPECT_EQ(menet.Beallitas("ebVSzam"), "2");
+  menet.Elindit();
+  menet.SetFolyamatos(true);
+  EXPECT_EQ(o.Statusz(), "Folyamatos léptetés...");
+  EXPECT_TRUE(o.Folyamatos());
+  menet.Leallit();
+  EXPECT_FALSE(o.Folyamatos());
+  EXPECT_EQ(o.Statusz(), "Leállítva...");
+  EXPECT_FALSE(menet.Kilepett());
+  menet.Kilep();
+  EXPECT_TRUE(menet.Kilepett());
+  EXPECT_EQ(o.Statusz(), "Kilépés...");
+}
+
+TEST(Munkamenet, FieldsFilterKeysAndKeepTextsByTheirKind) {
+  EXPECT_FALSE(MezoBillentyu(TMezoFajta::Penz, 0, U'a').elfogad);
+  EXPECT_TRUE(MezoBillentyu(TMezoFajta::Penz, 0, U'5').elfogad);
+  EXPECT_TRUE(MezoBillentyu(TMezoFajta::Nev, 0, U'ő').elfogad);
+  EXPECT_FALSE(MezoBillentyu(TMezoFajta::Hangulat, 0, U'a').elfogad);
+  EXPECT_FALSE(MezoBillentyu(TMezoFajta::Jegy, 0, U'7').elfogad);
+  EXPECT_EQ(KilepesUtan(TMezoFajta::Penz, "123456"), "99999");
+  EXPECT_EQ(KilepesUtan(TMezoFajta::Jegy, "12"), "6");
+  EXPECT_EQ(KilepesUtan(TMezoFajta::Nev, "Bárki"), "Bárki");
+}
+
+} // namespace

@@ -1,0 +1,29 @@
+#pragma once
+
+// The desktop program's windows over a game session, as the program entry
+// makes them, for the window tests.
+
+#include <utility>
+
+#include "core/session/Munkamenet.h"
+#include "gui/dialogs/DologForm.h"
+#include "gui/dialogs/EllenForm.h"
+#include "gui/dialogs/SetupForm.h"
+#include "gui/dialogs/TennivaloForm.h"
+#include "gui/dialogs/VendegForm.h"
+#include "gui/main/VinkorForm.h"
+
+struct TTesztProgram {
+  // A seed, or scripted rolls, as a session takes them.
+  template <class TDobasok> explicit TTesztProgram(TDobasok dobasok) : menet(std::move(dobasok)) {
+    fo.Kapcsol(setup, {tennivalo, dolog, vendeg, ellenor});
+  }
+
+  TMunkamenet menet;
+  TSetupAblak setup;
+  TDoitForm tennivalo;
+  TThingForm dolog;
+  TGuestForm vendeg;
+  TAuditForm ellenor;
+  TFoAblak fo{menet};
+};
