@@ -7,6 +7,8 @@
 
 #include "core/model/Vilag.h"
 #include "core/save/MentesFormatum.h"
+#include "core/series/Felvevo.h"
+#include "core/series/VodrosSorozat.h"
 #include "tests/core/save/TesztJatekok.h"
 
 namespace {
@@ -113,6 +115,33 @@ TEST(Folytatas, LoadShowsTheGameAsItWasSaved) {
   EXPECT_FALSE(utana.ablakok.tennivalo.latszik);
   EXPECT_FALSE(utana.ablakok.vendeg.latszik);
   EXPECT_FALSE(utana.ablakok.ellenor.latszik);
+}
+
+// The chart's recorder starts afresh at a load: the loaded point is its
+// step 0, whatever it had recorded before, and the steps count on from there.
+TEST(Folytatas, LoadStartsTheSeriesAfreshAtTheLoadedPoint) {
+  TFelvettJatek elotte(5);
+  elotte.Elindit();
+  Leptet(elotte, 150);
+  ASSERT_TRUE(elotte.sz.Fut());
+
+  TFelvettJatek utana(1);
+  TVodrosSorozat sorozat;
+  TFelvevo felvevo([&](const TMinta& m) { sorozat.Hozzaad(m); }, [&] { sorozat.Torol(); });
+  utana.sz.SetFigyelo(&felvevo);
+  utana.Elindit();
+  Leptet(utana, 40);
+  utana.sz.Leallit();
+  utana.mentes.Folytat(MentesOlvas(Mentes(elotte)));
+  ASSERT_EQ(sorozat.Vodrok().size(), 1u);
+  const TVodor& pont = sorozat.Vodrok()[0];
+  EXPECT_EQ(pont.tol, 0);
+  EXPECT_EQ(pont.ig, 0);
+  EXPECT_EQ(pont.min, Mennyisegek(*elotte.sz.Vilag()));
+  EXPECT_EQ(pont.max, pont.min);
+  utana.sz.Leptet();
+  EXPECT_EQ(sorozat.Vodrok().size(), 2u);
+  EXPECT_EQ(sorozat.Vodrok().back().tol, 1);
 }
 
 } // namespace
