@@ -1,6 +1,6 @@
 #pragma once
 
-// While the application object looks for a display. Without one Qt would
+// Watches the application object look for a display. Without one Qt would
 // end the program with its own English words and an abort; instead the
 // program says in Hungarian that no display is available, naming what
 // DISPLAY and WAYLAND_DISPLAY hold, and ends with cNincsKijelzoKod. Qt's
