@@ -18,6 +18,7 @@
 #include "gui/help/HtmlSugo.h"
 #include "gui/help/Segitseg.h"
 #include "gui/look/Megjelenes.h"
+#include "gui/main/KijelzoKereses.h"
 #include "gui/main/Parancssor.h"
 #include "gui/main/VinkorForm.h"
 
@@ -39,7 +40,9 @@ int main(int argc, char* argv[]) {
     Nevez();
     parancssor.Ertelmez();
   }
+  TKijelzoKereses kijelzo;
   QApplication app(argc, argv);
+  kijelzo.Megvan();
   Nevez();
   const std::optional<std::uint64_t> mag = parancssor.Mag();
   app.setProperty(cHelpFile, QString::fromUtf8(cSugoFajl));

@@ -60,8 +60,9 @@ std::vector<std::string> gFajlok; // removed when the tests end
 class TTakarito final : public ::testing::Environment {
 public:
   void TearDown() override {
+    std::error_code hiba;
     for (const std::string& fajl : gFajlok)
-      std::remove(fajl.c_str());
+      std::filesystem::remove_all(fajl, hiba);
   }
 };
 
@@ -72,6 +73,22 @@ public:
 std::string Ut(const std::string& nev) {
   gFajlok.push_back(::testing::TempDir() + "vinkor-sim-" + std::to_string(getpid()) + "-" + nev);
   return gFajlok.back();
+}
+
+// An empty folder of this test process.
+std::filesystem::path Mappa(const std::string& nev) {
+  const std::filesystem::path mappa = Ut(nev);
+  std::filesystem::remove_all(mappa);
+  std::filesystem::create_directories(mappa);
+  return mappa;
+}
+
+std::vector<std::string> Nevek(const std::filesystem::path& mappa) {
+  std::vector<std::string> nevek;
+  for (const auto& elem : std::filesystem::directory_iterator(mappa))
+    nevek.push_back(elem.path().filename().string());
+  std::sort(nevek.begin(), nevek.end());
+  return nevek;
 }
 
 std::string Fajl(const std::string& nev, const std::string& tartalom = "") {
@@ -118,10 +135,12 @@ TEST(VinkorSim, ExitCodesAndOutput) {
     const char* kimenet; // null: not compared
   };
   const std::string dobasok = Fajl("dobasok", Dobasok(""));
+  const std::string hasznalat = Hasznalat();
   const TEset esetek[] = {
       {{"--steps", "3", "--seed", "7"}, 0, nullptr},
       {{"--steps=0", "--stop"}, 0, nullptr},
-      {{"--help"}, 0, nullptr},
+      {{"--help"}, 0, hasznalat.c_str()},
+      {{"-h"}, 0, hasznalat.c_str()},
       {{"--version"}, 0, "vinkor-sim " VINKOR_VERSION "\n"},
       {{"--set", "ebVPenz=x"}, 1, "MSG: 'x' is not a valid integer value\n"},
       {{"--set", "ebVSzam=7", "--steps", "5"}, 1, "MSG: List index out of bounds (6)\n"},
@@ -201,18 +220,27 @@ TEST(VinkorSim, ReplaysScriptedRolls) {
   EXPECT_EQ(elfogy.kimenet, cUdvozles + " \n-B- >> Elmegyek borért, aki itt van elküldöm...\n");
 }
 
-// A run cut short by its rolls writes no state: a state file that was there
-// before stays as it was, and none is left where there was none.
-TEST(VinkorSim, RollsRunningOutLeaveTheStateFileAsItWas) {
-  const std::string ut = Fajl("allapot-regi.json", "{\"regi\": true}\n");
-  const TFutas f = Futtat({"--rolls", Fajl("keves", Dobasok("39")), "--state", ut});
-  EXPECT_EQ(f.kod, 3);
-  EXPECT_EQ(Tartalom(ut), "{\"regi\": true}\n");
+// A run cut short by its rolls writes nothing: the state and series files
+// that were there stay as they were, none is made where there was none, and
+// no temporary file is left beside them.
+TEST(VinkorSim, RollsRunningOutLeaveEveryFileAsItWas) {
+  const std::filesystem::path mappa = Mappa("elfogy");
+  const std::string dobasok = (mappa / "dobasok").string();
+  std::ofstream(dobasok) << Dobasok("39");
+  const std::vector<std::string> a{"--rolls",  dobasok,
+                                   "--state",  (mappa / "a.json").string(),
+                                   "--series", (mappa / "s.csv").string()};
+  std::ofstream(mappa / "a.json") << "{\"regi\": true}\n";
+  std::ofstream(mappa / "s.csv") << "regi\n";
+  EXPECT_EQ(Futtat(a).kod, 3);
+  EXPECT_EQ(Nevek(mappa), (std::vector<std::string>{"a.json", "dobasok", "s.csv"}));
+  EXPECT_EQ(Tartalom(mappa / "a.json"), "{\"regi\": true}\n");
+  EXPECT_EQ(Tartalom(mappa / "s.csv"), "regi\n");
 
-  const std::string uj = Ut("allapot-nincs.json");
-  EXPECT_EQ(Futtat({"--rolls", Fajl("keves", Dobasok("39")), "--state", uj}).kod, 3);
-  EXPECT_FALSE(std::filesystem::exists(uj));
-  EXPECT_FALSE(std::filesystem::exists(uj + ".uj"));
+  std::filesystem::remove(mappa / "a.json");
+  std::filesystem::remove(mappa / "s.csv");
+  EXPECT_EQ(Futtat(a).kod, 3);
+  EXPECT_EQ(Nevek(mappa), std::vector<std::string>{"dobasok"});
 }
 
 TEST(VinkorSim, TheSameSeedGivesTheSameOutput) {
@@ -485,12 +513,6 @@ TEST(VinkorSim, SeriesFileHoldsEveryKthStep) {
   EXPECT_EQ(ritkaEllenorzesek, ellenorzesek);
 }
 
-TEST(VinkorSim, RollsRunningOutLeaveTheSeriesFileAsItWas) {
-  const std::string ut = Fajl("sorozat-regi.csv", "regi\n");
-  EXPECT_EQ(Futtat({"--rolls", Fajl("keves-s", Dobasok("39")), "--series", ut}).kod, 3);
-  EXPECT_EQ(Tartalom(ut), "regi\n");
-}
-
 // Every diagnostic is Hungarian and says what is wrong.
 TEST(VinkorSim, ErrorsSayWhatIsWrongInHungarian) {
   struct TEset {
@@ -570,6 +592,38 @@ TEST(VinkorSim, EveryWriterTreatsEveryKindOfTargetAlike) {
   }
 }
 
+// /dev/stdout is a link to the pipe standard output is (through
+// /proc/self/fd/1, whose target names no file): written into by that path,
+// never replaced.
+TEST(VinkorSim, WritesIntoThePipeALinkLeadsTo) {
+  ASSERT_TRUE(std::filesystem::is_symlink("/dev/stdout"));
+  for (const char* opcio : {"--state", "--save"}) {
+    std::vector<std::string> a{"--seed", "4", "--steps", "3", opcio, Ut("cso-cel")};
+    const TFutas fajlba = Futtat(a);
+    const std::string vart = fajlba.kimenet + Tartalom(a.back());
+    a.back() = "/dev/stdout";
+    const TFutas csobe = Futtat(a); // standard output is a pipe to this test
+    EXPECT_EQ(csobe.kod, 0) << opcio;
+    EXPECT_EQ(csobe.kimenet, vart) << opcio;
+  }
+}
+
+// A write the system cuts short (at the file size limit, its signal ignored)
+// fails the run and is never renamed over the old file, nor left beside it.
+TEST(VinkorSim, AFailedWriteLeavesTheOldFileAsItWas) {
+  for (const char* opcio : {"--state", "--save", "--series"}) {
+    const std::filesystem::path mappa = Mappa("korlat");
+    std::ofstream(mappa / "cel") << "régi\n";
+    const std::string kimenet =
+        Parancs("cd " + Idezet(mappa) + " && trap '' XFSZ && ulimit -f 1 && " + Idezet(VINKOR_SIM) +
+                " --seed 1 --steps 300 " + opcio + " cel 2>&1 >/dev/null; echo $?");
+    EXPECT_TRUE(kimenet.starts_with("vinkor-sim: ")) << opcio << ": " << kimenet;
+    EXPECT_TRUE(kimenet.ends_with("\n2\n")) << opcio << ": " << kimenet;
+    EXPECT_EQ(Nevek(mappa), std::vector<std::string>{"cel"}) << opcio;
+    EXPECT_EQ(Tartalom(mappa / "cel"), "régi\n") << opcio;
+  }
+}
+
 // Ctrl+C or SIGTERM: the temporary files go, the old file stays, standard
 // error says so, and the exit code is 128 + the signal.
 TEST(VinkorSim, ASignalRemovesTheTemporaryFilesAndSaysSo) {
@@ -597,6 +651,21 @@ TEST(VinkorSim, ASignalRemovesTheTemporaryFilesAndSaysSo) {
     EXPECT_EQ(FajlTartalma(mappa / "s.csv"), "régi\n");
   }
   std::filesystem::remove_all(mappa);
+}
+
+// A signal the runner was started to ignore stays ignored: the SIGINT of a
+// terminal's Ctrl+C does not end a run its shell put in the background.
+TEST(VinkorSim, ASignalIgnoredByItsParentStaysIgnored) {
+  const std::filesystem::path mappa = Mappa("nem-figyel");
+  const std::string kimenet = Parancs(
+      "cd " + Idezet(mappa) + " && trap '' INT && { " + Idezet(VINKOR_SIM) +
+      " --seed 1 --steps 100000000 --series s.csv >/dev/null 2>hiba & } && "
+      // The series' temporary file is made after the handlers are set.
+      "i=0; while ! ls s.csv.* >/dev/null 2>&1 && [ $i -lt 1000 ]; do sleep 0.01; i=$((i+1)); "
+      "done; "
+      "kill -INT $! && sleep 0.3 && kill -0 $! && echo fut && kill -TERM $!; wait $!; echo $?; "
+      "cat hiba");
+  EXPECT_EQ(kimenet, "fut\n143\nvinkor-sim: a futás megszakadt (SIGTERM)\n");
 }
 
 // With the CSV on the terminal the progress line would mix into its rows.

@@ -4,7 +4,7 @@
 // VINKOR_WEB names the module's folder, VINKOR_SIM the runner.
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
-import { mkdtempSync, rmSync, writeFileSync } from 'node:fs';
+import { mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import path from 'node:path';
 import { test } from 'node:test';
@@ -67,4 +67,85 @@ test('refusals come back as messages and leave the game as it was', () => {
   assert.match(j.betolt(elotte, 'a.vinkor'), /^Futó játék mellett/);
   assert.equal(j.ment('a.vinkor').szoveg, elotte);
   j.delete();
+});
+
+test('leptetTobb steps nothing while no game runs', () => {
+  const j = jatek('1', { ebVSzam: '7' });
+  assert.equal(j.leptetTobb(5), 0, 'before Start');
+  assert.notEqual(j.elindit(), '');
+  assert.equal(j.leptetTobb(5), 0, 'after a refused Start');
+  assert.ok(j.beallit('ebVSzam', '2'));
+  assert.equal(j.elindit(), '');
+  assert.equal(j.leptetTobb(5), 5);
+  j.leallit();
+  assert.equal(j.leptetTobb(5), 0, 'after Leállít');
+  j.delete();
+});
+
+// vinkor-sim's --series rows: the step, the four quantities, the inspections' outcomes.
+function sorozatSorok(...args) {
+  const mappa = mkdtempSync(path.join(tmpdir(), 'vinkor-'));
+  try {
+    const fajl = path.join(mappa, 's.csv');
+    sim(...args, '--series', fajl);
+    return readFileSync(fajl, 'utf8').trim().split('\n').slice(1).map((sor) => {
+      const mezok = sor.split(',');
+      return { lepes: Number(mezok[0]), ertekek: mezok.slice(1, 5).map(Number), ellenorzesek: mezok[5] };
+    });
+  } finally {
+    rmSync(mappa, { recursive: true });
+  }
+}
+
+test('sorozat() gives each bucket its steps, minima, maxima and inspections in order', () => {
+  const j = jatek('7', { ebVSzam: '6' });
+  assert.equal(j.elindit(), '');
+  assert.equal(j.leptetTobb(1500), 1500);
+  const s = j.sorozat();
+  const sorok = sorozatSorok('--seed', '7', '--steps', '1500', '--set', 'ebVSzam=6');
+  const cNevek = ['semmi', 'büntetés', 'jutalom'];
+  let kulonbozo = 0;
+  let ellenorzesDb = 0;
+  for (let b = 0; b < s.length; b += 13) {
+    const [tol, ig] = [s[b], s[b + 1]];
+    const lepesek = sorok.slice(tol, ig + 1);
+    assert.equal(lepesek.length, ig - tol + 1);
+    for (let i = 0; i < 4; ++i) {
+      const ertekek = lepesek.map((l) => l.ertekek[i]);
+      assert.deepEqual([s[b + 2 + i], s[b + 6 + i]], [Math.min(...ertekek), Math.max(...ertekek)],
+        `steps ${tol}-${ig}, quantity ${i}`);
+      kulonbozo += s[b + 2 + i] !== s[b + 6 + i];
+    }
+    const ellenorzesek = lepesek.flatMap((l) => l.ellenorzesek.split(' ').filter(Boolean));
+    assert.deepEqual([...s.slice(b + 10, b + 13)], cNevek.map((n) => ellenorzesek.filter((e) => e === n).length),
+      `steps ${tol}-${ig}, inspections`);
+    ellenorzesDb += ellenorzesek.length;
+  }
+  assert.equal(s[s.length - 12], 1500);
+  assert.ok(kulonbozo > 100, `${kulonbozo} buckets whose minimum and maximum differ`);
+  assert.ok(ellenorzesDb > 10, `${ellenorzesDb} inspections`);
+  j.delete();
+});
+
+test('a load starts the series afresh at the loaded point', () => {
+  const mappa = mkdtempSync(path.join(tmpdir(), 'vinkor-'));
+  const mentes = path.join(mappa, 'm.vinkor');
+  try {
+    sim('--seed', '5', '--steps', '300', '--save', mentes);
+    const j = jatek('3', {});
+    assert.equal(j.elindit(), '');
+    j.leptetTobb(400);
+    j.leallit();
+    const valtozat = j.sorozatValtozat();
+    assert.equal(j.betolt(readFileSync(mentes, 'utf8'), 'm.vinkor'), '');
+    assert.ok(j.sorozatValtozat() > valtozat);
+    const pont = sorozatSorok('--seed', '5', '--steps', '300').at(-1);
+    assert.equal(pont.lepes, 300);
+    assert.deepEqual([...j.sorozat()], [0, 0, ...pont.ertekek, ...pont.ertekek, 0, 0, 0]);
+    j.leptet();
+    assert.deepEqual([...j.sorozat().slice(13, 15)], [1, 1]);
+    j.delete();
+  } finally {
+    rmSync(mappa, { recursive: true });
+  }
 });

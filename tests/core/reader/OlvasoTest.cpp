@@ -48,6 +48,22 @@ const std::vector<std::string>& Lista(const TPanelek& p, TLista lista) {
 constexpr TLista cListak[] = {TLista::Tennivalok, TLista::Vendegek, TLista::Borok,
                               TLista::Kellekek};
 
+// Presses every row of a list: the reader's texts of each row are what the
+// press showed in `ablak`, and the rows just outside have none.
+template <class TKep>
+void MindenSor(TOlvasottJatek& j, TLista lista, void (TMunkamenet::*valaszt)(int),
+               TKep (TOlvaso::*info)(int) const, const TKep& ablak) {
+  const int n = j.olvaso.SorSzam(lista);
+  ASSERT_GT(n, 0);
+  for (int sor = 0; sor < n; ++sor) {
+    (j.menet.*valaszt)(sor);
+    EXPECT_TRUE((j.olvaso.*info)(sor) == ablak) << "row " << sor;
+    EXPECT_FALSE(ablak.nev.empty()) << "row " << sor;
+  }
+  EXPECT_TRUE((j.olvaso.*info)(-1) == TKep{});
+  EXPECT_TRUE((j.olvaso.*info)(n) == TKep{});
+}
+
 } // namespace
 
 // Step after step the reader shows what the game told its windows: the log's
@@ -94,24 +110,17 @@ TEST(Olvaso, ShowsWhatTheWindowsAreTold) {
   EXPECT_EQ(j.olvaso.NaploSorSzam(), 100); // the log keeps 100 lines
 }
 
-// A row's info texts are what a press on it opens.
-TEST(Olvaso, ShowsTheTextsOfARowsObject) {
+// A row's info texts are what a press on it opens, for every row.
+TEST(Olvaso, ShowsTheTextsOfEveryRowsObject) {
   TOlvasottJatek j;
   j.menet.Elindit();
   for (int lepes = 0; lepes < 60; ++lepes)
     j.menet.Leptet();
-  const TOlvaso& o = j.olvaso;
-  ASSERT_GT(o.SorSzam(TLista::Tennivalok), 0);
-  ASSERT_GT(o.SorSzam(TLista::Vendegek), 0);
-  j.menet.TennivaloValaszt(0);
-  EXPECT_TRUE(o.TennivaloInfo(0) == j.a.tennivalo.kep);
-  j.menet.BorValaszt(2);
-  EXPECT_TRUE(o.BorInfo(2) == j.a.dolog.kep);
-  j.menet.KellekValaszt(3);
-  EXPECT_TRUE(o.KellekInfo(3) == j.a.dolog.kep);
-  j.menet.VendegValaszt(0);
-  EXPECT_TRUE(o.VendegInfo(0) == j.a.vendeg.kep);
-  EXPECT_FALSE(j.a.vendeg.kep.nev.empty());
+  MindenSor(j, TLista::Tennivalok, &TMunkamenet::TennivaloValaszt, &TOlvaso::TennivaloInfo,
+            j.a.tennivalo.kep);
+  MindenSor(j, TLista::Borok, &TMunkamenet::BorValaszt, &TOlvaso::BorInfo, j.a.dolog.kep);
+  MindenSor(j, TLista::Kellekek, &TMunkamenet::KellekValaszt, &TOlvaso::KellekInfo, j.a.dolog.kep);
+  MindenSor(j, TLista::Vendegek, &TMunkamenet::VendegValaszt, &TOlvaso::VendegInfo, j.a.vendeg.kep);
 }
 
 // Outside the rows, and while no game runs, every read is empty.

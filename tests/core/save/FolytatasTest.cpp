@@ -6,6 +6,7 @@
 #include <random>
 
 #include "core/model/Vilag.h"
+#include "core/series/Minta.h"
 #include "tests/core/save/TesztJatekok.h"
 
 namespace {
@@ -111,6 +112,31 @@ TEST(Folytatas, LoadShowsTheGameAsItWasSaved) {
   EXPECT_FALSE(utana.olvaso.Latszik(TInfo::Tennivalo));
   EXPECT_FALSE(utana.olvaso.Latszik(TInfo::Vendeg));
   EXPECT_FALSE(utana.olvaso.Latszik(TInfo::Ellenor));
+}
+
+// The chart's recorder starts afresh at a load: the loaded point is its
+// step 0, whatever it had recorded before, and the steps count on from there.
+TEST(Folytatas, LoadStartsTheSeriesAfreshAtTheLoadedPoint) {
+  TFelvettJatek elotte(5);
+  elotte.Elindit();
+  elotte.Lep(150);
+  ASSERT_TRUE(elotte.menet.Fut());
+
+  TFelvettJatek utana(1);
+  utana.Elindit();
+  utana.Lep(40);
+  utana.menet.Leallit();
+  Betolt(utana, elotte.Mentes());
+  const TVodrosSorozat& sorozat = utana.menet.Sorozat();
+  ASSERT_EQ(sorozat.Vodrok().size(), 1u);
+  const TVodor& pont = sorozat.Vodrok()[0];
+  EXPECT_EQ(pont.tol, 0);
+  EXPECT_EQ(pont.ig, 0);
+  EXPECT_EQ(pont.min, Mennyisegek(*elotte.menet.Vilag()));
+  EXPECT_EQ(pont.max, pont.min);
+  utana.Lep(1);
+  EXPECT_EQ(sorozat.Vodrok().size(), 2u);
+  EXPECT_EQ(sorozat.Vodrok().back().tol, 1);
 }
 
 } // namespace

@@ -298,6 +298,25 @@ const std::vector<TEset> cEsetek = {
        return s;
      },
      {"A mentés sérült: ", "vilag.vinkor.penz: kétszer szerepel"}},
+    {"a key given twice in the third guest",
+     [](json j) {
+       std::string s = j.dump(2);
+       const std::string kulcs = "\"alkohol\": ";
+       std::size_t hol = s.find(kulcs);
+       for (int i = 0; i < 2; ++i)
+         hol = s.find(kulcs, hol + 1);
+       s.insert(hol, kulcs + "1, ");
+       return s;
+     },
+     {"A mentés sérült: ", "vilag.vendegek[2].alkohol: kétszer szerepel"}},
+    {"a key given twice in an array's object after two texts",
+     [](json j) {
+       j["naplo"] = json::array({"a", "b", {{"x", 1}}});
+       std::string s = Dump(j);
+       s.insert(s.find(R"({"x":1})") + 1, R"("x":2,)");
+       return s;
+     },
+     {"A mentés sérült: ", "naplo[2].x: kétszer szerepel"}},
     {"a second format name",
      [](json j) {
        std::string s = j.dump(2);

@@ -74,6 +74,7 @@ private slots:
   void HelpOverTheSettingsDialogIsUsable();
   void AMenuStaysOpenWhileSteppingContinuously();
   void TheChartFitsTheScreenBesideTheMainWindow();
+  void AListPressLeavesTheKeyboardToTheMainWindow_data();
   void AListPressLeavesTheKeyboardToTheMainWindow();
   void EscapeClosesTheWindow_data();
   void EscapeClosesTheWindow();
@@ -252,9 +253,16 @@ void AblakkezeloTest::TheChartFitsTheScreenBesideTheMainWindow() {
     QVERIFY(!grafikon.frameGeometry().intersects(fo->frameGeometry()));
 }
 
+void AblakkezeloTest::AListPressLeavesTheKeyboardToTheMainWindow_data() {
+  QTest::addColumn<QString>("billentyu");
+  QTest::newRow("Enter") << "Return";
+  QTest::newRow("keypad Enter") << "KP_Enter";
+}
+
 // A press on a wine line opens its window, and the main window keeps the
-// keyboard: Enter steps on at once.
+// keyboard: Enter, or the keypad's, steps on at once from the list.
 void AblakkezeloTest::AListPressLeavesTheKeyboardToTheMainWindow() {
+  QFETCH(QString, billentyu);
   fo->BtnStartClick();
   auto* borok = fo->findChild<QListWidget*>("lbBorok");
   QVERIFY(borok->count() > 0);
@@ -266,8 +274,9 @@ void AblakkezeloTest::AListPressLeavesTheKeyboardToTheMainWindow() {
   QVERIFY(QTest::qWaitForWindowExposed(dolog.get()));
   QTest::qWait(200); // what the window manager does with a new window
   QVERIFY(fo->isActiveWindow());
+  QCOMPARE(QApplication::focusWidget(), borok);
   QSignalSpy lepesek(Gomb("BtnStep"), &QPushButton::clicked);
-  Billentyu("Return");
+  Billentyu(qPrintable(billentyu));
   QTRY_COMPARE(lepesek.count(), 1);
 }
 
