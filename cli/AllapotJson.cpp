@@ -67,6 +67,7 @@ ordered_json AllapotJson(const TSzimulacio& szimulacio) {
   const TVilag* vilag = szimulacio.Vilag();
   if (!vilag)
     return json;
+  json["lepes"] = szimulacio.LepesSzam();
   json["vinkor"] = Vinkor(*vilag->gVinkor);
   json["uzlet"] = Uzlet(*vilag->gUzlet);
   json["pince"] = {{"nev", vilag->gPince->GetNev()},

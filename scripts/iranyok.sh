@@ -9,7 +9,7 @@ cd "$(dirname "$0")/.."
 # The README's diagram is this table as `scripts/iranyok.sh --abra` prints it,
 # and the check below fails when the two differ.
 core="core/file core/model core/text core/labels core/settings core/control core/invariants core/series
-core/save core/experiment core/reader"
+core/save core/experiment core/scene core/reader"
 core=${core//$'\n'/ }
 # The control with everything it stands on.
 vezerles="core/model core/text core/labels core/settings core/control"
@@ -24,7 +24,8 @@ sorok=(
   "core/series|core/file $vezerles"
   "core/save|core/file $vezerles core/invariants"
   "core/experiment|core/file $vezerles"
-  "core/reader|$vezerles core/series"
+  "core/scene|$vezerles"
+  "core/reader|$vezerles core/series core/scene"
   "cli|$core"
   "web|$core"
   "gui/look|"

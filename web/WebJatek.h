@@ -16,6 +16,7 @@
 #include "core/model/Random.h"
 #include "core/reader/Olvaso.h"
 #include "core/save/Mentes.h"
+#include "core/scene/Jelenet.h"
 #include "core/series/Felvevo.h"
 #include "core/series/VodrosSorozat.h"
 #include "core/settings/Beallitasok.h"
@@ -78,6 +79,8 @@ public:
   void BorValaszt(int index) { FSzimulacio.BorValaszt(index); }
   void KellekValaszt(int index) { FSzimulacio.KellekValaszt(index); }
   void VendegValaszt(int index) { FSzimulacio.VendegValaszt(index); }
+  // A click on the picture's figure or stock item.
+  void JelenetValaszt(const TJelenetCel& cel) { Valaszt(FSzimulacio, cel); }
   // Whether an info window is open, and closing it, by its name:
   // "tennivalo", "dolog", "vendeg" or "ellenor"; false for another name.
   bool InfoLatszik(std::string_view melyik) const;

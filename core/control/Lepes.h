@@ -6,8 +6,10 @@
 // event lines.
 
 #include <cstdint>
+#include <optional>
 #include <string_view>
 
+#include "core/control/Statisztika.h"
 #include "core/model/Eredmenyek.h"
 
 class TBeallitasTar;
@@ -17,7 +19,6 @@ class TEsemenyNaplo;
 class THely;
 class TKiszolgal;
 class TRandom;
-struct TStatisztika;
 class TVendeg;
 class TVinkor;
 struct TVilag;
@@ -64,6 +65,9 @@ public:
   // Sets every queued task's duration from the settings.
   void IdokFrissit(TVinkor& vinkor);
 
+  // The inspection of this step, if he inspected; its step is left 0.
+  const std::optional<TEllenorzesKimenet>& Ellenorzes() const { return FEllenorzes; }
+
 private:
   void Befejez(TVinkor& vinkor);
   TKiszolgalasEredmeny Kiszolgal(TVinkor& vinkor);
@@ -84,4 +88,5 @@ private:
   TEllenorInfo& FEllenorInfo;
   IFoNezet& FFoNezet;
   TStatisztika& FStatisztika;
+  std::optional<TEllenorzesKimenet> FEllenorzes;
 };

@@ -105,3 +105,5 @@ std::vector<TVodor> TOlvaso::Vodrok() const {
 std::int64_t TOlvaso::VodorSzelesseg() const { return FSorozat ? FSorozat->Szelesseg() : 1; }
 
 std::uint64_t TOlvaso::SorozatValtozat() const { return FSorozat ? FSorozat->Valtozat() : 0; }
+
+TJelenet TOlvaso::Jelenet() const { return JelenetKiszamol(FSzimulacio); }

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include <random>
 
 #include "core/model/Vilag.h"
@@ -113,6 +115,31 @@ TEST(Folytatas, LoadShowsTheGameAsItWasSaved) {
   EXPECT_FALSE(utana.ablakok.tennivalo.latszik);
   EXPECT_FALSE(utana.ablakok.vendeg.latszik);
   EXPECT_FALSE(utana.ablakok.ellenor.latszik);
+}
+
+// The step number goes with the game and counts on; a file saved before
+// steps were counted loads and counts from 0.
+TEST(Folytatas, TheStepNumberGoesWithTheGame) {
+  TFelvettJatek elotte(5);
+  elotte.Elindit();
+  Leptet(elotte, 150);
+  ASSERT_TRUE(elotte.sz.Fut());
+  const std::string mentes = Mentes(elotte);
+  EXPECT_EQ(nlohmann::json::parse(mentes)["lepes"], 150);
+
+  TFelvettJatek utana(1);
+  utana.mentes.Folytat(MentesOlvas(mentes));
+  EXPECT_EQ(utana.sz.LepesSzam(), 150);
+  Leptet(utana, 1);
+  EXPECT_EQ(utana.sz.LepesSzam(), 151);
+
+  nlohmann::json regi = nlohmann::json::parse(mentes);
+  regi.erase("lepes");
+  TFelvettJatek regiJatek(1);
+  regiJatek.mentes.Folytat(MentesOlvas(regi.dump(2)));
+  EXPECT_EQ(regiJatek.sz.LepesSzam(), 0);
+  Leptet(regiJatek, 2);
+  EXPECT_EQ(regiJatek.sz.LepesSzam(), 2);
 }
 
 } // namespace
