@@ -62,6 +62,7 @@ ordered_json AllapotJson(const TOlvaso& olvaso, const TVilag* vilag) {
       {"fut", olvaso.Fut()}, {"statusz", olvaso.Statusz()}, {"naplo", std::move(naplo)}};
   if (!vilag)
     return json;
+  json["lepes"] = olvaso.LepesSzam();
   json["vinkor"] = Vinkor(*vilag->gVinkor);
   json["uzlet"] = Uzlet(*vilag->gUzlet);
   json["pince"] = {{"nev", vilag->gPince->GetNev()},

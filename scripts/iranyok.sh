@@ -9,7 +9,7 @@ cd "$(dirname "$0")/.."
 # The README's diagram is this table as `scripts/iranyok.sh --abra` prints it,
 # and the check below fails when the two differ.
 core="core/file core/model core/text core/labels core/settings core/control core/invariants core/series
-core/save core/session core/reader core/experiment"
+core/save core/scene core/session core/reader core/experiment"
 core=${core//$'\n'/ }
 # The control with everything it stands on.
 vezerles="core/model core/text core/labels core/settings core/control"
@@ -23,8 +23,9 @@ sorok=(
   "core/invariants|$vezerles"
   "core/series|core/file $vezerles"
   "core/save|core/file $vezerles core/invariants"
-  "core/session|core/file $vezerles core/series core/save"
-  "core/reader|$vezerles core/series core/session"
+  "core/scene|$vezerles"
+  "core/session|core/file $vezerles core/series core/save core/scene"
+  "core/reader|$vezerles core/series core/scene core/session"
   "core/experiment|core/file $vezerles core/session"
   "cli|$core"
   "web|$core"

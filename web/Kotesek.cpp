@@ -6,6 +6,8 @@
 #include <emscripten/val.h>
 
 #include <algorithm>
+#include <cstddef>
+#include <iterator>
 #include <string>
 #include <utility>
 #include <vector>
@@ -13,6 +15,7 @@
 #include "core/labels/Szovegek.h"
 #include "core/model/VinkorClasses.h"
 #include "core/reader/Olvaso.h"
+#include "core/scene/Jelenet.h"
 #include "core/series/CsvIro.h"
 #include "core/series/Minta.h"
 #include "core/session/Munkamenet.h"
@@ -288,6 +291,100 @@ template <void (TMunkamenet::*valaszt)(int)> void Valaszt(TLapJatek& j, int sor)
   (j.menet.*valaszt)(sor);
 }
 
+// The scene's names for JavaScript, by the enums' order.
+constexpr const char* cHelyFajtak[] = {"nagyvilag", "uzlet", "pince", "szakbolt"};
+constexpr const char* cAlakFajtak[] = {"vinkor", "vendeg", "ellenor"};
+constexpr const char* cCelFajtak[] = {"",         "tennivalok", "vendegek", "borok",
+                                      "kellekek", "nevsor",     "ellenor"};
+constexpr const char* cEllenorzesFajtak[] = {"semmi", "buntetes", "jutalom"};
+
+template <std::size_t N, class E> std::string Nev(const char* const (&nevek)[N], E ertek) {
+  return nevek[static_cast<std::size_t>(ertek)];
+}
+
+val Cel(const TJelenetCel& c) {
+  val o = val::object();
+  o.set("fajta", Nev(cCelFajtak, c.fajta));
+  o.set("index", c.index);
+  return o;
+}
+
+val Alak(const TAlak& a) {
+  val o = val::object();
+  o.set("fajta", Nev(cAlakFajtak, a.fajta));
+  o.set("nev", a.nev);
+  o.set("hely", Nev(cHelyFajtak, a.hely));
+  o.set("ules", a.ules);
+  o.set("penz", a.penz);
+  o.set("tevekenyseg", a.tevekenyseg);
+  o.set("hatra", a.hatra);
+  o.set("rendelesek", a.rendelesek);
+  o.set("alkohol", a.alkohol);
+  o.set("reszeg", a.reszeg);
+  o.set("tavozik", a.tavozik);
+  o.set("hangulat", a.hangulat);
+  o.set("beszed", Tomb(a.beszed));
+  o.set("cel", Cel(a.cel));
+  return o;
+}
+
+val Szintek(const std::vector<TKeszletSzint>& szintek) {
+  val tomb = val::array();
+  for (const TKeszletSzint& k : szintek) {
+    val o = val::object();
+    o.set("nev", k.nev);
+    o.set("egyseg", k.egyseg);
+    o.set("menny", k.menny);
+    o.set("toltes", k.toltes);
+    o.set("hiany", k.hiany);
+    o.set("cel", Cel(k.cel));
+    tomb.call<void>("push", o);
+  }
+  return tomb;
+}
+
+// The picture of the world (web/API.md).
+val Jelenet(const TLapJatek& j) {
+  const TJelenet s = j.Olvaso().Jelenet();
+  val o = val::object();
+  o.set("fut", s.fut);
+  o.set("lepes", static_cast<double>(s.lepes));
+  val helyek = val::array();
+  for (const TJelenetHely& h : s.helyek) {
+    val hely = val::object();
+    hely.set("fajta", Nev(cHelyFajtak, h.fajta));
+    hely.set("nev", h.nev);
+    hely.set("nyitva", h.nyitva);
+    hely.set("ulesek", h.ulesek);
+    helyek.call<void>("push", hely);
+  }
+  o.set("helyek", helyek);
+  val alakok = val::array();
+  for (const TAlak& a : s.alakok)
+    alakok.call<void>("push", Alak(a));
+  o.set("alakok", alakok);
+  o.set("borok", Szintek(s.borok));
+  o.set("kellekek", Szintek(s.kellekek));
+  o.set("hordok", Szintek(s.hordok));
+  val ellenorzes = val::null();
+  if (s.ellenorzes) {
+    ellenorzes = val::object();
+    ellenorzes.set("fajta", Nev(cEllenorzesFajtak, s.ellenorzes->fajta));
+    ellenorzes.set("osszeg", static_cast<double>(s.ellenorzes->osszeg));
+    ellenorzes.set("lepes", static_cast<double>(s.ellenorzes->lepes));
+  }
+  o.set("ellenorzes", ellenorzes);
+  return o;
+}
+
+// A click on a scene's `cel`: its fajta's name and index; nothing for
+// another name.
+void CelValaszt(TLapJatek& j, const std::string& fajta, int index) {
+  for (std::size_t i = 1; i < std::size(cCelFajtak); ++i)
+    if (fajta == cCelFajtak[i])
+      return j.menet.JelenetValaszt({static_cast<TJelenetCelFajta>(i), index});
+}
+
 val Nevjegy() {
   val o = val::object();
   o.set("termek", std::string(cTermekSor));
@@ -349,6 +446,8 @@ EMSCRIPTEN_BINDINGS(vinkor) {
       .function("ellenorInfo", &EllenorInfo)
       .function("infoBezar", &InfoBezar)
       .function("sorInfo", &SorInfo)
+      .function("jelenet", &Jelenet)
+      .function("celValaszt", &CelValaszt)
       .function(
           "mennyisegek", +[](const TLapJatek&) { return Mennyisegek(); })
       .function(

@@ -374,7 +374,8 @@ void TLepes::Ellenoriz() {
 
 void TLepes::Szamol(TEllenorzesEredmeny eredmeny, std::int64_t valtozas) {
   ++FStatisztika.ellenorzes;
-  switch (EllenorzesFajta(eredmeny)) {
+  const TEllenorzesFajta fajta = EllenorzesFajta(eredmeny);
+  switch (fajta) {
   case TEllenorzesFajta::Buntetes:
     ++FStatisztika.buntetesSzam;
     FStatisztika.buntetesPenz -= valtozas;
@@ -386,6 +387,7 @@ void TLepes::Szamol(TEllenorzesEredmeny eredmeny, std::int64_t valtozas) {
   case TEllenorzesFajta::Semmi:
     break;
   }
+  FEllenorzes = TEllenorzesKimenet{fajta, valtozas < 0 ? -valtozas : valtozas, 0};
 }
 
 void TLepes::EllenorErkezik() {

@@ -6,8 +6,10 @@
 // event lines.
 
 #include <cstdint>
+#include <optional>
 #include <string_view>
 
+#include "core/control/Statisztika.h"
 #include "core/model/Eredmenyek.h"
 
 class TBeallitasTar;
@@ -16,7 +18,6 @@ class TEsemenyNaplo;
 class THely;
 class TKiszolgal;
 class TRandom;
-struct TStatisztika;
 class TVendeg;
 class TVinkor;
 struct TVilag;
@@ -63,6 +64,9 @@ public:
   // Sets every queued task's duration from the settings.
   void IdokFrissit(TVinkor& vinkor);
 
+  // The inspection of this step, if he inspected; its step is left 0.
+  const std::optional<TEllenorzesKimenet>& Ellenorzes() const { return FEllenorzes; }
+
 private:
   void Befejez(TVinkor& vinkor);
   TKiszolgalasEredmeny Kiszolgal(TVinkor& vinkor);
@@ -82,4 +86,5 @@ private:
   TRandom& FRandom;
   TEllenorInfo& FEllenorInfo;
   TStatisztika& FStatisztika;
+  std::optional<TEllenorzesKimenet> FEllenorzes;
 };

@@ -8,8 +8,6 @@
 #include "core/model/Vilag.h"
 #include "core/text/Szoveg.h"
 
-namespace {
-
 const char* TevekenysegSzoveg(int kod) {
   constexpr std::array<const char*, 5> cSzovegek{"Pihizik...", "Leltáraz...", "Kiszolgál...",
                                                  "Borthoz...", "Vásárol..."};
@@ -17,6 +15,8 @@ const char* TevekenysegSzoveg(int kod) {
     return cSzovegek[static_cast<std::size_t>(kod)];
   return "-ERROR- Rosszalkodik! :o)";
 }
+
+namespace {
 
 // Rewrites a list line by line: each line is emptied but keeps its storage,
 // and Vag drops the lines left over from a longer list.

@@ -6,6 +6,9 @@
 
 struct TVilag;
 
+// The winemaker pane's text of an activity code ("Pihizik..." and the like).
+const char* TevekenysegSzoveg(int kod);
+
 // Rewrites `panelek` with the main window's pane values for a running game.
 // `vendegSzam` is the guest-count setting's text, which the bar pane shows as
 // its places. The lines keep their storage from one refresh to the next, so

@@ -13,6 +13,16 @@ enum class TEllenorzesFajta { Semmi, Buntetes, Jutalom };
 // The kind of an inspection's outcome (not Kint).
 TEllenorzesFajta EllenorzesFajta(TEllenorzesEredmeny eredmeny);
 
+// An inspection as the winemaker felt it: its kind, the money it really took
+// or gave, and the game's step it happened at.
+struct TEllenorzesKimenet {
+  TEllenorzesFajta fajta = TEllenorzesFajta::Semmi;
+  std::int64_t osszeg = 0;
+  std::int64_t lepes = 0;
+
+  friend bool operator==(const TEllenorzesKimenet&, const TEllenorzesKimenet&) = default;
+};
+
 struct TStatisztika {
   std::int64_t ellenorLatogatas = 0; // arrivals of the inspector
   std::int64_t ellenorzes = 0;       // inspections carried out

@@ -1,6 +1,8 @@
 #include "core/control/Szimulacio.h"
 
 #include <array>
+#include <cstdint>
+#include <limits>
 #include <stdexcept>
 
 #include "core/control/Lepes.h"
@@ -98,6 +100,8 @@ void TSzimulacio::Elindit() {
   FNaplo.Torol();
   FNaplo.SetMod(FBeallitasok.NaploMod());
   FStatisztika = {};
+  FLepesSzam = 0;
+  FUtolsoEllenorzes.reset();
   try {
     FVilag = Epit();
   } catch (const TIndithiba& hiba) {
@@ -157,6 +161,8 @@ void TSzimulacio::Kever(std::vector<TSajat<TVendeg>>& vendegek) const {
 void TSzimulacio::Leptet() {
   if (!Fut() || FVegeFuggo)
     return;
+  if (FLepesSzam < std::numeric_limits<std::int64_t>::max())
+    ++FLepesSzam;
   SetAllandoStatusz(cLeptetes);
   FNaplo.AddEsemeny(" ");
   FRandom.Randomize();
@@ -173,6 +179,10 @@ void TSzimulacio::Leptet() {
   }
   lepes.VendegFazis();
   lepes.EllenorFazis();
+  if (lepes.Ellenorzes()) {
+    FUtolsoEllenorzes = lepes.Ellenorzes();
+    FUtolsoEllenorzes->lepes = FLepesSzam;
+  }
   lepes.KovetkezoTevekenyseg();
   if (FFigyelo)
     FFigyelo->Lepett(*FVilag, FStatisztika);
@@ -213,7 +223,7 @@ void TSzimulacio::InfoAblakokBezar() {
 
 void TSzimulacio::Folytat(const TBeallitasTar& beallitasok, std::unique_ptr<TVilag> vilag,
                           const std::deque<std::string>& naplo, const TStatisztika& statisztika,
-                          const std::string& statusz) {
+                          std::int64_t lepesSzam, const std::string& statusz) {
   if (Fut())
     return;
   InfoAblakokBezar();
@@ -221,6 +231,8 @@ void TSzimulacio::Folytat(const TBeallitasTar& beallitasok, std::unique_ptr<TVil
   FNaplo.SetMod(FBeallitasok.NaploMod());
   FNaplo.Visszaallit(naplo);
   FStatisztika = statisztika;
+  FLepesSzam = lepesSzam;
+  FUtolsoEllenorzes.reset();
   FVilag = std::move(vilag);
   Atvesz();
   // The resumed game is recorded from where it was saved.
@@ -307,4 +319,20 @@ void TSzimulacio::VendegValaszt(int index) {
   FVendegInfo.SetVendeg(*vendeg);
   FVendegInfo.Frissit(*FVilag->gSeholsem);
   Megmutat(FVendegInfo.Ablak());
+}
+
+void TSzimulacio::NevsorVendegValaszt(int index) {
+  if (!Fut() || index < 0 || index >= static_cast<int>(FVilag->gVendegek.size()))
+    return;
+  FVendegInfo.SetVendeg(*FVilag->gVendegek[static_cast<std::size_t>(index)]);
+  FVendegInfo.Frissit(*FVilag->gSeholsem);
+  Megmutat(FVendegInfo.Ablak());
+}
+
+// His window comes with his visit; a click brings it back while he stays.
+void TSzimulacio::EllenorValaszt() {
+  if (!Fut() || &FVilag->gEllenor->GetHely() != FVilag->gUzlet.get())
+    return;
+  Megmutat(FEllenorInfo.Ablak());
+  FEllenorInfo.FrissitEllenor(*FVilag->gEllenor);
 }

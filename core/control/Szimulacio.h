@@ -5,8 +5,10 @@
 // main window's lists. It owns the game's world while a game runs and talks
 // to the windows only through their interfaces.
 
+#include <cstdint>
 #include <deque>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -46,6 +48,11 @@ public:
   const std::string& Statusz() const { return *FStatusz; }
   // What the current or the last game has done; zero before the first Start.
   const TStatisztika& Statisztika() const { return FStatisztika; }
+  // The steps the current or the last game has played: 0 at Start, one more
+  // at every step; a resumed game counts on from its saved number.
+  std::int64_t LepesSzam() const { return FLepesSzam; }
+  // The game's last inspection since it started or resumed, for the scene.
+  const std::optional<TEllenorzesKimenet>& UtolsoEllenorzes() const { return FUtolsoEllenorzes; }
   // The pane values, and the objects the info windows follow, for the views
   // that read them.
   const TPanelForras& PanelForras() const { return FPanelForras; }
@@ -73,11 +80,12 @@ public:
   // A message box was answered: the game goes on where it showed.
   void UzenetUtan();
   // Resumes a saved game while none runs: its settings (which the next Start
-  // takes too), world, log lines, counters and status as they were; the info
-  // windows start closed. The step watcher is told of it as of a start.
+  // takes too), world, log lines, counters, step number and status as they
+  // were; the info windows start closed. The step watcher is told of it as
+  // of a start.
   void Folytat(const TBeallitasTar& beallitasok, std::unique_ptr<TVilag> vilag,
                const std::deque<std::string>& naplo, const TStatisztika& statisztika,
-               const std::string& statusz);
+               std::int64_t lepesSzam, const std::string& statusz);
 
   // A press on a line of the main window's lists; an index without an
   // object opens nothing.
@@ -85,6 +93,11 @@ public:
   void BorValaszt(int index);
   void KellekValaszt(int index);
   void VendegValaszt(int index);
+  // A guest by his roster position, in the bar or not; the inspector's
+  // window while he is in the bar. For pictures that show persons without a
+  // row.
+  void NevsorVendegValaszt(int index);
+  void EllenorValaszt();
 
   void SetStatusz(const std::string& szoveg);
   // At most one; it must outlive the game control or be unset first.
@@ -115,6 +128,8 @@ private:
   bool FNezetlen = false;
   bool FVegeFuggo = false;
   TStatisztika FStatisztika;
+  std::int64_t FLepesSzam = 0;
+  std::optional<TEllenorzesKimenet> FUtolsoEllenorzes;
   TPanelForras FPanelForras;
   TIdotartamok FIdotartamok;
   std::unique_ptr<TVilag> FVilag;

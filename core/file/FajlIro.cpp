@@ -51,22 +51,22 @@ bool Feloldott(fs::path& ut, std::string& hiba) {
   return true;
 }
 
-enum class TCelFajta { Uj, Szabalyos, Kozvetlen };
+enum class TJelenetCelFajta { Uj, Szabalyos, Kozvetlen };
 
 // By what the path leads to, links followed by the system: a device reached
 // through a link such as /dev/stdout is written into by that path.
-bool CelFajta(const fs::path& ut, TCelFajta& fajta, std::string& hiba) {
+bool CelFajta(const fs::path& ut, TJelenetCelFajta& fajta, std::string& hiba) {
   std::error_code ec;
   const fs::file_status allapot = fs::status(ut, ec);
   if (allapot.type() == fs::file_type::not_found) {
-    fajta = TCelFajta::Uj;
+    fajta = TJelenetCelFajta::Uj;
   } else if (ec) {
     hiba = ec.message();
     return false;
   } else if (fs::is_regular_file(allapot)) {
-    fajta = TCelFajta::Szabalyos;
+    fajta = TJelenetCelFajta::Szabalyos;
   } else if (fs::is_character_file(allapot) || fs::is_fifo(allapot)) {
-    fajta = TCelFajta::Kozvetlen;
+    fajta = TJelenetCelFajta::Kozvetlen;
   } else {
     hiba = fs::is_directory(allapot) ? "ez egy mappa, nem fájl"
                                      : "nem szabályos fájl, sem eszköz vagy cső";
@@ -77,8 +77,8 @@ bool CelFajta(const fs::path& ut, TCelFajta& fajta, std::string& hiba) {
 
 // Where a write goes and how: a device or pipe by the path given, anything
 // else at the end of its chain of links.
-bool Cel(fs::path& ut, TCelFajta& fajta, std::string& hiba) {
-  return CelFajta(ut, fajta, hiba) && (fajta == TCelFajta::Kozvetlen || Feloldott(ut, hiba));
+bool Cel(fs::path& ut, TJelenetCelFajta& fajta, std::string& hiba) {
+  return CelFajta(ut, fajta, hiba) && (fajta == TJelenetCelFajta::Kozvetlen || Feloldott(ut, hiba));
 }
 
 // A new file beside the target, with the mode a plain new file gets.
@@ -136,10 +136,10 @@ void TFajlIro::Elenged() {
 bool TFajlIro::Nyit(const fs::path& fajl, std::string& hiba) {
   Elenged();
   FCel = fajl;
-  TCelFajta fajta{};
+  TJelenetCelFajta fajta{};
   if (!Cel(FCel, fajta, hiba))
     return false;
-  if (fajta != TCelFajta::Kozvetlen) {
+  if (fajta != TJelenetCelFajta::Kozvetlen) {
     if (!Ideiglenes(FCel, FIdeiglenes, hiba))
       return false;
     FJegyzes = Feljegyez(FIdeiglenes);
@@ -182,11 +182,11 @@ bool AtomiIras(const fs::path& fajl, const std::string& tartalom, std::string& h
 
 bool Irhato(const fs::path& fajl, std::string& hiba) {
   fs::path cel = fajl;
-  TCelFajta fajta{};
+  TJelenetCelFajta fajta{};
   if (!Cel(cel, fajta, hiba))
     return false;
   // Opening a pipe would wait for its reader, and its reader would see the end.
-  if (fajta == TCelFajta::Kozvetlen) {
+  if (fajta == TJelenetCelFajta::Kozvetlen) {
     if (::access(cel.c_str(), W_OK) == 0)
       return true;
     hiba = Rendszerhiba();

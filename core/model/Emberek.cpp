@@ -18,8 +18,6 @@ constexpr int cReszegHatar = 8;        // above this a guest is not served
 constexpr int cUtantoltesHatar = 5000; // below this the cellar or shop refills
 constexpr int cVendegPenzMax = 99999;
 constexpr int cAlkoholMax = 10;
-constexpr int cEllenorReszeg = 7; // above this the inspector sees a drunk
-constexpr int cEllenorHiany = 3;  // below this the inspector sees a shortage
 
 void Csokkent(TDolog* dolog, int menny) {
   if (dolog)

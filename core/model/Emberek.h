@@ -160,6 +160,9 @@ private:
   int FAllapot = -1;
 };
 
+inline constexpr int cEllenorReszeg = 7; // above this the inspector sees a drunk
+inline constexpr int cEllenorHiany = 3;  // below this the inspector sees a shortage
+
 inline constexpr const char* cJokedvu = "Jókedvű";
 inline constexpr const char* cHetkoznapi = "Hétköznapi";
 inline constexpr const char* cRosszkedvu = "Rosszkedvű";

@@ -24,6 +24,8 @@ std::string TOlvaso::Statusz() const {
   return FMenet.Folyamatos() ? "Folyamatos léptetés..." : FSzimulacio.Statusz();
 }
 
+std::int64_t TOlvaso::LepesSzam() const { return FSzimulacio.LepesSzam(); }
+
 bool TOlvaso::Folyamatos() const { return FMenet.Folyamatos(); }
 
 TValtozatok TOlvaso::Valtozatok() const {
@@ -145,3 +147,5 @@ std::vector<TVodor> TOlvaso::Vodrok() const { return FSorozat.Vodrok(); }
 std::int64_t TOlvaso::VodorSzelesseg() const { return FSorozat.Szelesseg(); }
 
 std::uint64_t TOlvaso::SorozatValtozat() const { return FSorozat.Valtozat(); }
+
+TJelenet TOlvaso::Jelenet() const { return JelenetKiszamol(FSzimulacio); }

@@ -2,10 +2,10 @@
 
 // What a front-end shows of a game, read as plain values: the log's lines,
 // the status, the panes and the four lists, the info texts of a list row's
-// object, of the objects the info windows follow and of the inspector, and
-// the chart's series. Reading changes nothing; a window or a page asks when
-// it paints. The desktop program, vinkor-sim and the web page all read
-// through this.
+// object, of the objects the info windows follow and of the inspector, the
+// chart's series, and the picture of the world. Reading changes nothing; a
+// window or a page asks when it paints. The desktop program, vinkor-sim and
+// the web page all read through this.
 
 #include <cstdint>
 #include <string>
@@ -13,6 +13,7 @@
 
 #include "core/control/InfoAblakok.h"
 #include "core/control/Nezetek.h"
+#include "core/scene/Jelenet.h"
 #include "core/series/VodrosSorozat.h"
 
 class TMunkamenet;
@@ -42,7 +43,8 @@ public:
   explicit TOlvaso(const TMunkamenet& menet);
 
   bool Fut() const;
-  std::string Statusz() const; // status panel 0
+  std::string Statusz() const;    // status panel 0
+  std::int64_t LepesSzam() const; // steps of the current or the last game
   TValtozatok Valtozatok() const;
 
   // The log's kept lines, oldest first; an index outside gives "".
@@ -90,6 +92,9 @@ public:
   std::vector<TVodor> Vodrok() const;
   std::int64_t VodorSzelesseg() const;
   std::uint64_t SorozatValtozat() const;
+
+  // The picture of the world, for a painter to draw.
+  TJelenet Jelenet() const;
 
 private:
   const std::vector<std::string>& Lista(TLista lista) const;

@@ -107,5 +107,5 @@ void TMentes::Folytat(TMentettJatek jatek) {
   beallitasok.SetNaploMod(jatek.naploMod);
   FRandom.SetAllapot(jatek.veletlen);
   FSzimulacio.Folytat(beallitasok, std::move(jatek.vilag), jatek.naplo, jatek.statisztika,
-                      jatek.statusz);
+                      jatek.lepes, jatek.statusz);
 }

@@ -1,8 +1,8 @@
 #pragma once
 
 // The saved game as one JSON document: the settings as the dialog holds
-// them, the random source's state, the status, the step counters, the event
-// log and the world. Places are named by their role ("uzlet", "pince",
+// them, the random source's state, the status, the step number, the step
+// counters, the event log and the world. Places are named by their role ("uzlet", "pince",
 // "szakbolt", "seholsem"), guests by their names, which a roster never
 // repeats.
 
@@ -43,6 +43,7 @@ struct TMentettJatek {
   TNaploMod naploMod = nmOldal;
   TGeneratorRandom::TAllapot veletlen;
   std::string statusz;
+  std::int64_t lepes = 0; // 0 for a file saved before steps were counted
   TStatisztika statisztika;
   std::deque<std::string> naplo;
   std::unique_ptr<TVilag> vilag;

@@ -114,6 +114,7 @@ std::string MentesSzoveg(const TSzimulacio& szimulacio,
                           {"beallitasok", Beallitasok(szimulacio.GetBeallitasok())},
                           {"veletlen", Veletlen(veletlen)},
                           {"statusz", szimulacio.Statusz()},
+                          {"lepes", szimulacio.LepesSzam()},
                           {"statisztika", Statisztika(szimulacio.Statisztika())},
                           {"naplo", std::move(naplo)},
                           {"vilag", Vilag(*szimulacio.Vilag())}};

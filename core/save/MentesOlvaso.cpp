@@ -30,6 +30,8 @@ public:
 
   [[noreturn]] void Hiba(const std::string& mi) const { Serult(FUt + ": " + mi); }
 
+  bool Van(const char* kulcs) const { return FErtek.is_object() && FErtek.contains(kulcs); }
+
   TMezo operator[](const char* kulcs) const {
     const std::string ut = FUt.empty() ? kulcs : FUt + "." + kulcs;
     if (!FErtek.is_object())
@@ -386,6 +388,9 @@ TMentettJatek MentesOlvas(std::string_view szoveg) {
   Beallitasok(jatek, mezo["beallitasok"]);
   jatek.veletlen = Veletlen(mezo["veletlen"]);
   jatek.statusz = mezo["statusz"].Szoveg();
+  // Files saved before steps were counted lack it; they count from 0.
+  if (mezo.Van("lepes"))
+    jatek.lepes = mezo["lepes"].Egesz(0, INT64_MAX);
   jatek.statisztika = Statisztika(mezo["statisztika"]);
   for (const TMezo& sor : mezo["naplo"].Lista())
     jatek.naplo.push_back(sor.Szoveg());

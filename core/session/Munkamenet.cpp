@@ -132,6 +132,11 @@ void TMunkamenet::VendegValaszt(int sor) {
     FSzimulacio.VendegValaszt(sor);
 }
 
+void TMunkamenet::JelenetValaszt(const TJelenetCel& cel) {
+  if (!VanUzenet())
+    Valaszt(FSzimulacio, cel);
+}
+
 bool TMunkamenet::InfoBezar(std::string_view melyik) {
   const std::array<std::pair<std::string_view, IInfoAblak*>, 4> ablakok{
       {{"tennivalo", &FAblakok.tennivalo},

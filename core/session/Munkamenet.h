@@ -20,6 +20,7 @@
 #include "core/control/Szimulacio.h"
 #include "core/model/Random.h"
 #include "core/save/Mentes.h"
+#include "core/scene/Jelenet.h"
 #include "core/series/Felvevo.h"
 #include "core/series/VodrosSorozat.h"
 #include "core/settings/Beallitasok.h"
@@ -73,6 +74,8 @@ public:
   void BorValaszt(int sor);
   void KellekValaszt(int sor);
   void VendegValaszt(int sor);
+  // A click on a figure or a stock item of the picture of the world.
+  void JelenetValaszt(const TJelenetCel& cel);
   // "Bezár" of an info window: "tennivalo", "dolog", "vendeg" or
   // "ellenor"; hidden, its object kept. False for another name.
   bool InfoBezar(std::string_view melyik);

@@ -299,9 +299,10 @@ TEST(VinkorSim, StateWhileAGameRuns) {
   std::set<std::string> kulcsok;
   for (const auto& [kulcs, _] : a.items())
     kulcsok.insert(kulcs);
-  EXPECT_EQ(kulcsok, (std::set<std::string>{"fut", "statusz", "naplo", "vinkor", "uzlet", "pince",
-                                            "szakbolt", "vendegek", "ellenor"}));
+  EXPECT_EQ(kulcsok, (std::set<std::string>{"fut", "statusz", "naplo", "lepes", "vinkor", "uzlet",
+                                            "pince", "szakbolt", "vendegek", "ellenor"}));
   EXPECT_EQ(a["fut"], true);
+  EXPECT_EQ(a["lepes"], 1);
   EXPECT_EQ(a["statusz"], "Folyamatban...");
   EXPECT_EQ(a["naplo"].size(), 6u);
 

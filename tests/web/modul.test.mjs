@@ -149,3 +149,45 @@ test('a load starts the series afresh at the loaded point', () => {
     rmSync(mappa, { recursive: true });
   }
 });
+
+test('the scene shows the game as the runner\'s state file does, and a click opens its window', () => {
+  const j = jatek('21', { ebVSzam: '6' });
+  assert.equal(j.elindit(), '');
+  j.leptetTobb(700);
+  const mappa = mkdtempSync(path.join(tmpdir(), 'vinkor-'));
+  let allapot;
+  try {
+    sim('--seed', '21', '--set', 'ebVSzam=6', '--steps', '700', '--state', path.join(mappa, 'a.json'));
+    allapot = JSON.parse(readFileSync(path.join(mappa, 'a.json'), 'utf8'));
+  } finally {
+    rmSync(mappa, { recursive: true });
+  }
+  const s = j.jelenet();
+  assert.equal(s.fut, true);
+  assert.equal(s.lepes, allapot.lepes);
+  assert.deepEqual(s.helyek.map((h) => h.fajta), ['nagyvilag', 'uzlet', 'pince', 'szakbolt']);
+  assert.equal(s.helyek[1].nev, allapot.uzlet.nev);
+  assert.equal(s.helyek[1].ulesek, 6);
+  const helyNev = (hely) => hely === 'nagyvilag' ? 'Seholsem' : s.helyek.find((h) => h.fajta === hely).nev;
+  assert.deepEqual(s.alakok.map((a) => [a.fajta, a.nev, helyNev(a.hely)]),
+                   [['vinkor', allapot.vinkor.nev, allapot.vinkor.hely],
+                    ...allapot.vendegek.map((v) => ['vendeg', v.nev, v.hely]),
+                    ['ellenor', allapot.ellenor.nev, allapot.ellenor.hely]]);
+  assert.deepEqual(s.borok.map((b) => b.menny), allapot.uzlet.borok.map((b) => b.menny));
+  assert.deepEqual(s.hordok.map((b) => b.menny), allapot.pince.borok.map((b) => b.menny));
+  assert.deepEqual(Object.keys(s.alakok[0]).sort(),
+                   ['alkohol', 'beszed', 'cel', 'fajta', 'hangulat', 'hatra', 'hely', 'nev', 'penz',
+                    'rendelesek', 'reszeg', 'tavozik', 'tevekenyseg', 'ules'].sort());
+  assert.ok(s.ellenorzes === null || ['semmi', 'buntetes', 'jutalom'].includes(s.ellenorzes.fajta));
+
+  j.celValaszt(s.borok[2].cel.fajta, s.borok[2].cel.index);
+  assert.deepEqual([j.dologInfo().latszik, j.dologInfo().nev], [true, 'Kékfrankos']);
+  const kint = s.alakok.find((a) => a.fajta === 'vendeg' && a.hely === 'nagyvilag');
+  j.celValaszt(kint.cel.fajta, kint.cel.index);
+  assert.deepEqual([j.vendegInfo().latszik, j.vendegInfo().nev], [true, kint.nev]);
+  j.celValaszt('nincs ilyen', 0);
+  j.leallit();
+  assert.deepEqual(j.jelenet(), { fut: false, lepes: 700, helyek: [], alakok: [], borok: [],
+                                  kellekek: [], hordok: [], ellenorzes: null });
+  j.delete();
+});

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -120,7 +121,36 @@ TEST(EllenorFazis, InspectsAndWritesTheOutcomeTexts) {
     EXPECT_EQ(s.jutalomSzam, e.penz > 0 ? 1 : 0) << leiras;
     EXPECT_EQ(s.buntetesPenz, e.penz < 0 ? -e.penz : 0) << leiras;
     EXPECT_EQ(s.jutalomPenz, e.penz > 0 ? e.penz : 0) << leiras;
+    const TEllenorzesFajta fajta = e.penz < 0   ? TEllenorzesFajta::Buntetes
+                                   : e.penz > 0 ? TEllenorzesFajta::Jutalom
+                                                : TEllenorzesFajta::Semmi;
+    EXPECT_EQ(j.olvaso.Jelenet().ellenorzes, (TEllenorzesKimenet{fajta, std::abs(e.penz), 1}))
+        << leiras;
   }
+}
+
+// The last inspection's outcome is the money it really moved, and stays
+// until the next one; a new game has none.
+TEST(EllenorFazis, KeepsTheLastInspectionUntilTheNextStart) {
+  std::vector<std::uint64_t> dobasok = Inditas({99, 99, 99, 99, 99, 99, 99, 99, 99});
+  const std::vector<std::uint64_t> ujra = Inditas();
+  dobasok.insert(dobasok.end(), ujra.begin(), ujra.end());
+  TJatek j(dobasok);
+  j.beallitasok.Set("ebVSzam", "0");
+  j.Indit();
+  TVilag& v = j.Vilag();
+  v.gVinkor->SetPenz(300);
+  Bent(v, false);
+  j.Lep();
+  const TEllenorzesKimenet buntetes{TEllenorzesFajta::Buntetes, 300, 1};
+  EXPECT_EQ(j.olvaso.Jelenet().ellenorzes, buntetes);
+  j.Lep(); // he leaves
+  j.Lep();
+  EXPECT_EQ(j.olvaso.Jelenet().ellenorzes, buntetes);
+  j.menet.Leallit();
+  j.Indit();
+  EXPECT_FALSE(j.olvaso.Jelenet().ellenorzes);
+  EXPECT_EQ(j.menet.MaradtDobas(), 0u);
 }
 
 TEST(EllenorFazis, LeavesOnceTheInspectionIsDone) {

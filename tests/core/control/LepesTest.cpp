@@ -418,3 +418,24 @@ TEST(Leptet, ARewardOverTheLimitEndsTheGameAtTheNextStep) {
   EXPECT_FALSE(j.menet.Fut());
   EXPECT_EQ(j.menet.MaradtDobas(), 0u);
 }
+
+// Start counts from 0 and every step adds one, the step that ends the game
+// too; the number stays after the game until the next Start.
+TEST(Leptet, CountsTheStepsFromStart) {
+  std::vector<std::uint64_t> dobasok = Inditas({99, 99, 99, 99, 99, 99, 99});
+  const std::vector<std::uint64_t> masodik = Inditas();
+  dobasok.insert(dobasok.end(), masodik.begin(), masodik.end());
+  TJatek j(dobasok);
+  Indit(j, "0");
+  EXPECT_EQ(j.olvaso.LepesSzam(), 0);
+  j.Lep();
+  j.Lep();
+  EXPECT_EQ(j.olvaso.LepesSzam(), 2);
+  j.Vilag().gVinkor->SetPenz(500000);
+  j.Lep();
+  EXPECT_FALSE(j.menet.Fut());
+  EXPECT_EQ(j.olvaso.LepesSzam(), 3);
+  Indit(j, "0");
+  EXPECT_EQ(j.olvaso.LepesSzam(), 0);
+  EXPECT_EQ(j.menet.MaradtDobas(), 0u);
+}

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include <random>
 
 #include "core/model/Vilag.h"
@@ -137,6 +139,31 @@ TEST(Folytatas, LoadStartsTheSeriesAfreshAtTheLoadedPoint) {
   utana.Lep(1);
   EXPECT_EQ(sorozat.Vodrok().size(), 2u);
   EXPECT_EQ(sorozat.Vodrok().back().tol, 1);
+}
+
+// The step number goes with the game and counts on; a file saved before
+// steps were counted loads and counts from 0.
+TEST(Folytatas, TheStepNumberGoesWithTheGame) {
+  TFelvettJatek elotte(5);
+  elotte.Elindit();
+  elotte.Lep(150);
+  ASSERT_TRUE(elotte.menet.Fut());
+  const std::string mentes = elotte.Mentes();
+  EXPECT_EQ(nlohmann::json::parse(mentes)["lepes"], 150);
+
+  TFelvettJatek utana(1);
+  Betolt(utana, mentes);
+  EXPECT_EQ(utana.olvaso.LepesSzam(), 150);
+  utana.Lep(1);
+  EXPECT_EQ(utana.olvaso.LepesSzam(), 151);
+
+  nlohmann::json regi = nlohmann::json::parse(mentes);
+  regi.erase("lepes");
+  TFelvettJatek regiJatek(1);
+  Betolt(regiJatek, regi.dump(2));
+  EXPECT_EQ(regiJatek.olvaso.LepesSzam(), 0);
+  regiJatek.Lep(2);
+  EXPECT_EQ(regiJatek.olvaso.LepesSzam(), 2);
 }
 
 } // namespace

@@ -330,6 +330,18 @@ const std::vector<TEset> cEsetek = {
        return Dump(j);
      },
      {"veletlen.allapot: négy szó kell"}},
+    {"negative step number",
+     [](json j) {
+       j["lepes"] = -1;
+       return Dump(j);
+     },
+     {"lepes: értéke -1"}},
+    {"step number as text",
+     [](json j) {
+       j["lepes"] = "12";
+       return Dump(j);
+     },
+     {"lepes: nem egész szám"}},
     {"unknown log mode",
      [](json j) {
        j["beallitasok"]["naploMod"] = "rbMind";
