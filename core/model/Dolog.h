@@ -32,6 +32,12 @@ private:
   int FAr;
 };
 
+// Takes menny off the item, if there is one.
+inline void Csokkent(TDolog* dolog, int menny) {
+  if (dolog)
+    dolog->SetMenny(TelitettOsszeg(dolog->GetMenny(), -static_cast<long long>(menny)));
+}
+
 // An owning, ordered list of stock items, held by value: a task's list is
 // made and dropped many times a game. The room given at construction is
 // only reserved; the list grows beyond it, moving its items. A place is

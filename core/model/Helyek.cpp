@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "core/model/Arlista.h"
-#include "core/model/Emberek.h"
+#include "core/model/Vendeg.h"
 
 THely::THely(std::string nev, bool nyitva) : THely(std::move(nev), nyitva, false) {}
 

@@ -9,6 +9,7 @@
 
 #include "core/model/Dolog.h"
 
+class TUzlet;
 class TVendeg;
 
 inline constexpr int cVendegKapacitas = 6;
@@ -27,6 +28,8 @@ public:
   // Whether this place is a wine bar: the persons ask at nearly every move,
   // and a flag answers cheaper than a dynamic_cast.
   bool Borozo() const { return FBorozo; }
+  // This place as a wine bar, or null when it is none.
+  TUzlet* MintUzlet();
 
 protected:
   THely(std::string nev, bool nyitva, bool borozo);
@@ -78,6 +81,8 @@ private:
   std::vector<TVendeg*> FVendegek;
   bool FEllenorBent = false;
 };
+
+inline TUzlet* THely::MintUzlet() { return FBorozo ? static_cast<TUzlet*>(this) : nullptr; }
 
 // The cellar.
 class TPince : public THely, public TBorKeszlet {

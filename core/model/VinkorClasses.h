@@ -7,7 +7,10 @@
 // at the 32-bit limit instead of overflowing.
 
 #include "core/model/Dolog.h"
-#include "core/model/Emberek.h"
+#include "core/model/Ellenor.h"
+#include "core/model/Ember.h"
 #include "core/model/Eredmenyek.h"
 #include "core/model/Helyek.h"
 #include "core/model/Tennivalok.h"
+#include "core/model/Vendeg.h"
+#include "core/model/Vinkor.h"

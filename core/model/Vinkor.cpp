@@ -1,10 +1,10 @@
-#include "core/model/Emberek.h"
+#include "core/model/Vinkor.h"
 
 #include <algorithm>
 #include <utility>
 
 #include "core/model/Arlista.h"
-#include "core/model/Random.h"
+#include "core/model/Vendeg.h"
 
 namespace {
 
@@ -16,13 +16,6 @@ constexpr int cKannaVetel = 50;        // jugs bought at once
 constexpr int cEgyebVetel = 20;        // of every other supply, and of every wine
 constexpr int cReszegHatar = 8;        // above this a guest is not served
 constexpr int cUtantoltesHatar = 5000; // below this the cellar or shop refills
-constexpr int cVendegPenzMax = 99999;
-constexpr int cAlkoholMax = 10;
-
-void Csokkent(TDolog* dolog, int menny) {
-  if (dolog)
-    dolog->SetMenny(TelitettOsszeg(dolog->GetMenny(), -static_cast<long long>(menny)));
-}
 
 void Novel(TDolog* dolog, int menny) {
   if (dolog)
@@ -50,25 +43,7 @@ bool Rendeli(const TKiszolgal& rendeles, std::string_view bor) {
   return false;
 }
 
-TUzlet* MintUzlet(THely& hely) { return hely.Borozo() ? static_cast<TUzlet*>(&hely) : nullptr; }
-
 } // namespace
-
-// ---------------------------------------------------------------- TEmber
-
-TEmber::TEmber(std::string nev, THely& seholsem)
-    : FNev(std::move(nev)), FHely(&seholsem), FSeholsem(&seholsem) {}
-
-int TEmber::Megy(THely& hely) {
-  if (&hely == FHely)
-    return 0;
-  FHely = &hely;
-  return 1;
-}
-
-std::string TEmber::Leiras() const { return "Ez egy sima TEmber"; }
-
-// ---------------------------------------------------------------- TVinkor
 
 TVinkor::TVinkor(std::string nev, THely& seholsem) : TEmber(std::move(nev), seholsem) {
   FTennivalok.reserve(50);
@@ -328,187 +303,4 @@ int TVinkor::Megy(THely& hely) {
   if (&hely == FUzlet)
     Nyit();
   return TEmber::Megy(hely);
-}
-
-// ---------------------------------------------------------------- TVendeg
-
-TVendeg::TVendeg(std::string nev, THely& seholsem) : TEmber(std::move(nev), seholsem) {}
-
-std::string TVendeg::Leiras() const { return "Ez bizony egy TVendeg"; }
-
-void TVendeg::SetPenz(int penz) { FPenz = std::clamp(penz, 0, cVendegPenzMax); }
-
-void TVendeg::SetAlkohol(int szint) { FAlkohol = std::clamp(szint, 0, cAlkoholMax); }
-
-void TVendeg::SetAllapot(int allapot) { FAllapot = allapot < -1 ? 0 : allapot; }
-
-int TVendeg::Megy(THely& hely) {
-  if (TUzlet* uzlet = MintUzlet(hely)) {
-    if (!uzlet->GetNyitva())
-      return -1;
-    uzlet->AddVendeg(*this);
-    return TEmber::Megy(hely);
-  }
-  if (&hely == &Seholsem()) {
-    FAllapot = -1;
-    FPenz = TelitettOsszeg(FPenz, cHazaPenz); // not capped at 99999
-    if (FAlkohol > 0)
-      FAlkohol = std::max(FAlkohol - cHazaJozanodas, 0);
-    return TEmber::Megy(hely);
-  }
-  return -1;
-}
-
-TKiszolgal* TVendeg::Rendel(TVinkor& vinkor, TRandom& random) {
-  if (!MintUzlet(GetHely()))
-    return nullptr;
-  random.Randomize();
-  auto rendeles = std::make_unique<TKiszolgal>(1);
-  const int tetelek = random.Random(5) + 1;
-  for (int k = 0; k < tetelek; ++k) {
-    const TArtetel& bor = cBorLista[static_cast<std::size_t>(random.Random(6))];
-    const int menny = random.Random(5) + 1;
-    rendeles->AddRendeles(bor.nev, bor.egyseg, menny, bor.ar);
-  }
-  rendeles->SetVendeg(this);
-  return &static_cast<TKiszolgal&>(vinkor.AddTennivalo(std::move(rendeles)));
-}
-
-TKostolasEredmeny TVendeg::Kostol(const TDolog& bor, TRandom& random) {
-  TUzlet* uzlet = MintUzlet(GetHely());
-  if (!uzlet)
-    return TKostolasEredmeny::NemBorozo;
-  random.Randomize();
-  const TDolog* keszlet = uzlet->KeresBor(bor.GetNev());
-  if (!keszlet || keszlet->GetMenny() <= 0)
-    return TKostolasEredmeny::Kifogyott;
-  const int r = random.Random(100);
-  auto eredmeny = TKostolasEredmeny::Sima;
-  if (r < cSimaEsely) {
-    eredmeny = TKostolasEredmeny::Sima;
-  } else if (r < cSimaEsely + cSajtEsely) {
-    Csokkent(uzlet->ElsoSajt(), 1);
-    eredmeny = TKostolasEredmeny::Sajt;
-  } else if (r < cSimaEsely + cSajtEsely + cTeritoEsely) {
-    Csokkent(uzlet->ElsoTerito(), 1);
-    eredmeny = TKostolasEredmeny::Terito;
-  } else {
-    Csokkent(uzlet->ElsoPohar(), 1);
-    eredmeny = TKostolasEredmeny::Pohar;
-  }
-  SetAlkohol(FAlkohol + 1);
-  return eredmeny;
-}
-
-// ---------------------------------------------------------------- TEllenor
-
-namespace {
-
-struct TKimenet {
-  bool urit;
-  int buntetes;
-  int jutalom;
-};
-
-// Rows by mood (cheerful, everyday, grumpy), then drunk/shortage as
-// yes-yes, yes-no, no-yes, no-no, in the order of TEllenorzesEredmeny.
-constexpr TKimenet cKimenetek[12] = {
-    {true, 1000, 0}, {false, 4500, 0}, {false, 500, 0},  {false, 0, 1500},
-    {true, 2000, 0}, {true, 0, 0},     {false, 2000, 0}, {false, 0, 1000},
-    {true, 3000, 0}, {true, 0, 0},     {false, 2500, 0}, {false, 0, 500},
-};
-
-bool VanHiany(const TUzlet& uzlet) {
-  for (int i = 0; i < uzlet.KellekSzam(); ++i)
-    if (uzlet.GetKellek(i).GetMenny() < cEllenorHiany)
-      return true;
-  for (int i = 0; i < uzlet.BorSzam(); ++i)
-    if (uzlet.GetBor(i).GetMenny() < cEllenorHiany)
-      return true;
-  return false;
-}
-
-bool VanReszeg(const TUzlet& uzlet) {
-  for (int i = 0; i < uzlet.VendegSzam(); ++i) {
-    const TVendeg* vendeg = uzlet.GetVendeg(i);
-    if (vendeg && vendeg->GetAlkohol() > cEllenorReszeg)
-      return true;
-  }
-  return false;
-}
-
-} // namespace
-
-TEllenor::TEllenor(std::string nev, THely& seholsem) : TEmber(std::move(nev), seholsem) {}
-
-std::string TEllenor::Leiras() const { return "Ez a gonosz TEllenor"; }
-
-void TEllenor::SetHangulat(std::string_view hangulat) {
-  if (hangulat == cJokedvu || hangulat == cHetkoznapi || hangulat == cRosszkedvu)
-    FHangulat = hangulat;
-}
-
-int TEllenor::Megy(THely& hely) {
-  int eredmeny = -1;
-  if (TUzlet* uzlet = MintUzlet(hely); uzlet && uzlet->GetNyitva()) {
-    uzlet->SetEllenorBent(true);
-    eredmeny = TEmber::Megy(hely);
-  }
-  if (&hely == &Seholsem()) {
-    if (TUzlet* bent = MintUzlet(GetHely())) {
-      bent->SetEllenorBent(false);
-      eredmeny = TEmber::Megy(hely);
-    }
-  }
-  return eredmeny;
-}
-
-TEllenorzesEredmeny TEllenor::Ellenoriz(TVinkor& vinkor) {
-  const TUzlet* uzlet = MintUzlet(GetHely());
-  if (!uzlet)
-    return TEllenorzesEredmeny::Kint;
-  const bool hiany = VanHiany(*uzlet);
-  const bool reszeg = VanReszeg(*uzlet);
-  int sor = 0;
-  if (FHangulat == cJokedvu)
-    sor = 0;
-  else if (FHangulat == cHetkoznapi)
-    sor = 4;
-  else if (FHangulat == cRosszkedvu)
-    sor = 8;
-  else
-    return TEllenorzesEredmeny::Kint;
-  sor += (reszeg ? 0 : 2) + (hiany ? 0 : 1);
-  const TKimenet& kimenet = cKimenetek[sor];
-  if (kimenet.urit)
-    Kiurittet(vinkor);
-  if (kimenet.buntetes > 0)
-    Buntet(vinkor, kimenet.buntetes);
-  if (kimenet.jutalom > 0)
-    Jutalmaz(vinkor, kimenet.jutalom);
-  FVegzett = true;
-  return static_cast<TEllenorzesEredmeny>(sor + 1);
-}
-
-void TEllenor::Buntet(TVinkor& vinkor, int osszeg) {
-  vinkor.SetPenz(TelitettOsszeg(vinkor.GetPenz(), -static_cast<long long>(osszeg)));
-  if (FHangulat == cHetkoznapi)
-    FHangulat = cJokedvu;
-  else if (FHangulat == cRosszkedvu)
-    FHangulat = cHetkoznapi;
-}
-
-void TEllenor::Jutalmaz(TVinkor& vinkor, int osszeg) {
-  vinkor.SetPenz(TelitettOsszeg(vinkor.GetPenz(), osszeg));
-  if (FHangulat == cHetkoznapi)
-    FHangulat = cRosszkedvu;
-  else if (FHangulat == cJokedvu)
-    FHangulat = cHetkoznapi;
-}
-
-void TEllenor::Kiurittet(TVinkor& vinkor) {
-  if (!MintUzlet(GetHely()))
-    return;
-  vinkor.Bezar();
-  vinkor.Nyit();
 }

@@ -1,7 +1,7 @@
 #pragma once
 
-// The persons: the winemaker, the guests and the inspector, and what each
-// does when the step asks.
+// The winemaker: his queued tasks, and what he does with them when the step
+// asks.
 
 #include <cstdint>
 #include <memory>
@@ -9,11 +9,12 @@
 #include <string_view>
 #include <vector>
 
+#include "core/model/Ember.h"
 #include "core/model/Eredmenyek.h"
 #include "core/model/Helyek.h"
 #include "core/model/Tennivalok.h"
 
-class TRandom;
+class TVendeg;
 
 // The winemaker's activity codes; an activity lasts while FHatra is above 0.
 enum TTevekenyseg : int {
@@ -22,32 +23,6 @@ enum TTevekenyseg : int {
   tvKiszolgal = 2,
   tvBorthoz = 3,
   tvVasarol = 4
-};
-
-// A person, always at exactly one place. Persons start at their world's
-// nowhere place, which must outlive them.
-class TEmber {
-public:
-  TEmber(std::string nev, THely& seholsem);
-  virtual ~TEmber() = default;
-  TEmber(const TEmber&) = delete;
-  TEmber& operator=(const TEmber&) = delete;
-
-  // 0 when already there, 1 when moved, negative when refused.
-  virtual int Megy(THely& hely);
-  virtual std::string Leiras() const;
-
-  const std::string& GetNev() const { return FNev; }
-  const THely& GetHely() const { return *FHely; }
-  THely& GetHely() { return *FHely; }
-
-protected:
-  THely& Seholsem() const { return *FSeholsem; }
-
-private:
-  std::string FNev;
-  THely* FHely;
-  THely* FSeholsem;
 };
 
 // The winemaker. Owns his queued tasks; his bar, cellar and supply shop are
@@ -122,70 +97,4 @@ private:
   TSzakbolt* FSzakbolt = nullptr;
   int FHatra = 0;
   int FTevekenyseg = tvPihen;
-};
-
-inline constexpr int cHazaPenz = 1000;
-inline constexpr int cHazaJozanodas = 4;
-inline constexpr int cSimaEsely = 25;
-inline constexpr int cSajtEsely = 25;
-inline constexpr int cTeritoEsely = 25;
-
-// A guest. State FAllapot: -1 no order yet on this visit, 0 leaving,
-// 1..6 orders waiting (6: leaving without waiting).
-class TVendeg : public TEmber {
-public:
-  TVendeg(std::string nev, THely& seholsem);
-
-  int Megy(THely& hely) override;
-  std::string Leiras() const override;
-
-  int GetPenz() const { return FPenz; }
-  void SetPenz(int penz); // clamped to 0..99999
-  // A saved game's money as it was: above 99999 for a guest who came home
-  // with more; negative becomes 0.
-  void SetMentettPenz(int penz) { FPenz = penz < 0 ? 0 : penz; }
-  int GetAlkohol() const { return FAlkohol; }
-  void SetAlkohol(int szint); // clamped to 0..10
-  int GetAllapot() const { return FAllapot; }
-  void SetAllapot(int allapot); // below -1 becomes 0
-
-  // Queues a new order with the winemaker and returns it (he owns it), or
-  // null when the guest is not in a bar.
-  TKiszolgal* Rendel(TVinkor& vinkor, TRandom& random);
-  TKostolasEredmeny Kostol(const TDolog& bor, TRandom& random);
-
-private:
-  int FPenz = 0;
-  int FAlkohol = 0;
-  int FAllapot = -1;
-};
-
-inline constexpr int cEllenorReszeg = 7; // above this the inspector sees a drunk
-inline constexpr int cEllenorHiany = 3;  // below this the inspector sees a shortage
-
-inline constexpr const char* cJokedvu = "Jókedvű";
-inline constexpr const char* cHetkoznapi = "Hétköznapi";
-inline constexpr const char* cRosszkedvu = "Rosszkedvű";
-
-// The inspector.
-class TEllenor : public TEmber {
-public:
-  TEllenor(std::string nev, THely& seholsem);
-
-  int Megy(THely& hely) override;
-  std::string Leiras() const override;
-
-  const std::string& GetHangulat() const { return FHangulat; }
-  void SetHangulat(std::string_view hangulat); // only the three moods are taken
-  bool GetVegzett() const { return FVegzett; }
-  void SetVegzett(bool vegzett) { FVegzett = vegzett; }
-
-  TEllenorzesEredmeny Ellenoriz(TVinkor& vinkor);
-  void Buntet(TVinkor& vinkor, int osszeg);
-  void Jutalmaz(TVinkor& vinkor, int osszeg);
-  void Kiurittet(TVinkor& vinkor);
-
-private:
-  std::string FHangulat = cHetkoznapi;
-  bool FVegzett = true;
 };
