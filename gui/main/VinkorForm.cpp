@@ -143,8 +143,9 @@ void Keret(QWidget& szulo, const char* nev, QRect hely) {
   keret->setGeometry(hely);
 }
 
-// The smallest chart worth placing beside the other windows rather than over them.
-constexpr TMeret cGrafikonLegkisebb{400, 300};
+// The smallest chart worth placing beside the other windows rather than over
+// them: its axes, legend and buttons still readable.
+constexpr TMeret cGrafikonLegkisebb{600, 250};
 
 } // namespace
 
@@ -411,6 +412,8 @@ void TFoAblak::GrafikonClick() {
   if (!FGrafikon) {
     FGrafikon = std::make_unique<TGrafikonAblak>(FSorozat);
     GrafikonElhelyez();
+    FGrafikon->winId();
+    FGrafikon->windowHandle()->installEventFilter(this);
   }
   FGrafikon->show();
   FGrafikon->raise();
@@ -560,32 +563,44 @@ void TFoAblak::Elhelyez() {
   tesz(ellenor, e->ellenor);
 }
 
-// Once, by the frames as the other windows: beside them where the screen
-// has room, and never larger than the screen.
+// By the frames as the other windows: beside them where the screen has
+// room, so that no info window comes up over it, and never larger than the
+// screen. Placed before it is first shown by the main window's frame, and
+// again once shown by its own (a resizable window may have a handle more).
 void TFoAblak::GrafikonElhelyez() {
   if (!windowHandle())
     return;
   const QMargins keret = windowHandle()->frameMargins();
+  const QWindow* grafikon = FGrafikon->windowHandle();
+  const QMargins sajat = grafikon && grafikon->isExposed() ? grafikon->frameMargins() : keret;
   const QRect kepernyo = screen()->availableGeometry();
   const auto teglalap = [&](const QWidget& ablak) {
     const QRect r = ablak.geometry().marginsAdded(keret).translated(-kepernyo.topLeft());
     return TTeglalap{r.left(), r.top(), r.width(), r.height()};
   };
-  std::vector<TTeglalap> ablakok{teglalap(*this)};
+  TAblakHelyek ablakok{teglalap(*this), {}, {}};
   for (const QWidget* ablak : FInfoAblakok)
     if (ablak)
-      ablakok.push_back(teglalap(*ablak));
-  const QSize kivant = FGrafikon->size().grownBy(keret);
-  const TTeglalap g = GrafikonHely({kepernyo.width(), kepernyo.height()}, ablakok,
-                                   {kivant.width(), kivant.height()}, cGrafikonLegkisebb);
+      ablakok.infok.push_back(teglalap(*ablak));
+  const QSize kivant = FGrafikon->size().grownBy(sajat);
+  const QSize legkisebb = FGrafikon->minimumSizeHint().grownBy(sajat).expandedTo(
+      {cGrafikonLegkisebb.width, cGrafikonLegkisebb.height});
+  const TTeglalap g =
+      ExtraHely({kepernyo.width(), kepernyo.height()}, ablakok, {kivant.width(), kivant.height()},
+                {legkisebb.width(), legkisebb.height()});
   FGrafikon->setGeometry(QRect(kepernyo.left() + g.left, kepernyo.top() + g.top, g.width, g.height)
-                             .marginsRemoved(keret));
+                             .marginsRemoved(sajat));
 }
 
 bool TFoAblak::eventFilter(QObject* cel, QEvent* esemeny) {
   if (cel == windowHandle() && esemeny->type() == QEvent::Expose && windowHandle()->isExposed()) {
     windowHandle()->removeEventFilter(this);
     Elhelyez();
+  }
+  if (FGrafikon && cel == FGrafikon->windowHandle() && esemeny->type() == QEvent::Expose &&
+      FGrafikon->windowHandle()->isExposed()) {
+    cel->removeEventFilter(this);
+    GrafikonElhelyez();
   }
   return QMainWindow::eventFilter(cel, esemeny);
 }

@@ -73,7 +73,7 @@ private slots:
   void EnterAfterTheGameEndsStartsNothing();
   void HelpOverTheSettingsDialogIsUsable();
   void AMenuStaysOpenWhileSteppingContinuously();
-  void TheChartFitsTheScreenBesideTheMainWindow();
+  void TheChartFitsTheScreenClearOfTheOtherWindows();
   void AListPressLeavesTheKeyboardToTheMainWindow();
   void EscapeClosesTheWindow_data();
   void EscapeClosesTheWindow();
@@ -232,9 +232,10 @@ void AblakkezeloTest::AMenuStaysOpenWhileSteppingContinuously() {
   QVERIFY(fo->findChild<QAction*>("Folyamatos")->isChecked());
 }
 
-// F6 opens the chart with its whole frame on the screen, and beside the
-// main window where the screen has room (from 1280 pixels on).
-void AblakkezeloTest::TheChartFitsTheScreenBesideTheMainWindow() {
+// F6 opens the chart with its whole frame on the screen, and where the
+// screen has room (from 1280 pixels on) readable beside the main window,
+// where the info windows then come up without covering it.
+void AblakkezeloTest::TheChartFitsTheScreenClearOfTheOtherWindows() {
   QTRY_VERIFY(fo->frameGeometry().top() < fo->geometry().top());
   Billentyu("F6");
   QTRY_VERIFY(fo->Grafikon() && fo->Grafikon()->isVisible());
@@ -242,14 +243,24 @@ void AblakkezeloTest::TheChartFitsTheScreenBesideTheMainWindow() {
   QVERIFY(QTest::qWaitForWindowExposed(&grafikon));
   QTRY_VERIFY(grafikon.frameGeometry().top() < grafikon.geometry().top());
   const QRect kepernyo = fo->screen()->availableGeometry();
-  QVERIFY2(kepernyo.contains(grafikon.frameGeometry()),
-           qPrintable(QString("%1,%2 %3x%4")
-                          .arg(grafikon.frameGeometry().left())
-                          .arg(grafikon.frameGeometry().top())
-                          .arg(grafikon.frameGeometry().width())
-                          .arg(grafikon.frameGeometry().height())));
-  if (kepernyo.width() >= 1280)
-    QVERIFY(!grafikon.frameGeometry().intersects(fo->frameGeometry()));
+  const QRect keret = grafikon.frameGeometry();
+  const QString hol = QString("%1,%2 %3x%4")
+                          .arg(keret.left())
+                          .arg(keret.top())
+                          .arg(keret.width())
+                          .arg(keret.height());
+  QVERIFY2(kepernyo.contains(keret), qPrintable(hol));
+  if (kepernyo.width() < 1280)
+    return;
+  QVERIFY2(keret.width() >= 600, qPrintable(hol));
+  QVERIFY(!keret.intersects(fo->frameGeometry()));
+  for (QWidget* info :
+       std::initializer_list<QWidget*>{tennivalo.get(), dolog.get(), vendeg.get(), ellenor.get()}) {
+    info->show();
+    QVERIFY(QTest::qWaitForWindowExposed(info));
+    QTRY_VERIFY(info->frameGeometry().top() < info->geometry().top());
+    QVERIFY2(!info->frameGeometry().intersects(keret), qPrintable(info->objectName()));
+  }
 }
 
 // A press on a wine line opens its window, and the main window keeps the
