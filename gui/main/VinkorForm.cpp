@@ -411,6 +411,10 @@ void TFoAblak::Program1Click() {
 void TFoAblak::GrafikonClick() {
   if (!FGrafikon) {
     FGrafikon = std::make_unique<TGrafikonAblak>(FSorozat);
+    // Its Enter and F5 are the main window's.
+    connect(FGrafikon.get(), &TGrafikonAblak::Leptetes, this, &TFoAblak::BtnStepClick);
+    connect(FGrafikon.get(), &TGrafikonAblak::FolyamatosKapcsolas,
+            findChild<QAction*>("Folyamatos"), &QAction::trigger);
     GrafikonElhelyez();
     FGrafikon->winId();
     FGrafikon->windowHandle()->installEventFilter(this);

@@ -74,6 +74,7 @@ private slots:
   void HelpOverTheSettingsDialogIsUsable();
   void AMenuStaysOpenWhileSteppingContinuously();
   void TheChartFitsTheScreenClearOfTheOtherWindows();
+  void EnterAndF5StepFromTheChart();
   void AListPressLeavesTheKeyboardToTheMainWindow();
   void EscapeClosesTheWindow_data();
   void EscapeClosesTheWindow();
@@ -261,6 +262,32 @@ void AblakkezeloTest::TheChartFitsTheScreenClearOfTheOtherWindows() {
     QTRY_VERIFY(info->frameGeometry().top() < info->geometry().top());
     QVERIFY2(!info->frameGeometry().intersects(keret), qPrintable(info->objectName()));
   }
+}
+
+// With the chart active, Enter steps and F5 switches continuous stepping on
+// and off, as they do in the main window; the chart keeps the keyboard.
+void AblakkezeloTest::EnterAndF5StepFromTheChart() {
+  fo->BtnStartClick();
+  fo->GrafikonClick();
+  QWidget& grafikon = *fo->Grafikon();
+  QVERIFY(QTest::qWaitForWindowExposed(&grafikon));
+  grafikon.activateWindow();
+  QVERIFY(QTest::qWaitForWindowActive(&grafikon));
+  const auto lepes = [this] { return fo->Sorozat().Vodrok().back().ig; };
+  Billentyu("Return");
+  QTRY_COMPARE(lepes(), 1);
+  Billentyu("KP_Enter");
+  QTRY_COMPARE(lepes(), 2);
+  const QAction& folyamatos = *fo->findChild<QAction*>("Folyamatos");
+  Billentyu("F5");
+  QTRY_VERIFY(folyamatos.isChecked());
+  QTRY_VERIFY(lepes() > 5);
+  Billentyu("F5");
+  QTRY_VERIFY(!folyamatos.isChecked());
+  const std::int64_t megallt = lepes();
+  QTest::qWait(300);
+  QCOMPARE(lepes(), megallt);
+  QVERIFY(grafikon.isActiveWindow());
 }
 
 // A press on a wine line opens its window, and the main window keeps the
