@@ -1,14 +1,18 @@
 #include "gui/chart/GrafikonAblak.h"
 
 #include <QBuffer>
+#include <QCategoryAxis>
 #include <QChart>
 #include <QChartView>
 #include <QCursor>
 #include <QFile>
 #include <QFileDialog>
+#include <QGraphicsLayout>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QLineSeries>
 #include <QMessageBox>
+#include <QPainter>
 #include <QPushButton>
 #include <QScatterSeries>
 #include <QShortcut>
@@ -24,78 +28,136 @@ namespace {
 
 QString Q(const char* szoveg) { return QString::fromUtf8(szoveg); }
 
-struct TVonalLeiras {
-  const char* nev;
-  QColor szin;
-  int tengely; // the value axis, by cTengelyek
-};
-
-constexpr int cPenz = 0;
 // The painting that follows a redraw costs about as much again, in a turn
 // of the event loop of its own.
 constexpr qint64 cKoltsegSzorzo = 10;
 
-// The money on the left; the bar's tens of liters and the cellar's tens of
-// thousands each on a scale of its own on the right, in its line's colour.
+// The steps along the bottom; the money on the left; the bar's tens of
+// liters and the cellar's tens of thousands each on a scale of its own on
+// the right, in its line's colour. Titles short enough to stand whole
+// beside a plot of the window's least height.
 struct TTengelyLeiras {
   const char* cim;
   Qt::Alignment hol;
   QColor szin;
 };
-const TTengelyLeiras cTengelyek[3] = {
+const TTengelyLeiras cTengelyek[4] = {
+    {"Lépés", Qt::AlignBottom, Qt::black},
     {"Pénz", Qt::AlignLeft, Qt::black},
-    {"Bor az üzletben (liter)", Qt::AlignRight, QColor(0x8b, 0x1a, 0x4a)},
-    {"Bor a pincében (liter)", Qt::AlignRight, QColor(0x6a, 0x3d, 0x9a)},
+    {"Üzlet (liter)", Qt::AlignRight, QColor(0x8b, 0x1a, 0x4a)},
+    {"Pince (liter)", Qt::AlignRight, QColor(0x6a, 0x3d, 0x9a)},
+};
+
+struct TVonalLeiras {
+  const char* nev;
+  QColor szin;
+  std::size_t tengely; // by cTengelyek
 };
 
 const TVonalLeiras cVonalak[cMennyisegSzam] = {
-    {"Vinkor pénze", QColor(0x1f, 0x5f, 0xbf), 0},
-    {"Vendégek pénze", QColor(0xe0, 0x8a, 0x00), 0},
-    {"Bor az üzletben", cTengelyek[1].szin, 1},
-    {"Bor a pincében", cTengelyek[2].szin, 2},
+    {"Vinkor pénze", QColor(0x1f, 0x5f, 0xbf), 1},
+    {"Vendégek pénze", QColor(0xe0, 0x8a, 0x00), 1},
+    {"Bor az üzletben", cTengelyek[2].szin, 2},
+    {"Bor a pincében", cTengelyek[3].szin, 3},
+};
+// Once a bucket holds many steps, each line fills the band between its
+// minima and maxima. The bands are see-through and edged by their extremes
+// drawn over them all; the wines first, so that the money stays in sight
+// over them, and they under it.
+constexpr int cRajzSorrend[cMennyisegSzam] = {3, 2, 1, 0};
+constexpr int cSavAtlatszo = 35;
+
+// By TEllenorzesFajta; the legend names them under "Ellenőrzés:".
+struct TJelLeiras {
+  const char* nev;
+  const char* felirat; // in the legend
+  QColor szin;
+};
+const TJelLeiras cJelek[3] = {
+    {"Ellenőrzés: semmi", "semmi", QColor(0x80, 0x80, 0x80)},
+    {"Ellenőrzés: büntetés", "büntetés", QColor(0xd0, 0x10, 0x10)},
+    {"Ellenőrzés: jutalom", "jutalom", QColor(0x10, 0xa0, 0x10)},
 };
 
-// By TEllenorzesFajta.
-const TVonalLeiras cJelek[3] = {
-    {"Ellenőrzés: semmi", QColor(0x80, 0x80, 0x80), 0},
-    {"Ellenőrzés: büntetés", QColor(0xd0, 0x10, 0x10), 0},
-    {"Ellenőrzés: jutalom", QColor(0x10, 0xa0, 0x10), 0},
-};
+// Each outcome's marks in a row of its own along the plot's top, so that no
+// outcome covers another; the lines' axes leave those rows free.
+constexpr double cJelMeret = 8;
+constexpr double cSav = cJelMeret + 3;
+constexpr double cSavok = 3 * cSav + 4;
+double SavKozep(std::size_t fajta) { return 2 + cSav * (static_cast<double>(fajta) + 0.5); }
 
-QValueAxis* Tengely(QChart& grafikon, const char* cim, Qt::Alignment hol) {
-  auto* tengely = new QValueAxis;
-  tengely->setTitleText(Q(cim));
-  tengely->setLabelFormat("%.0f");
-  // Ticks at whole multiples from 0, so no two labels read the same.
-  tengely->setTickType(QValueAxis::TicksDynamic);
-  tengely->setTickAnchor(0);
-  tengely->setTickInterval(1);
-  tengely->setRange(0, 1);
-  grafikon.addAxis(tengely, hol);
+QCategoryAxis* Tengely(QChart& grafikon, const TTengelyLeiras& leiras) {
+  auto* tengely = new QCategoryAxis;
+  tengely->setTitleText(Q(leiras.cim));
+  tengely->setTitleBrush(leiras.szin);
+  tengely->setLabelsColor(leiras.szin);
+  tengely->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
+  grafikon.addAxis(tengely, leiras.hol);
   return tengely;
 }
 
-// The next of 1, 2, 5, 10, 20, ... from x up: a range that moves only now
-// and then, since every move redraws every line.
-double Kerek(double x) {
-  double lepcso = 1;
-  while (lepcso < x)
-    for (double szorzo : {2.0, 2.5, 2.0})
-      if (lepcso < x)
-        lepcso *= szorzo;
-  return lepcso;
+// Every tick ends a category and is labelled at its value; the first
+// category starts below the range, so that the lowest tick has its label.
+void Beallit(QCategoryAxis& tengely, const TBeosztas& beosztas) {
+  for (const QString& felirat : tengely.categoriesLabels())
+    tengely.remove(felirat);
+  tengely.setRange(beosztas.also, beosztas.felso);
+  tengely.setStartValue(beosztas.also - 1);
+  for (qsizetype i = 0; i < beosztas.jelek.size(); ++i)
+    tengely.append(beosztas.feliratok[i], beosztas.jelek[i]);
 }
 
-// 0 always in sight, and room above the highest value; about five ticks,
-// a whole number apart.
-// Neither the old nor the new range is ever crossed by the other's ticks.
-void Tartomany(QValueAxis& tengely, double min, double max) {
-  const double also = min < 0 ? -Kerek(-min) : 0.0, felso = Kerek(max);
-  const double koz = Kerek((felso - also) / 5);
-  if (koz > tengely.tickInterval())
-    tengely.setTickInterval(koz);
-  tengely.setRange(also, felso);
-  tengely.setTickInterval(koz);
+QPixmap Jel(QColor szin, bool vonal) {
+  QPixmap kep(18, 12);
+  kep.fill(Qt::transparent);
+  QPainter festo(&kep);
+  festo.setRenderHint(QPainter::Antialiasing);
+  if (vonal) {
+    festo.setPen(QPen(szin, 3));
+    festo.drawLine(1, 6, 17, 6);
+  } else {
+    festo.setPen(szin);
+    festo.setBrush(szin);
+    festo.drawEllipse(QPointF(9, 6), cJelMeret / 2, cJelMeret / 2);
+  }
+  return kep;
+}
+
+// What a redraw draws: a bucket of one step is one point; a wider one
+// draws its range as two points at its first step, so the line passes
+// through every extreme, and puts them on its edges too. A single point, as
+// at Start or after a load, is drawn as a dot. The extents are by axis, 0
+// always among them.
+struct TPontok {
+  std::array<QList<QPointF>, cMennyisegSzam> vonalak;
+  std::array<std::array<QList<QPointF>, 2>, cMennyisegSzam> szelek; // maxima, minima
+  std::array<QList<QPointF>, 3> jelek;
+  std::array<double, 4> min{}, max{};
+};
+
+TPontok Pontok(const std::vector<TVodor>& vodrok, bool szeles) {
+  TPontok p;
+  for (const TVodor& vodor : vodrok) {
+    const auto x = static_cast<double>(vodor.tol);
+    for (std::size_t i = 0; i < p.vonalak.size(); ++i) {
+      const auto min = static_cast<double>(vodor.min[i]), max = static_cast<double>(vodor.max[i]);
+      p.vonalak[i].append({x, min});
+      if (max != min)
+        p.vonalak[i].append({x, max});
+      if (szeles) {
+        p.szelek[i][0].append({x, max});
+        p.szelek[i][1].append({x, min});
+      }
+      const std::size_t t = cVonalak[i].tengely;
+      p.min[t] = std::min(p.min[t], min);
+      p.max[t] = std::max(p.max[t], max);
+    }
+    for (std::size_t i = 0; i < p.jelek.size(); ++i)
+      if (vodor.ellenorzesek[i] > 0)
+        p.jelek[i].append({x, SavKozep(i)});
+  }
+  p.max[0] = vodrok.empty() ? 1.0 : static_cast<double>(vodrok.back().ig);
+  return p;
 }
 
 // Through the programs' one file writer, as every file they write.
@@ -114,54 +176,125 @@ TGrafikonAblak::TGrafikonAblak(const TVodrosSorozat& sorozat, QWidget* parent)
   setObjectName("GrafikonAblak");
   setWindowTitle(Q("Vinkor - grafikon"));
   auto* grafikon = new QChart;
-  grafikon->legend()->setAlignment(Qt::AlignBottom);
-  FLepesTengely = Tengely(*grafikon, "Lépés", Qt::AlignBottom);
-  for (std::size_t i = 0; i < FErtekTengelyek.size(); ++i) {
-    FErtekTengelyek[i] = Tengely(*grafikon, cTengelyek[i].cim, cTengelyek[i].hol);
-    FErtekTengelyek[i]->setLabelsColor(cTengelyek[i].szin);
-    FErtekTengelyek[i]->setTitleBrush(cTengelyek[i].szin);
-  }
-  const auto tesz = [&](QXYSeries* sor, const TVonalLeiras& leiras) {
-    sor->setName(Q(leiras.nev));
-    sor->setColor(leiras.szin);
-    grafikon->addSeries(sor);
-    sor->attachAxis(FLepesTengely);
-    sor->attachAxis(FErtekTengelyek.at(std::size_t(leiras.tengely)));
-  };
-  for (std::size_t i = 0; i < FVonalak.size(); ++i) {
-    FVonalak[i] = new QLineSeries(grafikon);
-    tesz(FVonalak[i], cVonalak[i]);
-    connect(FVonalak[i], &QLineSeries::hovered, this,
-            [this, i](QPointF pont, bool rajta) { Mutat(*FVonalak[i], pont, rajta); });
-  }
-  for (std::size_t i = 0; i < FJelek.size(); ++i) {
-    FJelek[i] = new QScatterSeries(grafikon);
-    FJelek[i]->setMarkerSize(6);
-    FJelek[i]->setBorderColor(cJelek[i].szin);
-    tesz(FJelek[i], cJelek[i]);
-    connect(FJelek[i], &QScatterSeries::hovered, this,
-            [this, i](QPointF pont, bool rajta) { Mutat(*FJelek[i], pont, rajta); });
-  }
+  grafikon->legend()->hide(); // its own cuts the names where they do not fit
+  grafikon->setMargins({6, 6, 6, 6});
+  grafikon->layout()->setContentsMargins(0, 0, 0, 0);
+  grafikon->setBackgroundRoundness(0);
+  Sorozatok(*grafikon);
+  connect(grafikon, &QChart::plotAreaChanged, this, &TGrafikonAblak::Tengelyek);
   FNezet = new QChartView(grafikon, this);
   FNezet->setRenderHint(QPainter::Antialiasing);
   FNezet->viewport()->installEventFilter(this);
-  auto* bezar = new QShortcut(Qt::Key_Escape, this);
-  connect(bezar, &QShortcut::activated, this, &QWidget::close);
+  FNezet->setFrameShape(QFrame::NoFrame);
+  FNezet->setMinimumHeight(150);
+  auto* elrendezes = new QVBoxLayout(this);
+  elrendezes->setContentsMargins(6, 6, 6, 6);
+  elrendezes->addWidget(FNezet);
+  elrendezes->addLayout(Alul());
+  Billentyuk();
+  resize(900, 580);
+  FRajzolt = FSorozat.Valtozat() - 1;
+}
+
+// The axes, the lines in their drawing order, their edges over them all,
+// and the marks last.
+void TGrafikonAblak::Sorozatok(QChart& grafikon) {
+  for (std::size_t t = 0; t < FTengelyek.size(); ++t)
+    FTengelyek[t] = Tengely(grafikon, cTengelyek[t]);
+  FSavok = new QValueAxis;
+  FSavok->setReverse(true);
+  FSavok->setVisible(false);
+  grafikon.addAxis(FSavok, Qt::AlignLeft);
+  const auto tesz = [&](QXYSeries* sor, const char* nev, QColor szin, QAbstractAxis* tengely) {
+    sor->setName(Q(nev));
+    sor->setColor(szin);
+    grafikon.addSeries(sor);
+    sor->attachAxis(FTengelyek[0]);
+    sor->attachAxis(tengely);
+  };
+  const auto vonal = [&](int i) {
+    auto* sor = new QLineSeries(&grafikon);
+    tesz(sor, cVonalak[i].nev, cVonalak[i].szin, FTengelyek.at(cVonalak[i].tengely));
+    // The band's points, also over its edges, which take the mouse from it.
+    connect(sor, &QLineSeries::hovered, this,
+            [this, i](QPointF pont, bool rajta) { Mutat(*FVonalak[i], pont, rajta, true); });
+    return sor;
+  };
+  for (int i : cRajzSorrend)
+    FVonalak[i] = vonal(i);
+  for (int i : cRajzSorrend)
+    for (QLineSeries*& szel : FSzelek[i])
+      szel = vonal(i);
+  for (std::size_t i = 0; i < FJelek.size(); ++i) {
+    FJelek[i] = new QScatterSeries(&grafikon);
+    FJelek[i]->setMarkerSize(cJelMeret);
+    FJelek[i]->setBorderColor(cJelek[i].szin);
+    tesz(FJelek[i], cJelek[i].nev, cJelek[i].szin, FSavok);
+    connect(FJelek[i], &QScatterSeries::hovered, this,
+            [this, i](QPointF pont, bool rajta) { Mutat(*FJelek[i], pont, rajta, false); });
+  }
+}
+
+// The legend, and the saving buttons beside it.
+QLayout* TGrafikonAblak::Alul() {
   auto* kep = new QPushButton(Q("Mentés képként..."), this);
   kep->setObjectName("MentesKep");
   auto* csv = new QPushButton(Q("Mentés CSV-ként..."), this);
   csv->setObjectName("MentesCsv");
   connect(kep, &QPushButton::clicked, this, [this] { Ment(true); });
   connect(csv, &QPushButton::clicked, this, [this] { Ment(false); });
-  auto* gombok = new QHBoxLayout;
-  gombok->addStretch();
+  auto* gombok = new QVBoxLayout;
   gombok->addWidget(kep);
   gombok->addWidget(csv);
-  auto* elrendezes = new QVBoxLayout(this);
-  elrendezes->addWidget(FNezet);
-  elrendezes->addLayout(gombok);
-  resize(900, 560);
-  FRajzolt = FSorozat.Valtozat() - 1;
+  auto* alul = new QHBoxLayout;
+  alul->addWidget(FJelmagyarazat = Jelmagyarazat());
+  alul->addStretch();
+  alul->addLayout(gombok);
+  return alul;
+}
+
+// Escape closes the window; Enter and F5 mean to the game what they mean in
+// the main window, which takes them.
+void TGrafikonAblak::Billentyuk() {
+  const auto kulcs = [this](QKeySequence billentyu, auto kezelo) {
+    connect(new QShortcut(billentyu, this), &QShortcut::activated, this, kezelo);
+  };
+  kulcs(Qt::Key_Escape, &QWidget::close);
+  kulcs(Qt::Key_Return, &TGrafikonAblak::Leptetes);
+  kulcs(Qt::Key_Enter, &TGrafikonAblak::Leptetes);
+  kulcs(Qt::Key_F5, &TGrafikonAblak::FolyamatosKapcsolas);
+}
+
+// Two rows, the lines and the marks, that the window's layout never cuts.
+QWidget* TGrafikonAblak::Jelmagyarazat() {
+  auto* doboz = new QWidget(this);
+  doboz->setObjectName("Jelmagyarazat");
+  auto* sorok = new QVBoxLayout(doboz);
+  sorok->setContentsMargins(0, 0, 0, 0);
+  sorok->setSpacing(2);
+  const auto sor = [&] {
+    auto* uj = new QHBoxLayout;
+    uj->setSpacing(4);
+    sorok->addLayout(uj);
+    return uj;
+  };
+  const auto tesz = [&](QHBoxLayout& hova, QColor szin, bool vonal, const char* nev) {
+    auto* jel = new QLabel(doboz);
+    jel->setPixmap(Jel(szin, vonal));
+    hova.addWidget(jel);
+    hova.addWidget(new QLabel(Q(nev), doboz));
+    hova.addSpacing(8);
+  };
+  QHBoxLayout& vonalak = *sor();
+  for (const TVonalLeiras& vonal : cVonalak)
+    tesz(vonalak, vonal.szin, true, vonal.nev);
+  vonalak.addStretch();
+  QHBoxLayout& jelek = *sor();
+  jelek.addWidget(new QLabel(Q("Ellenőrzés:"), doboz));
+  for (const TJelLeiras& jel : cJelek)
+    tesz(jelek, jel.szin, false, jel.felirat);
+  jelek.addStretch();
+  return doboz;
 }
 
 // The view asks its scene for a tooltip when the mouse rests; it has none,
@@ -177,8 +310,6 @@ void TGrafikonAblak::showEvent(QShowEvent* esemeny) {
   Frissit();
 }
 
-// A bucket of one step is one point; a wider one draws its range as two
-// points at its first step, so the line passes through every extreme.
 void TGrafikonAblak::Frissit(bool takarekos) {
   if (!isVisible() || FRajzolt == FSorozat.Valtozat())
     return;
@@ -186,43 +317,58 @@ void TGrafikonAblak::Frissit(bool takarekos) {
     return;
   FOra.start();
   FRajzolt = FSorozat.Valtozat();
-  std::array<QList<QPointF>, cMennyisegSzam> vonalak;
-  std::array<QList<QPointF>, 3> jelek;
-  for (const TVodor& vodor : FSorozat.Vodrok()) {
-    const auto x = static_cast<double>(vodor.tol);
-    for (std::size_t i = 0; i < vonalak.size(); ++i) {
-      vonalak[i].append({x, static_cast<double>(vodor.min[i])});
-      if (vodor.max[i] != vodor.min[i])
-        vonalak[i].append({x, static_cast<double>(vodor.max[i])});
-    }
-    for (std::size_t i = 0; i < jelek.size(); ++i)
-      if (vodor.ellenorzesek[i] > 0)
-        jelek[i].append({x, static_cast<double>(vodor.max[cPenz])});
-  }
+  const bool szeles = FSorozat.Szelesseg() > 1;
+  const TPontok pontok = Pontok(FSorozat.Vodrok(), szeles);
+  FMin = pontok.min;
+  FMax = pontok.max;
   Tengelyek();
-  for (std::size_t i = 0; i < vonalak.size(); ++i)
-    FVonalak[i]->replace(vonalak[i]);
-  for (std::size_t i = 0; i < jelek.size(); ++i)
-    FJelek[i]->replace(jelek[i]);
+  for (std::size_t i = 0; i < FVonalak.size(); ++i) {
+    QColor szin = cVonalak[i].szin;
+    szin.setAlpha(szeles ? cSavAtlatszo : 255);
+    FVonalak[i]->setColor(szin);
+    FVonalak[i]->replace(pontok.vonalak[i]);
+    FVonalak[i]->setPointsVisible(FSorozat.Vodrok().size() == 1);
+    for (std::size_t j = 0; j < 2; ++j) {
+      FSzelek[i][j]->replace(pontok.szelek[i][j]);
+      FSzelek[i][j]->setVisible(szeles);
+    }
+  }
+  for (std::size_t i = 0; i < FJelek.size(); ++i)
+    FJelek[i]->replace(pontok.jelek[i]);
   FKoltseg = FOra.nsecsElapsed();
 }
 
+// As many ticks as stand apart on the plot at its size, so they are redone
+// when it changes; the steps' labels by their width, the others' by their
+// height.
 void TGrafikonAblak::Tengelyek() {
-  const auto& vodrok = FSorozat.Vodrok();
-  Tartomany(*FLepesTengely, 0, vodrok.empty() ? 1.0 : double(vodrok.back().ig));
-  std::array<double, 3> min{}, max{};
-  for (const TVodor& vodor : vodrok)
-    for (std::size_t i = 0; i < vodor.min.size(); ++i) {
-      const auto t = std::size_t(cVonalak[i].tengely);
-      min[t] = std::min(min[t], double(vodor.min[i]));
-      max[t] = std::max(max[t], double(vodor.max[i]));
+  const QRectF ter = FNezet->chart()->plotArea();
+  for (std::size_t t = 0; t < FTengelyek.size(); ++t) {
+    const QFontMetricsF betu(FTengelyek[t]->labelsFont());
+    TBeosztas beosztas =
+        t == 0 ? Beosztas(FMin[t], FMax[t], ter.width(), 0,
+                          [&](const QString& felirat) {
+                            return betu.horizontalAdvance(felirat) + 2 * betu.averageCharWidth();
+                          })
+               : Beosztas(FMin[t], FMax[t], ter.height(), cSavok,
+                          [&](const QString&) { return 2 * betu.height(); });
+    // The steps run on past their last tick, whose label then stands inside
+    // the plot, clear of the right axes' lowest labels.
+    if (const double vege =
+            betu.horizontalAdvance(beosztas.feliratok.back()) / 2 + betu.averageCharWidth();
+        t == 0 && ter.width() > 2 * vege)
+      beosztas.felso += (beosztas.felso - beosztas.also) * vege / (ter.width() - vege);
+    if (!(beosztas == FBeosztasok[t])) {
+      Beallit(*FTengelyek[t], beosztas);
+      FBeosztasok[t] = beosztas;
     }
-  for (std::size_t t = 0; t < FErtekTengelyek.size(); ++t)
-    Tartomany(*FErtekTengelyek[t], min[t], max[t] * 1.05);
+  }
+  FSavok->setRange(0, std::max(1.0, ter.height()));
 }
 
-// Shows the step and the value of the drawn point nearest the mouse.
-void TGrafikonAblak::Mutat(const QXYSeries& sor, QPointF pont, bool rajta) {
+// Shows the step and the value of the drawn point nearest the mouse; a
+// mark's row has no value to show.
+void TGrafikonAblak::Mutat(const QXYSeries& sor, QPointF pont, bool rajta, bool ertekkel) {
   const QList<QPointF> pontok = sor.points();
   if (!rajta || pontok.isEmpty()) {
     QToolTip::hideText();
@@ -237,16 +383,27 @@ void TGrafikonAblak::Mutat(const QXYSeries& sor, QPointF pont, bool rajta) {
   for (auto j = pontok.begin(); j != pontok.end(); ++j)
     if (j->x() == it->x() && std::abs(j->y() - pont.y()) < std::abs(legjobb->y() - pont.y()))
       legjobb = j;
-  QToolTip::showText(QCursor::pos(), Q("%1\nLépés: %2\nÉrték: %3")
-                                         .arg(sor.name())
-                                         .arg(qint64(legjobb->x()))
-                                         .arg(qint64(legjobb->y())));
+  QString tipp = Q("%1\nLépés: %2").arg(sor.name()).arg(qint64(legjobb->x()));
+  if (ertekkel)
+    tipp += Q("\nÉrték: %1").arg(qint64(legjobb->y()));
+  QToolTip::showText(QCursor::pos(), tipp);
 }
 
 bool TGrafikonAblak::MentKep(const QString& fajl, QString& hiba) const {
+  const QPixmap grafikon = FNezet->grab(), jelek = FJelmagyarazat->grab();
+  const qreal arany = grafikon.devicePixelRatio();
+  QImage kep(QSize(FNezet->width(), FNezet->height() + FJelmagyarazat->height()) * arany,
+             QImage::Format_RGB32);
+  kep.setDevicePixelRatio(arany);
+  kep.fill(palette().color(QPalette::Window));
+  {
+    QPainter festo(&kep);
+    festo.drawPixmap(0, 0, grafikon);
+    festo.drawPixmap(0, FNezet->height(), jelek);
+  }
   QByteArray png;
   QBuffer puffer(&png);
-  if (!puffer.open(QIODevice::WriteOnly) || !FNezet->grab().save(&puffer, "PNG")) {
+  if (!puffer.open(QIODevice::WriteOnly) || !kep.save(&puffer, "PNG")) {
     hiba = Q("a kép nem készíthető el");
     return false;
   }

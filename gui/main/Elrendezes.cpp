@@ -4,36 +4,53 @@
 
 namespace {
 
-TTeglalap Egyesit(const TTeglalap& a, const TTeglalap& b) {
-  const int left = std::min(a.left, b.left), top = std::min(a.top, b.top);
-  return {left, top, std::max(a.left + a.width, b.left + b.width) - left,
-          std::max(a.top + a.height, b.top + b.height) - top};
+int Jobb(const TTeglalap& t) { return t.left + t.width; }
+int Alja(const TTeglalap& t) { return t.top + t.height; }
+
+bool Fedi(const TTeglalap& a, const TTeglalap& b) {
+  return a.left < Jobb(b) && b.left < Jobb(a) && a.top < Alja(b) && b.top < Alja(a);
 }
 
-// The largest place for the chart in the four strips around `foglalt`,
-// each put next to it.
-std::optional<TTeglalap> Mellette(TMeret kepernyo, const TTeglalap& foglalt, TMeret kivant,
-                                  TMeret legkisebb) {
-  const int jobb = foglalt.left + foglalt.width, also = foglalt.top + foglalt.height;
-  const auto w = [&](int hely) { return std::min(kivant.width, hely); };
-  const auto h = [&](int hely) { return std::min(kivant.height, hely); };
-  const auto fuggo = [&](int magas) { return std::clamp(foglalt.top, 0, kepernyo.height - magas); };
-  const auto vizszintes = [&](int szeles) {
-    return std::clamp(foglalt.left, 0, kepernyo.width - szeles);
-  };
-  const int bal = w(foglalt.left), jobbra = w(kepernyo.width - jobb);
-  const int felul = h(foglalt.top), alul = h(kepernyo.height - also);
-  const TTeglalap helyek[] = {
-      {foglalt.left - bal, fuggo(h(kepernyo.height)), bal, h(kepernyo.height)},
-      {jobb, fuggo(h(kepernyo.height)), jobbra, h(kepernyo.height)},
-      {vizszintes(w(kepernyo.width)), foglalt.top - felul, w(kepernyo.width), felul},
-      {vizszintes(w(kepernyo.width)), also, w(kepernyo.width), alul},
-  };
+// The gap between two frames, 0 where they touch or overlap.
+int Tavolsag(const TTeglalap& a, const TTeglalap& b) {
+  return std::max({0, a.left - Jobb(b), b.left - Jobb(a)}) +
+         std::max({0, a.top - Alja(b), b.top - Alja(a)});
+}
+
+// The largest window that fits a free area, each area bounded by the
+// screen's and the windows' edges, and put in it as near the main window as
+// the area lets it; of two as large, the nearer.
+std::optional<TTeglalap> Szabad(TMeret kepernyo, const TTeglalap& fo,
+                                const std::vector<TTeglalap>& foglaltak, TMeret kivant,
+                                TMeret legkisebb) {
+  std::vector<int> balok{0}, jobbok{kepernyo.width}, tetok{0}, aljak{kepernyo.height};
+  for (const TTeglalap& foglalt : foglaltak) {
+    balok.push_back(Jobb(foglalt));
+    jobbok.push_back(foglalt.left);
+    tetok.push_back(Alja(foglalt));
+    aljak.push_back(foglalt.top);
+  }
   std::optional<TTeglalap> legjobb;
-  for (const TTeglalap& hely : helyek)
-    if (hely.width >= legkisebb.width && hely.height >= legkisebb.height &&
-        (!legjobb || hely.width * hely.height > legjobb->width * legjobb->height))
-      legjobb = hely;
+  const auto jobb = [&](const TTeglalap& hely) {
+    const int terulet = hely.width * hely.height, eddigi = legjobb->width * legjobb->height;
+    return terulet > eddigi || (terulet == eddigi && Tavolsag(hely, fo) < Tavolsag(*legjobb, fo));
+  };
+  for (int bal : balok)
+    for (int jobbSzel : jobbok)
+      for (int teto : tetok)
+        for (int alja : aljak) {
+          const TTeglalap ter{bal, teto, jobbSzel - bal, alja - teto};
+          if (bal < 0 || teto < 0 || jobbSzel > kepernyo.width || alja > kepernyo.height ||
+              ter.width < legkisebb.width || ter.height < legkisebb.height ||
+              std::any_of(foglaltak.begin(), foglaltak.end(),
+                          [&](const TTeglalap& foglalt) { return Fedi(ter, foglalt); }))
+            continue;
+          const int w = std::min(kivant.width, ter.width), h = std::min(kivant.height, ter.height);
+          const TTeglalap hely{std::clamp(fo.left, ter.left, Jobb(ter) - w),
+                               std::clamp(fo.top, ter.top, Alja(ter) - h), w, h};
+          if (!legjobb || jobb(hely))
+            legjobb = hely;
+        }
   return legjobb;
 }
 
@@ -67,15 +84,18 @@ std::optional<TElrendezes> Elrendez(int kepernyoSzelesseg, const TAblakMeretek& 
   return e;
 }
 
-TTeglalap GrafikonHely(TMeret kepernyo, const std::vector<TTeglalap>& ablakok, TMeret kivant,
-                       TMeret legkisebb) {
-  if (!ablakok.empty()) {
-    TTeglalap mind = ablakok.front();
-    for (const TTeglalap& ablak : ablakok)
-      mind = Egyesit(mind, ablak);
-    for (const TTeglalap& foglalt : {mind, ablakok.front()})
-      if (const std::optional<TTeglalap> hely = Mellette(kepernyo, foglalt, kivant, legkisebb))
-        return *hely;
-  }
-  return {0, 0, std::min(kivant.width, kepernyo.width), std::min(kivant.height, kepernyo.height)};
+TTeglalap ExtraHely(TMeret kepernyo, const TAblakHelyek& ablakok, TMeret kivant, TMeret legkisebb) {
+  std::vector<TTeglalap> foEsExtrak{ablakok.fo};
+  foEsExtrak.insert(foEsExtrak.end(), ablakok.extrak.begin(), ablakok.extrak.end());
+  std::vector<TTeglalap> mind = foEsExtrak;
+  mind.insert(mind.end(), ablakok.infok.begin(), ablakok.infok.end());
+  const std::vector<TTeglalap>* const sorrend[] = {&mind, &foEsExtrak, &ablakok.extrak};
+  for (const std::vector<TTeglalap>* foglaltak : sorrend)
+    if (const std::optional<TTeglalap> hely =
+            Szabad(kepernyo, ablakok.fo, *foglaltak, kivant, legkisebb))
+      return *hely;
+  const int w = std::min(kivant.width, kepernyo.width),
+            h = std::min(kivant.height, kepernyo.height);
+  return {std::clamp(ablakok.fo.left, 0, kepernyo.width - w),
+          std::clamp(ablakok.fo.top, 0, kepernyo.height - h), w, h};
 }

@@ -38,9 +38,16 @@ struct TTeglalap {
   bool operator==(const TTeglalap&) const = default;
 };
 
-// The chart window's frame on a screen whose corner is 0, 0: at most
-// `kivant`, beside every window where the screen has room for `legkisebb`,
-// else beside the main window (the first), else over them at the screen's
-// size.
-TTeglalap GrafikonHely(TMeret kepernyo, const std::vector<TTeglalap>& ablakok, TMeret kivant,
-                       TMeret legkisebb);
+// The windows on the screen an extra window (the chart, say) makes room for.
+struct TAblakHelyek {
+  TTeglalap fo;                  // the main window
+  std::vector<TTeglalap> infok;  // the info windows' places, shown or not
+  std::vector<TTeglalap> extrak; // the extra windows open
+};
+
+// An extra window's frame on a screen whose corner is 0, 0: at most `kivant`,
+// as near the main window as it can be, in the largest place of at least
+// `legkisebb` that is clear of every window and info place; where there is
+// none, of the main window and the extra windows; else of the extra windows;
+// else over them all, from the main window's corner. Never off the screen.
+TTeglalap ExtraHely(TMeret kepernyo, const TAblakHelyek& ablakok, TMeret kivant, TMeret legkisebb);

@@ -37,8 +37,9 @@
 
 namespace {
 
-// The smallest chart worth placing beside the other windows rather than over them.
-constexpr TMeret cGrafikonLegkisebb{400, 300};
+// The smallest chart worth placing beside the other windows rather than over
+// them: its axes, legend and buttons still readable.
+constexpr TMeret cGrafikonLegkisebb{600, 250};
 
 // Repaints a second while stepping continuously: the screen's rate, but
 // never below 30.
@@ -273,7 +274,13 @@ void TFoAblak::Program1Click() {
 void TFoAblak::GrafikonClick() {
   if (!FGrafikon) {
     FGrafikon = std::make_unique<TGrafikonAblak>(FMenet.Sorozat());
+    // Its Enter and F5 are the main window's.
+    connect(FGrafikon.get(), &TGrafikonAblak::Leptetes, this, &TFoAblak::BtnStepClick);
+    connect(FGrafikon.get(), &TGrafikonAblak::FolyamatosKapcsolas,
+            findChild<QAction*>("Folyamatos"), &QAction::trigger);
     GrafikonElhelyez();
+    FGrafikon->winId();
+    FGrafikon->windowHandle()->installEventFilter(this);
   }
   FGrafikon->show();
   FGrafikon->raise();
@@ -487,33 +494,45 @@ void TFoAblak::Elhelyez() {
   tesz(ellenor, e->ellenor);
 }
 
-// Once, by the frames as the other windows: beside them where the screen
-// has room, and never larger than the screen.
+// By the frames as the other windows: beside them where the screen has
+// room, so that no info window comes up over it, and never larger than the
+// screen. Placed before it is first shown by the main window's frame, and
+// again once shown by its own (a resizable window may have a handle more).
 void TFoAblak::GrafikonElhelyez() {
   if (!windowHandle())
     return;
   const QMargins keret = windowHandle()->frameMargins();
+  const QWindow* grafikon = FGrafikon->windowHandle();
+  const QMargins sajat = grafikon && grafikon->isExposed() ? grafikon->frameMargins() : keret;
   const QRect kepernyo = screen()->availableGeometry();
   const auto teglalap = [&](const QWidget& ablak) {
     const QRect r = ablak.geometry().marginsAdded(keret).translated(-kepernyo.topLeft());
     return TTeglalap{r.left(), r.top(), r.width(), r.height()};
   };
-  std::vector<TTeglalap> ablakok{teglalap(*this)};
+  TAblakHelyek ablakok{teglalap(*this), {}, {}};
   if (FInfo)
     for (const QWidget* ablak : std::initializer_list<const QWidget*>{
              &FInfo->tennivalo, &FInfo->dolog, &FInfo->vendeg, &FInfo->ellenor})
-      ablakok.push_back(teglalap(*ablak));
-  const QSize kivant = FGrafikon->size().grownBy(keret);
-  const TTeglalap g = GrafikonHely({kepernyo.width(), kepernyo.height()}, ablakok,
-                                   {kivant.width(), kivant.height()}, cGrafikonLegkisebb);
+      ablakok.infok.push_back(teglalap(*ablak));
+  const QSize kivant = FGrafikon->size().grownBy(sajat);
+  const QSize legkisebb = FGrafikon->minimumSizeHint().grownBy(sajat).expandedTo(
+      {cGrafikonLegkisebb.width, cGrafikonLegkisebb.height});
+  const TTeglalap g =
+      ExtraHely({kepernyo.width(), kepernyo.height()}, ablakok, {kivant.width(), kivant.height()},
+                {legkisebb.width(), legkisebb.height()});
   FGrafikon->setGeometry(QRect(kepernyo.left() + g.left, kepernyo.top() + g.top, g.width, g.height)
-                             .marginsRemoved(keret));
+                             .marginsRemoved(sajat));
 }
 
 bool TFoAblak::eventFilter(QObject* cel, QEvent* esemeny) {
   if (cel == windowHandle() && esemeny->type() == QEvent::Expose && windowHandle()->isExposed()) {
     windowHandle()->removeEventFilter(this);
     Elhelyez();
+  }
+  if (FGrafikon && cel == FGrafikon->windowHandle() && esemeny->type() == QEvent::Expose &&
+      FGrafikon->windowHandle()->isExposed()) {
+    cel->removeEventFilter(this);
+    GrafikonElhelyez();
   }
   return QMainWindow::eventFilter(cel, esemeny);
 }

@@ -5,9 +5,12 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCategoryAxis>
 #include <QChart>
 #include <QChartView>
+#include <QGraphicsTextItem>
 #include <QImage>
+#include <QLabel>
 #include <QLineSeries>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -21,6 +24,7 @@
 
 #include "core/model/Random.h"
 #include "core/series/VodrosSorozat.h"
+#include "gui/chart/Beosztas.h"
 #include "gui/chart/GrafikonAblak.h"
 #include "gui/dialogs/SetupForm.h"
 #include "gui/main/VinkorForm.h"
@@ -36,6 +40,75 @@ QList<qreal> Ertekek(const QXYSeries& sor, bool x) {
   for (QPointF pont : sor.points())
     ertekek << (x ? pont.x() : pont.y());
   return ertekek;
+}
+
+// The chart's texts as drawn: axis labels and titles, each where it stands.
+QList<QGraphicsTextItem*> Szovegek(QChartView& nezet) {
+  QList<QGraphicsTextItem*> szovegek;
+  for (QGraphicsItem* elem : nezet.scene()->items())
+    if (auto* szoveg = dynamic_cast<QGraphicsTextItem*>(elem);
+        szoveg && szoveg->isVisible() && !szoveg->toPlainText().isEmpty())
+      szovegek << szoveg;
+  return szovegek;
+}
+
+// What a reader misses: a text cut short, two texts run together.
+QStringList Olvashatatlan(QChartView& nezet) {
+  QStringList hibak;
+  const QList<QGraphicsTextItem*> szovegek = Szovegek(nezet);
+  for (qsizetype i = 0; i < szovegek.size(); ++i) {
+    const QString a = szovegek[i]->toPlainText();
+    if (a.contains("...") || a.contains(QChar(0x2026)))
+      hibak << "cut: " + a;
+    // The item's box holds a margin of the document's around the text.
+    const qreal margo = szovegek[i]->document()->documentMargin();
+    const QRectF hely = szovegek[i]->sceneBoundingRect().adjusted(margo, margo, -margo, -margo);
+    for (qsizetype j = i + 1; j < szovegek.size(); ++j) {
+      const qreal m = szovegek[j]->document()->documentMargin();
+      if (hely.intersects(szovegek[j]->sceneBoundingRect().adjusted(m, m, -m, -m)))
+        hibak << "touching: " + a + " | " + szovegek[j]->toPlainText() +
+                     QString(" %1,%2 %3x%4 / %5,%6 %7x%8")
+                         .arg(hely.x())
+                         .arg(hely.y())
+                         .arg(hely.width())
+                         .arg(hely.height())
+                         .arg(szovegek[j]->sceneBoundingRect().x())
+                         .arg(szovegek[j]->sceneBoundingRect().y())
+                         .arg(szovegek[j]->sceneBoundingRect().width())
+                         .arg(szovegek[j]->sceneBoundingRect().height());
+    }
+  }
+  return hibak;
+}
+
+// Pixels of the plot no farther from `szin` than a line's edge drifts.
+int Kepponttal(QChartView& nezet, QColor szin) {
+  const QImage kep = nezet.grab().toImage();
+  const QRect ter = nezet.mapFromScene(nezet.chart()->plotArea()).boundingRect();
+  int db = 0;
+  for (int y = ter.top(); y <= ter.bottom(); ++y)
+    for (int x = ter.left(); x <= ter.right(); ++x) {
+      const QColor c = kep.pixelColor(x, y);
+      db += std::abs(c.red() - szin.red()) + std::abs(c.green() - szin.green()) +
+                std::abs(c.blue() - szin.blue()) <
+            60;
+    }
+  return db;
+}
+
+const QColor cVinkorSzin(0x1f, 0x5f, 0xbf);
+
+// A long game as the buckets keep it: 8 million steps, every bucket with
+// every outcome, the bar's wine swinging over its whole axis, both moneys
+// within its band, the cellar steady.
+void HosszuJatek(TVodrosSorozat& sorozat) {
+  constexpr TEllenorzesFajta cFajtak[] = {TEllenorzesFajta::Semmi, TEllenorzesFajta::Buntetes,
+                                          TEllenorzesFajta::Jutalom};
+  for (std::int64_t k = 0; k <= 2000; ++k)
+    sorozat.Hozzaad(
+        {k * 4000,
+         {60000 + (k % 7) * 10000, 20000 + (k % 5) * 4000, (k % 2) * 300, 50000 + (k % 3) * 1000},
+         cFajtak[k % 3]});
 }
 
 } // namespace
@@ -71,6 +144,14 @@ private slots:
   void AxesReadWholeNumbersAndTheWineHasItsOwnScale();
   void SavesThePictureAndTheData();
   void ExportsTreatEveryKindOfTargetAlike();
+  void TicksAreRoundWithShortLabels_data();
+  void TicksAreRoundWithShortLabels();
+  void ReadableAtEverySizeItOpensAt_data();
+  void ReadableAtEverySizeItOpensAt();
+  void NoTextIsCutRightAfterStart_data();
+  void NoTextIsCutRightAfterStart();
+  void EveryOutcomeAndQuantityStaysInSight();
+  void TheLegendNamesEverySeriesWhole();
 };
 
 void GrafikonTest::init() {
@@ -98,22 +179,24 @@ void GrafikonTest::OpensFromTheViewMenuWithItsLinesAndAxes() {
   QCOMPARE(Grafikon().windowTitle(), Q("Vinkor - grafikon"));
   QVERIFY(!Grafikon().isModal());
   QVERIFY(Grafikon().minimumSize() != Grafikon().maximumSize());
+  QStringList tengelyek;
+  for (const QAbstractAxis* tengely : Nezet().chart()->axes())
+    if (tengely->isVisible())
+      tengelyek << tengely->titleText();
+  QCOMPARE(tengelyek, QStringList({Q("Lépés"), Q("Pénz"), Q("Üzlet (liter)"), Q("Pince (liter)")}));
+  // Each wine is counted on its own axis.
+  QCOMPARE(const_cast<QLineSeries&>(Grafikon().Vonal(2)).attachedAxes().at(1)->titleText(),
+           Q("Üzlet (liter)"));
+  QCOMPARE(const_cast<QLineSeries&>(Grafikon().Vonal(3)).attachedAxes().at(1)->titleText(),
+           Q("Pince (liter)"));
   QStringList nevek;
-  for (const QAbstractSeries* sor : Nezet().chart()->series())
-    nevek << sor->name();
+  for (int i = 0; i < cMennyisegSzam; ++i)
+    nevek << Grafikon().Vonal(i).name();
+  for (int i = 0; i < 3; ++i)
+    nevek << Grafikon().Jelek(i).name();
   QCOMPARE(nevek, QStringList({Q("Vinkor pénze"), Q("Vendégek pénze"), Q("Bor az üzletben"),
                                Q("Bor a pincében"), Q("Ellenőrzés: semmi"),
                                Q("Ellenőrzés: büntetés"), Q("Ellenőrzés: jutalom")}));
-  QStringList tengelyek;
-  for (const QAbstractAxis* tengely : Nezet().chart()->axes())
-    tengelyek << tengely->titleText();
-  QCOMPARE(tengelyek, QStringList({Q("Lépés"), Q("Pénz"), Q("Bor az üzletben (liter)"),
-                                   Q("Bor a pincében (liter)")}));
-  // Each wine is counted on its own axis.
-  QCOMPARE(const_cast<QLineSeries&>(Grafikon().Vonal(2)).attachedAxes().at(1)->titleText(),
-           Q("Bor az üzletben (liter)"));
-  QCOMPARE(const_cast<QLineSeries&>(Grafikon().Vonal(3)).attachedAxes().at(1)->titleText(),
-           Q("Bor a pincében (liter)"));
   QCOMPARE(Grafikon().Vonal(0).count(), 0);
   // A second press brings the same window up.
   TGrafikonAblak* elso = fo->Grafikon();
@@ -142,7 +225,8 @@ void GrafikonTest::FollowsTheStepsKeepsTheEndAndClearsOnStart() {
 }
 
 // A game saved at step 350, played on for 30 steps, stopped and loaded: the
-// chart drops the abandoned steps and starts from the loaded point.
+// chart drops the abandoned steps and starts from the loaded point, which
+// it draws.
 void GrafikonTest::StartsAgainFromALoadedGame() {
   QTemporaryDir mappa;
   const QString fajl = mappa.filePath("jatek.vinkor");
@@ -155,6 +239,8 @@ void GrafikonTest::StartsAgainFromALoadedGame() {
   fo->BtnStopClick();
   fo->BetoltesClick();
   QVERIFY(fo->Menet().Fut());
+  // The loaded point alone is drawn.
+  QTRY_VERIFY(Kepponttal(Nezet(), cVinkorSzin) > 0);
   Lep(10);
   const auto& vodrok = fo->Menet().Sorozat().Vodrok();
   QCOMPARE(vodrok.size(), std::size_t(11));
@@ -195,8 +281,9 @@ void GrafikonTest::ShowsTheStepAndValueUnderTheMouse() {
   QTest::qWait(50); // the chart lays itself out on the next turn of the event loop
   const QPointF pont = Grafikon().Vonal(0).at(3);
   QChart& grafikon = *Nezet().chart();
+  QLineSeries& penz = const_cast<QLineSeries&>(Grafikon().Vonal(0));
   const QPoint hely =
-      Nezet().mapFromScene(grafikon.mapToScene(grafikon.mapToPosition(pont, grafikon.series()[0])));
+      Nezet().mapFromScene(grafikon.mapToScene(grafikon.mapToPosition(pont, &penz)));
   // A move without a button, as the mouse makes it, for the chart's hover.
   QWidget& ter = *Nezet().viewport();
   for (QPoint hova : {hely - QPoint(0, 30), hely}) {
@@ -215,32 +302,24 @@ void GrafikonTest::ShowsTheStepAndValueUnderTheMouse() {
   QCOMPARE(QToolTip::text(), tipp);
 }
 
-// The labels an axis shows, as it computes them.
-QStringList Feliratok(const QValueAxis& tengely) {
-  QList<double> ertekek;
-  if (tengely.tickType() == QValueAxis::TicksDynamic) {
-    const double koz = tengely.tickInterval();
-    for (double v =
-             tengely.tickAnchor() + std::ceil((tengely.min() - tengely.tickAnchor()) / koz) * koz;
-         v <= tengely.max(); v += koz)
-      ertekek << v;
-  } else {
-    for (int i = 0; i < tengely.tickCount(); ++i)
-      ertekek << tengely.min() + i * (tengely.max() - tengely.min()) / (tengely.tickCount() - 1);
-  }
+// The labels an axis shows: its categories' that end within its range.
+QStringList Feliratok(QCategoryAxis& tengely) {
   QStringList feliratok;
-  for (double v : ertekek)
-    feliratok << QString::asprintf(qPrintable(tengely.labelFormat()), v);
+  for (const QString& felirat : tengely.categoriesLabels())
+    if (tengely.endValue(felirat) >= tengely.min() && tengely.endValue(felirat) <= tengely.max())
+      feliratok << felirat;
   return feliratok;
 }
 
-// From the first step on, every axis reads whole numbers, each once, and
+// From the first step on, every axis reads round numbers, each once, and
 // the wine has a scale of its own: its lines are not flat on the money's.
 void GrafikonTest::AxesReadWholeNumbersAndTheWineHasItsOwnScale() {
   fo->BtnStartClick();
   for (int lepes = 0; lepes <= 40; lepes += lepes < 3 ? 1 : 12) {
-    for (QAbstractAxis* tengely : Nezet().chart()->axes()) {
-      const QStringList feliratok = Feliratok(*static_cast<QValueAxis*>(tengely));
+    for (QAbstractAxis* tengely : Nezet().chart()->axes(Qt::Horizontal | Qt::Vertical)) {
+      if (!tengely->isVisible())
+        continue;
+      const QStringList feliratok = Feliratok(*static_cast<QCategoryAxis*>(tengely));
       QVERIFY2(feliratok.size() >= 2 && feliratok.size() <= 11,
                qPrintable(tengely->titleText() + ": " + feliratok.join(' ')));
       QCOMPARE(QSet<QString>(feliratok.cbegin(), feliratok.cend()).size(), feliratok.size());
@@ -250,7 +329,7 @@ void GrafikonTest::AxesReadWholeNumbersAndTheWineHasItsOwnScale() {
   // The bar holds hundreds of liters, the cellar tens of thousands: each
   // line reaches at least a fifth of its axis.
   for (int bor : {2, 3}) {
-    const auto* tengely = static_cast<QValueAxis*>(
+    const auto* tengely = static_cast<QCategoryAxis*>(
         const_cast<QLineSeries&>(Grafikon().Vonal(bor)).attachedAxes().at(1));
     const QList<qreal> liter = Ertekek(Grafikon().Vonal(bor), false);
     QVERIFY(*std::max_element(liter.cbegin(), liter.cend()) > tengely->max() / 5);
@@ -265,7 +344,10 @@ void GrafikonTest::SavesThePictureAndTheData() {
   QVERIFY(Grafikon().MentKep(mappa.filePath("g.png"), hiba));
   const QImage kep(mappa.filePath("g.png"), "PNG");
   QVERIFY(!kep.isNull());
-  QCOMPARE(kep.size(), Nezet().size() * Nezet().devicePixelRatio());
+  // The chart above its legend.
+  const QWidget& jelmagyarazat = *Grafikon().findChild<QWidget*>("Jelmagyarazat");
+  QCOMPARE(kep.size(), QSize(Nezet().width(), Nezet().height() + jelmagyarazat.height()) *
+                           Nezet().devicePixelRatio());
   QVERIFY(Grafikon().MentCsv(mappa.filePath("g.csv"), hiba));
   QFile csv(mappa.filePath("g.csv"));
   QVERIFY(csv.open(QIODevice::ReadOnly));
@@ -301,6 +383,146 @@ void GrafikonTest::ExportsTreatEveryKindOfTargetAlike() {
                QString::fromStdString(leiras.nev + std::string(": ")));
     }
   }
+}
+
+// Ticks of 1, 2 or 5 times a power of ten, as many as the room allows on
+// 1000 pixels, and labels in ezer, millió, milliárd.
+void GrafikonTest::TicksAreRoundWithShortLabels_data() {
+  QTest::addColumn<double>("min");
+  QTest::addColumn<double>("max");
+  QTest::addColumn<double>("felul"); // pixels kept clear above max
+  QTest::addColumn<double>("hely");  // pixels a label needs
+  QTest::addColumn<QStringList>("vart");
+  QTest::newRow("nothing yet") << 0.0 << 0.0 << 0.0 << 50.0 << QStringList{"0", "1"};
+  QTest::newRow("four digits stay")
+      << 0.0 << 9000.0 << 0.0 << 50.0
+      << QStringList{"0", "1000", "2000", "3000", "4000", "5000", "6000", "7000", "8000", "9000"};
+  QTest::newRow("ezer") << 0.0 << 150000.0 << 0.0 << 50.0
+                        << QStringList{"0",     "20 e",  "40 e",  "60 e", "80 e",
+                                       "100 e", "120 e", "140 e", "160 e"};
+  QTest::newRow("millió") << 0.0 << 2.4e6 << 0.0 << 50.0
+                          << QStringList{"0", "0,5 M", "1 M", "1,5 M", "2 M", "2,5 M"};
+  QTest::newRow("milliárd") << 0.0 << 3e9 << 0.0 << 50.0
+                            << QStringList{"0",     "0,5 Mrd", "1 Mrd", "1,5 Mrd",
+                                           "2 Mrd", "2,5 Mrd", "3 Mrd"};
+  QTest::newRow("below 0") << -300.0 << 2000.0 << 0.0 << 50.0
+                           << QStringList{"-500", "0", "500", "1000", "1500", "2000"};
+  QTest::newRow("room above for the marks")
+      << 0.0 << 100.0 << 300.0 << 50.0
+      << QStringList{"0", "20", "40", "60", "80", "100", "120", "140", "160"};
+  QTest::newRow("wide labels, fewer ticks")
+      << 0.0 << 8e6 << 0.0 << 200.0 << QStringList{"0", "2 M", "4 M", "6 M", "8 M"};
+  QTest::newRow("no room") << 0.0 << 8e6 << 0.0 << 5000.0 << QStringList{"0", "10 M"};
+}
+
+void GrafikonTest::TicksAreRoundWithShortLabels() {
+  QFETCH(double, min);
+  QFETCH(double, max);
+  QFETCH(double, felul);
+  QFETCH(double, hely);
+  QFETCH(QStringList, vart);
+  const TBeosztas b = Beosztas(min, max, 1000, felul, [hely](const QString&) { return hely; });
+  QCOMPARE(b.feliratok, vart);
+  QCOMPARE(b.also, b.jelek.front());
+  QCOMPARE(b.felso, b.jelek.back());
+  QVERIFY(b.felso * (1 - felul / 1000) >= max);
+}
+
+// A long game's chart, at the size it opens at, at its least, and as it
+// opens under the main window of a 1280 x 1024 screen: no text cut or run
+// into another, short numbers, the steps' labels apart.
+void GrafikonTest::ReadableAtEverySizeItOpensAt_data() {
+  QTest::addColumn<QSize>("meret");
+  QTest::newRow("as it opens") << QSize();
+  QTest::newRow("least") << QSize(1, 1);
+  QTest::newRow("under the main window at 1280") << QSize(898, 247);
+}
+
+void GrafikonTest::ReadableAtEverySizeItOpensAt() {
+  QFETCH(QSize, meret);
+  TVodrosSorozat sorozat;
+  TGrafikonAblak grafikon(sorozat);
+  if (meret.isValid())
+    grafikon.resize(meret.expandedTo(grafikon.minimumSizeHint()));
+  grafikon.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&grafikon));
+  HosszuJatek(sorozat);
+  grafikon.Frissit();
+  QChartView& nezet = *grafikon.findChild<QChartView*>();
+  QTest::qWait(50);
+  const QStringList hibak = Olvashatatlan(nezet);
+  QVERIFY2(hibak.isEmpty(), qPrintable(hibak.join('\n')));
+  int lepesek = 0;
+  for (QGraphicsTextItem* szoveg : Szovegek(nezet)) {
+    QVERIFY2(szoveg->toPlainText().size() <= 13, qPrintable(szoveg->toPlainText()));
+    lepesek += szoveg->toPlainText().endsWith(" M");
+  }
+  QVERIFY2(lepesek >= 3, "the steps' axis reads millions");
+}
+
+// The axes' labels change with the first numbers, and the titles stay
+// whole, at the size it opens at and under the main window at 1280.
+void GrafikonTest::NoTextIsCutRightAfterStart_data() {
+  QTest::addColumn<QSize>("meret");
+  QTest::newRow("as it opens") << QSize();
+  QTest::newRow("under the main window at 1280") << QSize(898, 247);
+}
+
+void GrafikonTest::NoTextIsCutRightAfterStart() {
+  QFETCH(QSize, meret);
+  if (meret.isValid())
+    Grafikon().resize(meret);
+  for (int lepes : {0, 1, 2}) {
+    if (lepes == 0)
+      fo->BtnStartClick();
+    else
+      Lep(1);
+    QTest::qWait(50);
+    const QStringList hibak = Olvashatatlan(Nezet());
+    QVERIFY2(hibak.isEmpty(), qPrintable(hibak.join('\n')));
+  }
+}
+
+// In a long game every bucket holds every outcome, and the bar's wine
+// swings across the money's heights: each outcome's colour shows, and each
+// quantity's.
+void GrafikonTest::EveryOutcomeAndQuantityStaysInSight() {
+  TVodrosSorozat sorozat;
+  TGrafikonAblak grafikon(sorozat);
+  grafikon.resize(900, 580);
+  grafikon.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&grafikon));
+  HosszuJatek(sorozat);
+  grafikon.Frissit();
+  QTest::qWait(50);
+  QChartView& nezet = *grafikon.findChild<QChartView*>();
+  for (const QXYSeries* sor : std::initializer_list<const QXYSeries*>{
+           &grafikon.Vonal(0), &grafikon.Vonal(1), &grafikon.Vonal(2), &grafikon.Vonal(3),
+           &grafikon.Jelek(0), &grafikon.Jelek(1), &grafikon.Jelek(2)}) {
+    QColor szin = sor->color();
+    szin.setAlpha(255);
+    QVERIFY2(Kepponttal(nezet, szin) > 100, qPrintable(sor->name()));
+  }
+}
+
+// Two rows under the chart, every name whole even at the window's least size.
+void GrafikonTest::TheLegendNamesEverySeriesWhole() {
+  Grafikon().resize(Grafikon().minimumSizeHint());
+  QTest::qWait(50);
+  const QWidget* jelmagyarazat = Grafikon().findChild<QWidget*>("Jelmagyarazat");
+  QVERIFY(jelmagyarazat);
+  QStringList nevek;
+  for (const QLabel* felirat : jelmagyarazat->findChildren<QLabel*>()) {
+    if (felirat->text().isEmpty())
+      continue; // a line's or mark's sample
+    nevek << felirat->text();
+    QVERIFY2(felirat->width() >= felirat->sizeHint().width(), qPrintable(felirat->text()));
+    QVERIFY(jelmagyarazat->rect().contains(felirat->geometry()));
+  }
+  QCOMPARE(nevek, QStringList({Q("Vinkor pénze"), Q("Vendégek pénze"), Q("Bor az üzletben"),
+                               Q("Bor a pincében"), Q("Ellenőrzés:"), Q("semmi"), Q("büntetés"),
+                               Q("jutalom")}));
+  QVERIFY(Grafikon().rect().contains(jelmagyarazat->geometry()));
 }
 
 QTEST_MAIN(GrafikonTest)

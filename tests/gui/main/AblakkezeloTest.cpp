@@ -73,7 +73,8 @@ private slots:
   void EnterAfterTheGameEndsStartsNothing();
   void HelpOverTheSettingsDialogIsUsable();
   void AMenuStaysOpenWhileSteppingContinuously();
-  void TheChartFitsTheScreenBesideTheMainWindow();
+  void TheChartFitsTheScreenClearOfTheOtherWindows();
+  void EnterAndF5StepFromTheChart();
   void AListPressLeavesTheKeyboardToTheMainWindow_data();
   void AListPressLeavesTheKeyboardToTheMainWindow();
   void EscapeClosesTheWindow_data();
@@ -233,9 +234,10 @@ void AblakkezeloTest::AMenuStaysOpenWhileSteppingContinuously() {
   QVERIFY(fo->findChild<QAction*>("Folyamatos")->isChecked());
 }
 
-// F6 opens the chart with its whole frame on the screen, and beside the
-// main window where the screen has room (from 1280 pixels on).
-void AblakkezeloTest::TheChartFitsTheScreenBesideTheMainWindow() {
+// F6 opens the chart with its whole frame on the screen, and where the
+// screen has room (from 1280 pixels on) readable beside the main window,
+// where the info windows then come up without covering it.
+void AblakkezeloTest::TheChartFitsTheScreenClearOfTheOtherWindows() {
   QTRY_VERIFY(fo->frameGeometry().top() < fo->geometry().top());
   Billentyu("F6");
   QTRY_VERIFY(fo->Grafikon() && fo->Grafikon()->isVisible());
@@ -243,14 +245,50 @@ void AblakkezeloTest::TheChartFitsTheScreenBesideTheMainWindow() {
   QVERIFY(QTest::qWaitForWindowExposed(&grafikon));
   QTRY_VERIFY(grafikon.frameGeometry().top() < grafikon.geometry().top());
   const QRect kepernyo = fo->screen()->availableGeometry();
-  QVERIFY2(kepernyo.contains(grafikon.frameGeometry()),
-           qPrintable(QString("%1,%2 %3x%4")
-                          .arg(grafikon.frameGeometry().left())
-                          .arg(grafikon.frameGeometry().top())
-                          .arg(grafikon.frameGeometry().width())
-                          .arg(grafikon.frameGeometry().height())));
-  if (kepernyo.width() >= 1280)
-    QVERIFY(!grafikon.frameGeometry().intersects(fo->frameGeometry()));
+  const QRect keret = grafikon.frameGeometry();
+  const QString hol = QString("%1,%2 %3x%4")
+                          .arg(keret.left())
+                          .arg(keret.top())
+                          .arg(keret.width())
+                          .arg(keret.height());
+  QVERIFY2(kepernyo.contains(keret), qPrintable(hol));
+  if (kepernyo.width() < 1280)
+    return;
+  QVERIFY2(keret.width() >= 600, qPrintable(hol));
+  QVERIFY(!keret.intersects(fo->frameGeometry()));
+  for (QWidget* info :
+       std::initializer_list<QWidget*>{tennivalo.get(), dolog.get(), vendeg.get(), ellenor.get()}) {
+    info->show();
+    QVERIFY(QTest::qWaitForWindowExposed(info));
+    QTRY_VERIFY(info->frameGeometry().top() < info->geometry().top());
+    QVERIFY2(!info->frameGeometry().intersects(keret), qPrintable(info->objectName()));
+  }
+}
+
+// With the chart active, Enter steps and F5 switches continuous stepping on
+// and off, as they do in the main window; the chart keeps the keyboard.
+void AblakkezeloTest::EnterAndF5StepFromTheChart() {
+  fo->BtnStartClick();
+  fo->GrafikonClick();
+  QWidget& grafikon = *fo->Grafikon();
+  QVERIFY(QTest::qWaitForWindowExposed(&grafikon));
+  grafikon.activateWindow();
+  QVERIFY(QTest::qWaitForWindowActive(&grafikon));
+  const auto lepes = [this] { return fo->Menet().Sorozat().Vodrok().back().ig; };
+  Billentyu("Return");
+  QTRY_COMPARE(lepes(), 1);
+  Billentyu("KP_Enter");
+  QTRY_COMPARE(lepes(), 2);
+  const QAction& folyamatos = *fo->findChild<QAction*>("Folyamatos");
+  Billentyu("F5");
+  QTRY_VERIFY(folyamatos.isChecked());
+  QTRY_VERIFY(lepes() > 5);
+  Billentyu("F5");
+  QTRY_VERIFY(!folyamatos.isChecked());
+  const std::int64_t megallt = lepes();
+  QTest::qWait(300);
+  QCOMPARE(lepes(), megallt);
+  QVERIFY(grafikon.isActiveWindow());
 }
 
 void AblakkezeloTest::AListPressLeavesTheKeyboardToTheMainWindow_data() {
