@@ -8,13 +8,10 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLayout>
-#include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
-#include <QShortcut>
 #include <QTimer>
-#include <QWindow>
 #include <algorithm>
 
 #include "core/labels/Szovegek.h"
@@ -28,8 +25,9 @@
 #include "gui/dialogs/VendegForm.h"
 #include "gui/help/Sugo.h"
 #include "gui/look/Megjelenes.h"
-#include "gui/main/Elrendezes.h"
+#include "gui/main/Elhelyezo.h"
 #include "gui/main/FoAblakElemek.h"
+#include "gui/main/FoMenu.h"
 #include "gui/main/Folyamatos.h"
 #include "gui/main/ListaDoboz.h"
 #include "gui/main/NaploLista.h"
@@ -74,60 +72,15 @@ TFoAblak::TFoAblak(TMunkamenet& menet, QWidget* parent)
   connect(FE->lbBorok, &TListaDoboz::Lenyomva, this, &TFoAblak::lbBorokMouseDown);
   connect(FE->lbKellekek, &TListaDoboz::Lenyomva, this, &TFoAblak::lbKellekekMouseDown);
   Folyamatos();
-  Menu();
+  FMenu = FoMenuEpit(*this, *FFolyamatos);
   layout()->setSizeConstraint(QLayout::SetFixedSize);
   move(470, 244);
+  FElhelyezo = std::make_unique<TElhelyezo>(*this);
   FormCreate();
   FFajlValaszto = [this](bool mentes) { return FajlDialogus(mentes); };
 }
 
 TFoAblak::~TFoAblak() = default;
-
-// Start and Stop switch the items by their fixed places in the menu. Every
-// caption has its access key (Alt+S opens "Szimuláció"); F10 opens the
-// first menu, as on other desktops.
-void TFoAblak::Menu() {
-  QMenuBar& foMenu = *menuBar();
-  foMenu.setObjectName("FoMenu");
-  QMenu* sim = foMenu.addMenu(Q("&Szimuláció"));
-  sim->setObjectName("Sim");
-  Start = sim->addAction(Q("&Elindítás"), this, &TFoAblak::BtnStartClick);
-  Step = sim->addAction(Q("Lé&ptetés"), this, &TFoAblak::BtnStepClick);
-  FFolyamatos->MenuBe(*sim);
-  sim->addSeparator()->setObjectName("N2");
-  Setup = sim->addAction(Q("&Beállítás..."), this, &TFoAblak::BtnSetupClick);
-  sim->addSeparator()->setObjectName("N4");
-  Mentes = sim->addAction(Q("&Mentés..."), QKeySequence(Qt::CTRL | Qt::Key_S), this,
-                          &TFoAblak::MentesClick);
-  Betoltes = sim->addAction(Q("Be&töltés..."), QKeySequence(Qt::CTRL | Qt::Key_O), this,
-                            &TFoAblak::BetoltesClick);
-  sim->addSeparator()->setObjectName("N3");
-  Stop = sim->addAction(Q("&Leállítás"), this, &TFoAblak::BtnStopClick);
-  Exit = sim->addAction(Q("&Kilépés"), this, &TFoAblak::BtnExitClick);
-  Start->setObjectName("Start");
-  Step->setObjectName("Step");
-  Setup->setObjectName("Setup");
-  Stop->setObjectName("Stop");
-  Exit->setObjectName("Exit");
-  Mentes->setObjectName("Mentes");
-  Betoltes->setObjectName("Betoltes");
-  Step->setEnabled(false);
-  Stop->setEnabled(false);
-  Mentes->setEnabled(false);
-  QMenu* nezet = foMenu.addMenu(Q("&Nézet"));
-  nezet->setObjectName("Nezet");
-  QAction* grafikon = nezet->addAction(Q("&Grafikon..."), this, &TFoAblak::GrafikonClick);
-  grafikon->setObjectName("Grafikon");
-  grafikon->setShortcut(Qt::Key_F6);
-  QMenu* info = foMenu.addMenu(Q("S&egítség"));
-  info->setObjectName("Info");
-  info->addAction(Q("&Dokumentáció"), this, &TFoAblak::artalom1Click)->setObjectName("artalom1");
-  info->addSeparator()->setObjectName("N1");
-  info->addAction(Q("&About Vinkor..."), this, &TFoAblak::Program1Click)->setObjectName("Program1");
-  auto* menuSor = new QShortcut(Qt::Key_F10, this);
-  connect(menuSor, &QShortcut::activated, this,
-          [&foMenu, sim] { foMenu.setActiveAction(sim->menuAction()); });
-}
 
 // Continuous stepping plays the steps through the session; while it runs
 // the window repaints at the screen's rate, and at once when a step raised a
@@ -164,6 +117,7 @@ void TFoAblak::FormCreate() {
 void TFoAblak::Kapcsol(TSetupAblak& setup, TInfoAblakok info) {
   FSetup = &setup;
   FInfo = std::make_unique<TInfoAblakok>(info);
+  FElhelyezo->SetAblakok(setup, {&info.tennivalo, &info.dolog, &info.vendeg, &info.ellenor});
   // The dialog hands its settings over whenever it closes: a field left as
   // typed counts, however the dialog was closed.
   connect(&setup, &QDialog::finished, this,
@@ -278,9 +232,7 @@ void TFoAblak::GrafikonClick() {
     connect(FGrafikon.get(), &TGrafikonAblak::Leptetes, this, &TFoAblak::BtnStepClick);
     connect(FGrafikon.get(), &TGrafikonAblak::FolyamatosKapcsolas,
             findChild<QAction*>("Folyamatos"), &QAction::trigger);
-    GrafikonElhelyez();
-    FGrafikon->winId();
-    FGrafikon->windowHandle()->installEventFilter(this);
+    FElhelyezo->Extra(*FGrafikon, cGrafikonLegkisebb);
   }
   FGrafikon->show();
   FGrafikon->raise();
@@ -418,25 +370,25 @@ void TFoAblak::ParancsAllapot(bool fut) {
     gomb.setEnabled(be);
     menu.setEnabled(be);
   };
-  Mentes->setEnabled(fut);
-  Betoltes->setEnabled(!fut);
+  FMenu.Mentes->setEnabled(fut);
+  FMenu.Betoltes->setEnabled(!fut);
   if (fut) {
-    kapcsol(*FE->BtnStart, *Start, false);
-    kapcsol(*FE->BtnSetup, *Setup, false);
-    kapcsol(*FE->BtnStep, *Step, true);
-    kapcsol(*FE->BtnExit, *Exit, false);
-    kapcsol(*FE->BtnStop, *Stop, true);
+    kapcsol(*FE->BtnStart, *FMenu.Start, false);
+    kapcsol(*FE->BtnSetup, *FMenu.Setup, false);
+    kapcsol(*FE->BtnStep, *FMenu.Step, true);
+    kapcsol(*FE->BtnExit, *FMenu.Exit, false);
+    kapcsol(*FE->BtnStop, *FMenu.Stop, true);
     FE->BtnStep->setFocus();
   } else {
     // No button keeps the focus, not even when the window is inactive and
     // would hand it to the first button on its return: Enter does nothing
     // until the user picks a command.
     centralWidget()->setFocus(Qt::OtherFocusReason);
-    kapcsol(*FE->BtnStop, *Stop, false);
-    kapcsol(*FE->BtnStep, *Step, false);
-    kapcsol(*FE->BtnStart, *Start, true);
-    kapcsol(*FE->BtnSetup, *Setup, true);
-    kapcsol(*FE->BtnExit, *Exit, true);
+    kapcsol(*FE->BtnStop, *FMenu.Stop, false);
+    kapcsol(*FE->BtnStep, *FMenu.Step, false);
+    kapcsol(*FE->BtnStart, *FMenu.Start, true);
+    kapcsol(*FE->BtnSetup, *FMenu.Setup, true);
+    kapcsol(*FE->BtnExit, *FMenu.Exit, true);
   }
   for (QLabel* felirat : FE->feliratok)
     felirat->setEnabled(fut);
@@ -454,87 +406,8 @@ void TFoAblak::showEvent(QShowEvent* esemeny) {
 void TFoAblak::FormShow() {
   FMenet.Megjelent();
   Frissit();
-  const int szelesseg = screen()->geometry().width();
-  if (KicsiKepernyo(szelesseg)) {
+  if (!FElhelyezo->Megjelent())
     Uzenet("FIGYELEM! Legalább 800*600 -as felbontás ajánlott!");
-    return;
-  }
-  // The frames are known once the window manager has framed the main window
-  // on the screen; until then it stands where its frame will go.
-  const std::optional<TElrendezes> e = Elrendez(szelesseg, {});
-  move(e->fo.left, e->fo.top);
-  windowHandle()->installEventFilter(this);
-}
-
-// The info windows are framed like the main window, so its frame, known once
-// it is on the screen, gives their outer sizes and client corners before
-// they ever appear.
-void TFoAblak::Elhelyez() {
-  const QMargins keret = windowHandle()->frameMargins();
-  const auto meret = [&](const QWidget* ablak) {
-    const QSize kulso = ablak ? ablak->size().grownBy(keret) : QSize();
-    return TMeret{kulso.width(), kulso.height()};
-  };
-  QWidget* tennivalo = FInfo ? &FInfo->tennivalo : nullptr;
-  QWidget* dolog = FInfo ? &FInfo->dolog : nullptr;
-  QWidget* vendeg = FInfo ? &FInfo->vendeg : nullptr;
-  QWidget* ellenor = FInfo ? &FInfo->ellenor : nullptr;
-  const std::optional<TElrendezes> e = Elrendez(
-      screen()->geometry().width(), {meret(this), meret(tennivalo), meret(dolog), meret(vendeg)});
-  // The client area stands inside the frame's corner by the frame's margins.
-  const auto tesz = [&](QWidget* ablak, THelyzet hely) {
-    if (ablak)
-      ablak->setGeometry({{hely.left + keret.left(), hely.top + keret.top()}, ablak->size()});
-  };
-  tesz(this, e->fo);
-  tesz(dolog, e->dolog);
-  tesz(tennivalo, e->tennivalo);
-  tesz(FSetup, e->setup);
-  tesz(vendeg, e->vendeg);
-  tesz(ellenor, e->ellenor);
-}
-
-// By the frames as the other windows: beside them where the screen has
-// room, so that no info window comes up over it, and never larger than the
-// screen. Placed before it is first shown by the main window's frame, and
-// again once shown by its own (a resizable window may have a handle more).
-void TFoAblak::GrafikonElhelyez() {
-  if (!windowHandle())
-    return;
-  const QMargins keret = windowHandle()->frameMargins();
-  const QWindow* grafikon = FGrafikon->windowHandle();
-  const QMargins sajat = grafikon && grafikon->isExposed() ? grafikon->frameMargins() : keret;
-  const QRect kepernyo = screen()->availableGeometry();
-  const auto teglalap = [&](const QWidget& ablak) {
-    const QRect r = ablak.geometry().marginsAdded(keret).translated(-kepernyo.topLeft());
-    return TTeglalap{r.left(), r.top(), r.width(), r.height()};
-  };
-  TAblakHelyek ablakok{teglalap(*this), {}, {}};
-  if (FInfo)
-    for (const QWidget* ablak : std::initializer_list<const QWidget*>{
-             &FInfo->tennivalo, &FInfo->dolog, &FInfo->vendeg, &FInfo->ellenor})
-      ablakok.infok.push_back(teglalap(*ablak));
-  const QSize kivant = FGrafikon->size().grownBy(sajat);
-  const QSize legkisebb = FGrafikon->minimumSizeHint().grownBy(sajat).expandedTo(
-      {cGrafikonLegkisebb.width, cGrafikonLegkisebb.height});
-  const TTeglalap g =
-      ExtraHely({kepernyo.width(), kepernyo.height()}, ablakok, {kivant.width(), kivant.height()},
-                {legkisebb.width(), legkisebb.height()});
-  FGrafikon->setGeometry(QRect(kepernyo.left() + g.left, kepernyo.top() + g.top, g.width, g.height)
-                             .marginsRemoved(sajat));
-}
-
-bool TFoAblak::eventFilter(QObject* cel, QEvent* esemeny) {
-  if (cel == windowHandle() && esemeny->type() == QEvent::Expose && windowHandle()->isExposed()) {
-    windowHandle()->removeEventFilter(this);
-    Elhelyez();
-  }
-  if (FGrafikon && cel == FGrafikon->windowHandle() && esemeny->type() == QEvent::Expose &&
-      FGrafikon->windowHandle()->isExposed()) {
-    cel->removeEventFilter(this);
-    GrafikonElhelyez();
-  }
-  return QMainWindow::eventFilter(cel, esemeny);
 }
 
 // Closing the main window ends the program, even with info windows open.

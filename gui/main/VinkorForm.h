@@ -11,11 +11,13 @@
 #include <memory>
 
 #include "core/reader/Olvaso.h"
+#include "gui/main/FoMenu.h"
 
 class ISugo;
 class QTimer;
 class TAuditForm;
 class TDoitForm;
+class TElhelyezo;
 class TFolyamatos;
 class TGrafikonAblak;
 class TGuestForm;
@@ -78,15 +80,11 @@ protected:
   void showEvent(QShowEvent* esemeny) override;
   void closeEvent(QCloseEvent* esemeny) override;
   void keyPressEvent(QKeyEvent* esemeny) override;
-  bool eventFilter(QObject* cel, QEvent* esemeny) override;
 
 private:
-  void Menu();
   void Folyamatos();
   void FormCreate();
   void FormShow();
-  void Elhelyez();
-  void GrafikonElhelyez();
   void Urit();
   void Kirajzol();
   void Panelek();
@@ -99,19 +97,14 @@ private:
   TMunkamenet& FMenet;
   TOlvaso FOlvaso;
   std::unique_ptr<TFoAblakElemek> FE; // the controls, owned by the client area
-  QAction* Start = nullptr;
-  QAction* Step = nullptr;
-  QAction* Setup = nullptr;
-  QAction* Stop = nullptr;
-  QAction* Exit = nullptr;
-  QAction* Mentes = nullptr;
-  QAction* Betoltes = nullptr;
+  TFoMenu FMenu;
 
   TSetupAblak* FSetup = nullptr;       // not owned
   std::unique_ptr<TInfoAblakok> FInfo; // not owned
   std::unique_ptr<ISugo> FSugo;
   std::unique_ptr<TFolyamatos> FFolyamatos;
   QTimer* FUtem = nullptr; // repaints at the screen's rate while stepping continuously
+  std::unique_ptr<TElhelyezo> FElhelyezo;
   std::unique_ptr<TGrafikonAblak> FGrafikon;
   TFajlValaszto FFajlValaszto;
   QString FMappa; // where the last file dialog ended
