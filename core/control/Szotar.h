@@ -16,6 +16,13 @@ std::size_t KulsoBajtok(const std::string& sor);
 
 class TSzotar {
 public:
+  TSzotar() = default;
+  // A copy's views would still see the original's lines; a move keeps them.
+  TSzotar(const TSzotar&) = delete;
+  TSzotar& operator=(const TSzotar&) = delete;
+  TSzotar(TSzotar&&) = default;
+  TSzotar& operator=(TSzotar&&) = default;
+
   // The line's index; a line not seen before is added.
   std::uint32_t Index(std::string_view sor) {
     const auto talalt = FIndexek.find(sor);
