@@ -60,7 +60,8 @@ TEST(NaploSorok, BehavesLikeAQueueThroughGrowthReuseAndShrinking) {
                       static_cast<char>('a' + lepes % 26));
       if (lepes % 3 == 0)
         sor += std::to_string(lepes);
-      EXPECT_EQ(lepes % 2 ? sorok.push_back(sor) : sorok.Atvesz(sor), minta.emplace_back(sor));
+      minta.push_back(sor);
+      EXPECT_EQ(lepes % 2 ? sorok.push_back(sor) : sorok.Atvesz(sor), minta.back());
       Egyezik(sorok, minta, lepes);
     }
   }
