@@ -70,7 +70,7 @@ public:
     return hely;
   }
   // Appends the line by taking its string, which gets a free slot's string in
-  // return; returns the kept line.
+  // return (kept by index, the line is only read); returns the kept line.
   const std::string& Atvesz(std::string& sor) {
     if (FMindet)
       return Indexel(sor);
@@ -119,8 +119,7 @@ private:
   [[gnu::cold]] void Ritkit();
   // Puts the live lines first and frees the slots beyond them.
   void Tomorit();
-  // Out of the slots' path, which inlines.
-  [[gnu::noinline]] const std::string& Indexel(std::string_view sor);
+  const std::string& Indexel(std::string_view sor);
 
   std::vector<std::string> FTar; // the live lines run from FElso for FDb slots, wrapping round
   std::size_t FElso = 0;

@@ -29,7 +29,6 @@ public:
     return talalt != FIndexek.end() ? talalt->second : Uj(sor);
   }
   const std::string& operator[](std::uint32_t index) const { return FSorok[index]; }
-  std::size_t size() const { return FSorok.size(); }
   // The memory the lines and their lookup take, by estimate.
   std::size_t Bajtok() const;
   void clear();
