@@ -4,7 +4,7 @@
 // longest the event loop waited for its turn (what a press on "Leállít" may
 // wait). With --grafikon the chart window is open too. With --osszes N the
 // log keeps every line and the run stops after N steps instead, printing the
-// process's peak memory.
+// process's peak memory and the log's estimate of the bytes its lines take.
 // Run it with QT_QPA_PLATFORM=offscreen, or on a real X server.
 
 #include <QAction>
@@ -22,6 +22,7 @@
 #include <cstring>
 #include <vector>
 
+#include "core/control/EsemenyNaplo.h"
 #include "core/series/VodrosSorozat.h"
 #include "core/session/Munkamenet.h"
 #include "gui/dialogs/DologForm.h"
@@ -108,9 +109,12 @@ int main(int argc, char* argv[]) {
   if (osszes) {
     rusage hasznalat{};
     getrusage(RUSAGE_SELF, &hasznalat);
-    std::printf("%lld steps at the fastest speed, log keeping every line: peak memory %.1f MB\n",
+    const TEsemenyNaplo& naplo = fo.Menet().Naplo();
+    std::printf("%lld steps at the fastest speed, log keeping every line: peak memory %.1f MB;"
+                " %zu lines, %.1f MB by the log's estimate\n",
                 static_cast<long long>(fo.Menet().Sorozat().Vodrok().back().ig),
-                static_cast<double>(hasznalat.ru_maxrss) / 1024.0);
+                static_cast<double>(hasznalat.ru_maxrss) / 1024.0, naplo.Sorok().size(),
+                static_cast<double>(naplo.Bajtok()) / (1024.0 * 1024.0));
     return 0;
   }
   const double mp = static_cast<double>(ora.nsecsElapsed()) / 1e9;

@@ -32,6 +32,11 @@ keves=$(utasitasok build/cli/vinkor-sim --seed 1 --steps 1000)
 sok=$(utasitasok build/cli/vinkor-sim --seed 1 --steps 101000)
 echo "$(((sok - keves) / 100000)) instructions per step"
 
+echo "== The same with the log keeping every line"
+keves=$(utasitasok build/cli/vinkor-sim --seed 1 --steps 1000 --set rbOsszes=1)
+sok=$(utasitasok build/cli/vinkor-sim --seed 1 --steps 101000 --set rbOsszes=1)
+echo "$(((sok - keves) / 100000)) instructions per step"
+
 echo "== The runner as a process: wall time and peak memory"
 for lepes in 1000000 10000000; do
   /usr/bin/time -f "rbOldal $lepes steps: %e s, %M KB" \
@@ -92,3 +97,9 @@ echo "== Continuous stepping at the fastest speed through the window (offscreen,
 QT_QPA_PLATFORM=offscreen build/bench/vinkor_folyamatos 2>&1 | grep -v "XDG_RUNTIME_DIR\|not support"
 QT_QPA_PLATFORM=offscreen build/bench/vinkor_folyamatos --grafikon 2>&1 |
   grep -v "XDG_RUNTIME_DIR\|not support"
+
+echo "== The desktop program keeping every line of 1,000,000 steps, against the runner"
+QT_QPA_PLATFORM=offscreen /usr/bin/time -f "desktop: %M KB, %U s of CPU time" \
+  build/bench/vinkor_folyamatos --osszes 1000000 2>&1 | grep -v "XDG_RUNTIME_DIR\|not support"
+/usr/bin/time -f "runner: %M KB" build/cli/vinkor-sim --seed 1 --steps 1000000 --set rbOsszes=1 \
+  >/dev/null

@@ -40,9 +40,14 @@ public:
   // Whether anyone reads the lines; callers build a line only then.
   bool Olvassak() const { return !FCsendes; }
   void SetCsendes(bool csendes) { FCsendes = csendes; }
-  void SetMod(TNaploMod mod) { FMod = mod; }
+  void SetMod(TNaploMod mod) {
+    FMod = mod;
+    FSorok.SetMindet(mod == nmOsszes);
+  }
 
   const TNaploSorok& Sorok() const { return FSorok; }
+  // The memory the kept lines take, by estimate.
+  std::size_t Bajtok() const { return FSorok.Bajtok(); }
 
 private:
   void AddSor(std::string_view sor);

@@ -6,6 +6,26 @@ void TNaploSorok::clear() {
   FTar.clear();
   FElso = 0;
   FDb = 0;
+  FSzotar.clear();
+  FIndexek.clear();
+  FMindet = FMindetKell;
+}
+
+const std::string& TNaploSorok::Indexel(std::string_view sor) {
+  const std::uint32_t index = FSzotar.Index(sor);
+  FIndexek.push_back(index);
+  ++FDb;
+  return FSzotar[index];
+}
+
+std::size_t TNaploSorok::Bajtok() const {
+  std::size_t bajtok = FTar.capacity() * sizeof(std::string) + FSzotar.Bajtok();
+  for (const std::string& sor : FTar)
+    bajtok += KulsoBajtok(sor);
+  // The deque's blocks, with their headers and its map, add about 6% to the
+  // indexes in libstdc++ (about 1% in libc++, whose blocks are larger).
+  const std::size_t indexek = FIndexek.size() * sizeof(std::uint32_t);
+  return bajtok + indexek + indexek / 16;
 }
 
 void TNaploSorok::Bovit() {

@@ -1,14 +1,20 @@
 #pragma once
 
-// The log's kept lines, oldest first. A dropped line's string stays in its
-// slot and takes a later line, so a log that keeps a bounded number of lines
-// stops allocating once its slots have grown to its longest lines.
+// The log's kept lines, oldest first, in one of two forms. A log that drops
+// its oldest lines keeps them in slots: a dropped line's string stays in its
+// slot and takes a later line, so it stops allocating once its slots have
+// grown to its longest lines. A log that keeps every line keeps each as its
+// index among the distinct lines, four bytes a line.
 
 #include <cstddef>
+#include <cstdint>
+#include <deque>
 #include <iterator>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "core/control/Szotar.h"
 
 class TNaploSorok {
 public:
@@ -38,34 +44,56 @@ public:
 
   std::size_t size() const { return FDb; }
   bool empty() const { return FDb == 0; }
-  const std::string& operator[](std::size_t i) const { return FTar[Hely(i)]; }
+  const std::string& operator[](std::size_t i) const {
+    return FMindet ? FSzotar[FIndexek[i]] : FTar[Hely(i)];
+  }
   const std::string& front() const { return (*this)[0]; }
   const std::string& back() const { return (*this)[FDb - 1]; }
   const_iterator begin() const { return {this, 0}; }
   const_iterator end() const { return {this, FDb}; }
 
+  // Whether the lines to come are kept by index (for a log that keeps every
+  // line) or in slots. The form changes once no line is kept.
+  void SetMindet(bool mindet) {
+    FMindetKell = mindet;
+    if (FDb == 0)
+      FMindet = mindet;
+  }
+
   // Appends a copy of the line and returns the kept line.
   const std::string& push_back(std::string_view sor) {
+    if (FMindet)
+      return Indexel(sor);
     std::string& hely = Szabad();
     hely.assign(sor);
     ++FDb;
     return hely;
   }
   // Appends the line by taking its string, which gets a free slot's string in
-  // return; returns the kept line.
+  // return (kept by index, the line is only read); returns the kept line.
   const std::string& Atvesz(std::string& sor) {
+    if (FMindet)
+      return Indexel(sor);
     std::string& hely = Szabad();
     hely.swap(sor);
     ++FDb;
     return hely;
   }
   void pop_front() {
+    if (FMindet) {
+      FIndexek.pop_front();
+      --FDb;
+      return;
+    }
     FElso = Hely(1);
     --FDb;
     if (FTar.size() > cKisTar && FDb < FTar.size() / 4) [[unlikely]]
       Ritkit();
   }
   void clear();
+  // The memory the lines take, by estimate: the slots and their strings, or
+  // the indexes and the distinct lines.
+  std::size_t Bajtok() const;
 
   friend bool operator==(const TNaploSorok& a, const TNaploSorok& b);
 
@@ -91,8 +119,13 @@ private:
   [[gnu::cold]] void Ritkit();
   // Puts the live lines first and frees the slots beyond them.
   void Tomorit();
+  const std::string& Indexel(std::string_view sor);
 
   std::vector<std::string> FTar; // the live lines run from FElso for FDb slots, wrapping round
   std::size_t FElso = 0;
   std::size_t FDb = 0;
+  TSzotar FSzotar;
+  std::deque<std::uint32_t> FIndexek; // the live lines when FMindet
+  bool FMindet = false;
+  bool FMindetKell = false; // the form once the store is empty
 };

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <deque>
 #include <string>
 #include <utility>
 #include <vector>
@@ -141,6 +142,47 @@ TEST(EsemenyNaplo, KeepsLinesByModeAndScrollsTheView) {
     EXPECT_EQ(sorok.back(), "sor " + std::to_string(e.sorok)) << leiras;
     EXPECT_EQ(n.nezet.sorSzam, e.megmarad) << leiras;
     EXPECT_EQ(n.nezet.felsoSor, e.felsoSor) << leiras;
+  }
+}
+
+// Lines as the game makes them, joined or whole, with accents, empty names
+// and empty lines, broken or not, every one repeated: the kept lines and the
+// view's give them back byte for byte, and a saved game's lines come back.
+TEST(EsemenyNaplo, GivesBackEveryLineAsItCame) {
+  const std::vector<std::string> vart1 = {"-B- >> Egy  lépett a borozóba.",
+                                          "",
+                                          "-V- >> [Árvíztűrő tükörfúrógép] >> Nagyon finomak a "
+                                          "borai! A következôkbôl rendelnék: kérem ",
+                                          "szépen.",
+                                          Ism(95, "ő"),
+                                          Ism(95, "ő"),
+                                          Ism(10, "ő"),
+                                          " "};
+  std::vector<std::string> vart;
+  for (int kor = 0; kor < 5; ++kor)
+    vart.insert(vart.end(), vart1.begin(), vart1.end());
+  for (TNaploMod mod : {nmOldal, nmSzaz, nmOsszes}) {
+    TNaplo n;
+    n.naplo.SetMod(mod);
+    for (int kor = 0; kor < 5; ++kor) {
+      n.naplo.AddEsemeny({"-B- >> Egy ", "", " lépett a borozóba."});
+      n.naplo.AddEsemeny("");
+      n.naplo.AddEsemeny({"-V- >> [", "Árvíztűrő tükörfúrógép", "] >> ",
+                          "Nagyon finomak a borai! A következôkbôl rendelnék: kérem szépen."});
+      n.naplo.AddEsemeny(Ism(200, "ő"));
+      n.naplo.AddEsemeny(" ");
+    }
+    const std::size_t megmarad = mod == nmOldal ? TEsemenyNaplo::cOldalSor : vart.size();
+    const std::vector<std::string> marad(vart.end() - static_cast<std::ptrdiff_t>(megmarad),
+                                         vart.end());
+    const auto& sorok = n.naplo.Sorok();
+    EXPECT_EQ(std::vector<std::string>(sorok.begin(), sorok.end()), marad) << "mode " << mod;
+    EXPECT_EQ(n.kapott, vart) << "mode " << mod;
+
+    TNaplo masik;
+    masik.naplo.SetMod(mod);
+    masik.naplo.Visszaallit(std::deque<std::string>(sorok.begin(), sorok.end()));
+    EXPECT_EQ(masik.naplo.Sorok(), sorok) << "mode " << mod;
   }
 }
 
