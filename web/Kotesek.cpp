@@ -300,7 +300,7 @@ val Jelenet(const TWebJatek& j) {
 void CelValaszt(TWebJatek& j, const std::string& fajta, int index) {
   for (std::size_t i = 1; i < std::size(cCelFajtak); ++i)
     if (fajta == cCelFajtak[i])
-      return j.JelenetValaszt({static_cast<TCelFajta>(i), index});
+      return j.JelenetValaszt({static_cast<TJelenetCelFajta>(i), index});
 }
 
 val Nevjegy() {

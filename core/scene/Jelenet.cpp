@@ -52,7 +52,7 @@ TAlak Vinkor(const TVilag& v) {
   a.hatra = vinkor.GetHatra();
   // He has no row of his own: his first task is what he works towards.
   if (vinkor.TennivaloSzam() > 0)
-    a.cel = {TCelFajta::Tennivalok, 0};
+    a.cel = {TJelenetCelFajta::Tennivalok, 0};
   return a;
 }
 
@@ -79,9 +79,9 @@ TAlak Vendeg(const TVilag& v, const TVendeg& vendeg, int nevsor) {
     a.ules = nevsor;
     a.rendelesek = std::max(vendeg.GetAllapot(), 0);
     a.tavozik = vendeg.GetAllapot() == 0 || vendeg.GetAllapot() == 6;
-    a.cel = {TCelFajta::Vendegek, sor};
+    a.cel = {TJelenetCelFajta::Vendegek, sor};
   } else {
-    a.cel = {TCelFajta::Nevsor, nevsor};
+    a.cel = {TJelenetCelFajta::Nevsor, nevsor};
   }
   return a;
 }
@@ -94,7 +94,7 @@ TAlak Ellenor(const TVilag& v) {
   a.hely = HelyFajta(v, ellenor.GetHely());
   a.hangulat = ellenor.GetHangulat();
   if (a.hely == THelyFajta::Uzlet)
-    a.cel = {TCelFajta::Ellenor, 0};
+    a.cel = {TJelenetCelFajta::Ellenor, 0};
   return a;
 }
 
@@ -110,11 +110,11 @@ TKeszletSzint Szint(const TDolog& dolog, int tele, TJelenetCel cel) {
 void Keszletek(const TVilag& v, TJelenet& j) {
   const TUzlet& uzlet = *v.gUzlet;
   for (int i = 0; i < uzlet.BorSzam(); ++i)
-    j.borok.push_back(Szint(uzlet.GetBor(i), cBorTele, {TCelFajta::Borok, i}));
+    j.borok.push_back(Szint(uzlet.GetBor(i), cBorTele, {TJelenetCelFajta::Borok, i}));
   for (int i = 0; i < uzlet.KellekSzam(); ++i) {
     const TDolog& kellek = uzlet.GetKellek(i);
     j.kellekek.push_back(Szint(kellek, kellek.GetNev() == cKanna ? cKannaTele : cKellekTele,
-                               {TCelFajta::Kellekek, i}));
+                               {TJelenetCelFajta::Kellekek, i}));
   }
   const TPince& pince = *v.gPince;
   for (int i = 0; i < pince.BorSzam(); ++i)
@@ -225,19 +225,19 @@ TJelenet JelenetKiszamol(const TSzimulacio& szimulacio) {
 
 void Valaszt(TSzimulacio& szimulacio, const TJelenetCel& cel) {
   switch (cel.fajta) {
-  case TCelFajta::Tennivalok:
+  case TJelenetCelFajta::Tennivalok:
     return szimulacio.TennivaloValaszt(cel.index);
-  case TCelFajta::Vendegek:
+  case TJelenetCelFajta::Vendegek:
     return szimulacio.VendegValaszt(cel.index);
-  case TCelFajta::Borok:
+  case TJelenetCelFajta::Borok:
     return szimulacio.BorValaszt(cel.index);
-  case TCelFajta::Kellekek:
+  case TJelenetCelFajta::Kellekek:
     return szimulacio.KellekValaszt(cel.index);
-  case TCelFajta::Nevsor:
+  case TJelenetCelFajta::Nevsor:
     return szimulacio.NevsorVendegValaszt(cel.index);
-  case TCelFajta::Ellenor:
+  case TJelenetCelFajta::Ellenor:
     return szimulacio.EllenorValaszt();
-  case TCelFajta::Nincs:
+  case TJelenetCelFajta::Nincs:
     break;
   }
 }

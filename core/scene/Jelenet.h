@@ -26,10 +26,10 @@ enum class TAlakFajta { Vinkor, Vendeg, Ellenor };
 // What a click opens: the info window a press on that row of the main
 // window's lists opens (Tennivalok, Vendegek, Borok, Kellekek); a guest
 // outside the bar by his roster position (Nevsor); the inspector's window.
-enum class TCelFajta { Nincs, Tennivalok, Vendegek, Borok, Kellekek, Nevsor, Ellenor };
+enum class TJelenetCelFajta { Nincs, Tennivalok, Vendegek, Borok, Kellekek, Nevsor, Ellenor };
 
 struct TJelenetCel {
-  TCelFajta fajta = TCelFajta::Nincs;
+  TJelenetCelFajta fajta = TJelenetCelFajta::Nincs;
   int index = -1;
 
   friend bool operator==(const TJelenetCel&, const TJelenetCel&) = default;

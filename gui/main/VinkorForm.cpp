@@ -21,10 +21,12 @@
 #include "core/model/Random.h"
 #include "core/reader/Olvaso.h"
 #include "core/save/Mentes.h"
+#include "core/scene/Jelenet.h"
 #include "core/series/Felvevo.h"
 #include "gui/chart/GrafikonAblak.h"
 #include "gui/dialogs/SetupForm.h"
 #include "gui/help/Sugo.h"
+#include "gui/latkep/LatkepAblak.h"
 #include "gui/look/Megjelenes.h"
 #include "gui/main/Elrendezes.h"
 #include "gui/main/Folyamatos.h"
@@ -145,6 +147,8 @@ void Keret(QWidget& szulo, const char* nev, QRect hely) {
 
 // The smallest chart worth placing beside the other windows rather than over them.
 constexpr TMeret cGrafikonLegkisebb{400, 300};
+// The smallest picture of the world worth placing beside them.
+constexpr TMeret cLatkepLegkisebb{360, 300};
 
 } // namespace
 
@@ -277,6 +281,9 @@ void TFoAblak::Menu() {
   QAction* grafikon = nezet->addAction(Q("&Grafikon..."), this, &TFoAblak::GrafikonClick);
   grafikon->setObjectName("Grafikon");
   grafikon->setShortcut(Qt::Key_F6);
+  QAction* latkep = nezet->addAction(Q("&Látkép"), this, &TFoAblak::LatkepClick);
+  latkep->setObjectName("Latkep");
+  latkep->setShortcut(Qt::Key_F7);
   QMenu* info = foMenu.addMenu(Q("S&egítség"));
   info->setObjectName("Info");
   info->addAction(Q("&Dokumentáció"), this, &TFoAblak::artalom1Click)->setObjectName("artalom1");
@@ -293,6 +300,8 @@ void TFoAblak::Folyamatos() {
   FHalasztas = std::make_unique<THalasztas>(*this, *lbEvents, [this](bool utemre) {
     if (FGrafikon)
       FGrafikon->Frissit(utemre);
+    if (FLatkep && FLatkep->isVisible())
+      FLatkep->SetJelenet(FOlvaso->Jelenet());
   });
   FFolyamatos =
       std::make_unique<TFolyamatos>(*this, *FHalasztas, [this] { FSzimulacio->Leptet(); });
@@ -415,6 +424,18 @@ void TFoAblak::GrafikonClick() {
   FGrafikon->show();
   FGrafikon->raise();
   FGrafikon->activateWindow();
+}
+
+void TFoAblak::LatkepClick() {
+  if (!FLatkep) {
+    FLatkep = std::make_unique<TLatkepAblak>(
+        *this, [this](const TJelenetCel& cel) { Valaszt(*FSzimulacio, cel); });
+    LatkepElhelyez();
+  }
+  FLatkep->show();
+  FLatkep->raise();
+  FLatkep->activateWindow();
+  FLatkep->SetJelenet(FOlvaso->Jelenet());
 }
 
 void TFoAblak::lbTennivalokMouseDown(int sor) { FSzimulacio->TennivaloValaszt(sor); }
@@ -580,6 +601,34 @@ void TFoAblak::GrafikonElhelyez() {
                                    {kivant.width(), kivant.height()}, cGrafikonLegkisebb);
   FGrafikon->setGeometry(QRect(kepernyo.left() + g.left, kepernyo.top() + g.top, g.width, g.height)
                              .marginsRemoved(keret));
+}
+
+// Once, as the chart: beside the other windows where the screen has room,
+// else beside the main window, never over the chart.
+void TFoAblak::LatkepElhelyez() {
+  if (!windowHandle())
+    return;
+  const QMargins keret = windowHandle()->frameMargins();
+  const QRect kepernyo = screen()->availableGeometry();
+  const auto teglalap = [&](QRect r) {
+    r.translate(-kepernyo.topLeft());
+    return TTeglalap{r.left(), r.top(), r.width(), r.height()};
+  };
+  QRect fo = geometry().marginsAdded(keret);
+  if (FGrafikon && FGrafikon->isVisible())
+    fo = fo.united(FGrafikon->geometry().marginsAdded(keret));
+  std::vector<TTeglalap> ablakok{teglalap(fo)};
+  for (const QWidget* ablak : FInfoAblakok)
+    if (ablak)
+      ablakok.push_back(teglalap(ablak->geometry().marginsAdded(keret)));
+  const QSize kivant = FLatkep->size().grownBy(keret);
+  TTeglalap h = GrafikonHely({kepernyo.width(), kepernyo.height()}, ablakok,
+                             {kivant.width(), kivant.height()}, cLatkepLegkisebb);
+  // A wide place gets the landscape picture's height, a narrow one stays tall.
+  if (TLatkepTerkep::Fekvo(h.width, h.height))
+    h.height = std::min(h.height, h.width * 2 / 3 + 40);
+  FLatkep->setGeometry(QRect(kepernyo.left() + h.left, kepernyo.top() + h.top, h.width, h.height)
+                           .marginsRemoved(keret));
 }
 
 bool TFoAblak::eventFilter(QObject* cel, QEvent* esemeny) {

@@ -28,6 +28,7 @@ class TSetupAblak;
 class TFelvevo;
 class TFolyamatos;
 class TGrafikonAblak;
+class TLatkepAblak;
 class THalasztas;
 class TSzimulacio;
 class TTippFigyelo;
@@ -60,6 +61,7 @@ public:
   // The current or last game's quantities over its steps, as the chart draws them.
   const TVodrosSorozat& Sorozat() const { return FSorozat; }
   TGrafikonAblak* Grafikon() const { return FGrafikon.get(); } // null until first opened
+  TLatkepAblak* Latkep() const { return FLatkep.get(); }       // null until first opened
 
   void BtnStartClick();
   void BtnStepClick();
@@ -71,6 +73,7 @@ public:
   void artalom1Click();
   void Program1Click();
   void GrafikonClick();
+  void LatkepClick();
   void lbTennivalokMouseDown(int sor);
   void lbBorokMouseDown(int sor);
   void lbKellekekMouseDown(int sor);
@@ -103,6 +106,7 @@ private:
   void FormShow();
   void Elhelyez();
   void GrafikonElhelyez();
+  void LatkepElhelyez();
   void Urit();
   QString FajlDialogus(bool mentes);
 
@@ -147,6 +151,7 @@ private:
   TVodrosSorozat FSorozat;
   std::unique_ptr<TFelvevo> FFelvevo;
   std::unique_ptr<TGrafikonAblak> FGrafikon;
+  std::unique_ptr<TLatkepAblak> FLatkep;
   std::unique_ptr<TSzimulacio> FSzimulacio;
   std::unique_ptr<TOlvaso> FOlvaso; // what the log view and the panes read
   std::unique_ptr<TMentes> FMentes;

@@ -86,7 +86,7 @@ TEST(Jelenet, ShowsAHandBuiltWorld) {
   EXPECT_EQ(vinkor.tevekenyseg, "Kiszolgál...");
   EXPECT_EQ(vinkor.hatra, 3);
   EXPECT_EQ(vinkor.penz, 40000);
-  EXPECT_EQ(vinkor.cel, (TJelenetCel{TCelFajta::Tennivalok, 0}));
+  EXPECT_EQ(vinkor.cel, (TJelenetCel{TJelenetCelFajta::Tennivalok, 0}));
 
   const TAlak& elso = s.alakok[1];
   EXPECT_EQ(elso.nev, "borszakértô");
@@ -96,23 +96,23 @@ TEST(Jelenet, ShowsAHandBuiltWorld) {
   EXPECT_EQ(elso.alkohol, 8);
   EXPECT_TRUE(elso.reszeg);
   EXPECT_FALSE(elso.tavozik);
-  EXPECT_EQ(elso.cel, (TJelenetCel{TCelFajta::Vendegek, 0}));
+  EXPECT_EQ(elso.cel, (TJelenetCel{TJelenetCelFajta::Vendegek, 0}));
   const TAlak& kint = s.alakok[2];
   EXPECT_EQ(kint.hely, THelyFajta::Nagyvilag);
   EXPECT_EQ(kint.ules, -1);
   EXPECT_FALSE(kint.reszeg);
-  EXPECT_EQ(kint.cel, (TJelenetCel{TCelFajta::Nevsor, 1}));
+  EXPECT_EQ(kint.cel, (TJelenetCel{TJelenetCelFajta::Nevsor, 1}));
   const TAlak& megy = s.alakok[3];
   EXPECT_EQ(megy.ules, 2);
   EXPECT_EQ(megy.rendelesek, 0);
   EXPECT_TRUE(megy.tavozik);
-  EXPECT_EQ(megy.cel, (TJelenetCel{TCelFajta::Vendegek, 1}));
+  EXPECT_EQ(megy.cel, (TJelenetCel{TJelenetCelFajta::Vendegek, 1}));
 
   const TAlak& ellenor = s.alakok.back();
   EXPECT_EQ(ellenor.fajta, TAlakFajta::Ellenor);
   EXPECT_EQ(ellenor.hely, THelyFajta::Uzlet);
   EXPECT_EQ(ellenor.hangulat, "Rosszkedvű");
-  EXPECT_EQ(ellenor.cel, (TJelenetCel{TCelFajta::Ellenor, 0}));
+  EXPECT_EQ(ellenor.cel, (TJelenetCel{TJelenetCelFajta::Ellenor, 0}));
 
   // Start's greeting is the winemaker's; nobody else has spoken.
   EXPECT_EQ(vinkor.beszed,
@@ -154,7 +154,7 @@ TEST(Jelenet, TheFillsFollowTheStock) {
     EXPECT_EQ(it->menny, e.menny) << e.nev;
     EXPECT_DOUBLE_EQ(it->toltes, e.toltes) << e.nev << " " << e.menny;
     EXPECT_EQ(it->hiany, e.hiany) << e.nev << " " << e.menny;
-    EXPECT_EQ(it->cel, (TJelenetCel{bor ? TCelFajta::Borok : TCelFajta::Kellekek,
+    EXPECT_EQ(it->cel, (TJelenetCel{bor ? TJelenetCelFajta::Borok : TJelenetCelFajta::Kellekek,
                                     static_cast<int>(it - lista.begin())}));
   }
   THarmas h;
@@ -165,7 +165,7 @@ TEST(Jelenet, TheFillsFollowTheStock) {
     const bool aszu = hordo.nev == "Aszú";
     EXPECT_EQ(hordo.menny, aszu ? 4999 : cKeszlet) << hordo.nev;
     EXPECT_DOUBLE_EQ(hordo.toltes, aszu ? 4999.0 / cKeszlet : 1.0) << hordo.nev;
-    EXPECT_EQ(hordo.cel.fajta, TCelFajta::Nincs);
+    EXPECT_EQ(hordo.cel.fajta, TJelenetCelFajta::Nincs);
   }
 }
 
@@ -374,7 +374,7 @@ void Egyezik(const TJelenet& s, const json& a) {
     EXPECT_EQ(alak.rendelesek, uzletben ? std::max(v["allapot"].get<int>(), 0) : 0);
     EXPECT_EQ(alak.tavozik, uzletben && (v["allapot"] == 0 || v["allapot"] == 6));
     if (uzletben) {
-      EXPECT_EQ(alak.cel.fajta, TCelFajta::Vendegek);
+      EXPECT_EQ(alak.cel.fajta, TJelenetCelFajta::Vendegek);
       EXPECT_EQ(a["uzlet"]["vendegek"].at(static_cast<std::size_t>(alak.cel.index)), v["nev"]);
       bent.push_back(v["nev"]);
     }
