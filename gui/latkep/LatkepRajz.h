@@ -16,9 +16,8 @@
 #include <vector>
 
 #include "core/scene/Jelenet.h"
+#include "gui/latkep/LatkepFesto.h"
 #include "gui/latkep/LatkepTerkep.h"
-
-class QPainter;
 
 class TLatkepRajz : public QWidget {
 public:
@@ -63,13 +62,10 @@ private:
   std::vector<QPointF> Most() const; // every person where he is drawn now
   double Resz() const;               // how far the glides are, 0..1
   void Utem();
+  void Frissit(bool ritkan);
   QTransform Atvitel() const; // from the picture's units to the widget's
   int AlakItt(QPointF pont) const;
   QString Tipp(QPointF pont) const;
-
-  void Rajzol(QPainter& p) const;
-  void Alakok(QPainter& p, const std::vector<QPointF>& helyek) const;
-  void Kimenet(QPainter& p) const;
 
   TJelenet FJelenet;
   std::optional<TLatkepTerkep> FTerkep;
@@ -80,8 +76,12 @@ private:
   QElapsedTimer FLepesOra;   // since the step number last changed
   QElapsedTimer FKimenetOra; // since a new inspection's outcome came
   bool FKimenetLatszik = false;
-  QTimer FIdozito;  // repaints while something moves
-  int FAlatta = -1; // the person under the mouse
-  int FFokusz = -1; // the person the keyboard's focus is on
+  QTimer FIdozito;       // repaints while something moves
+  QElapsedTimer FFestve; // since the last painting began
+  QTimer FKesobb;        // a painting put off while the steps come fast
+  bool FSebes = false;   // the last scene came several steps after the one before
+  int FAlatta = -1;      // the person under the mouse
+  int FFokusz = -1;      // the person the keyboard's focus is on
   TKattintas FKattintas;
+  TLatkepFesto FFesto;
 };
