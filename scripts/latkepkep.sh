@@ -36,9 +36,10 @@ xdotool key F7
 latkep=$(xdotool search --sync --onlyvisible --name "Vinkor - Látkép")
 sleep 1
 xdotool key Return # steps with the picture active, as in the main window
-sleep 1
+sleep 0.4
+# Off every window, within the moment the inspection's outcome shows.
 xdotool mousemove "$(( ${meret%x*} - 5 ))" "$(( ${meret#*x} - 5 ))"
-sleep 0.7
+sleep 0.4
 import -window root "$cel/latkep-$meret.png"
 [ "$meret" = 1280x1024 ] && import -frame -window "$latkep" "$cel/latkep.png"
 exit 0

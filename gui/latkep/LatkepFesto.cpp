@@ -178,7 +178,7 @@ void Utca(QPainter& p, const TLatkepTerkep& t) {
   Kartya(p, utca, THelyFajta::Nagyvilag, Q(cNagyvilag));
   p.setPen(Qt::NoPen);
   p.setBrush(QColor(0xd6, 0xdf, 0xc9));
-  p.drawRoundedRect(QRectF(utca.left() + 8, utca.bottom() - 26, utca.width() - 16, 16), 6, 6);
+  p.drawRoundedRect(QRectF(utca.left() + 8, utca.bottom() - 13, utca.width() - 16, 7), 3, 3);
   Fa(p, {utca.right() - 24, utca.top() + 40}, 30);
   Fa(p, {utca.right() - 48, utca.top() + 48}, 24);
 }

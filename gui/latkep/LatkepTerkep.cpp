@@ -5,12 +5,13 @@
 
 namespace {
 
-constexpr double cCimSav = 28;      // a card's title band
-constexpr double cUtcaHely = 112;   // the street's width per person
-constexpr double cLabAlatt = 22;    // from a spot's feet to its cell's bottom
-constexpr int cUlesOszlopok = 3;    // the bar's seats: three tables a row
-constexpr int cHordoOszlopok = 3;   // the cellar's barrels
-constexpr double cAjtoBeljebb = 58; // the door, from the bar's left wall
+constexpr double cCimSav = 28;       // a card's title band
+constexpr double cUtcaHely = 112;    // the street's width per person
+constexpr double cLabAlatt = 22;     // from a spot's feet to its cell's bottom
+constexpr double cUtcaLabAlatt = 32; // in the street: room for the inspector's two lines
+constexpr int cUlesOszlopok = 3;     // the bar's seats: three tables a row
+constexpr int cHordoOszlopok = 3;    // the cellar's barrels
+constexpr double cAjtoBeljebb = 58;  // the door, from the bar's left wall
 
 int Felfele(int a, int b) { return (a + b - 1) / b; }
 
@@ -29,11 +30,11 @@ TLatkepTerkep::TLatkepTerkep(bool fekvo, int ulesek, int nevsor)
     FHelyek[pince] = {640, 194, 310, 236};
     FHelyek[szakbolt] = {640, 440, 310, 190};
   } else {
-    FVaszon = {0, 0, 460, 1040};
+    FVaszon = {0, 0, 460, 1080};
     FHelyek[nagyvilag] = {10, 44, 440, 220};
     FHelyek[uzlet] = {10, 274, 440, 560};
-    FHelyek[pince] = {10, 844, 216, 186};
-    FHelyek[szakbolt] = {234, 844, 216, 186};
+    FHelyek[pince] = {10, 844, 216, 226};
+    FHelyek[szakbolt] = {234, 844, 216, 226};
   }
   FFejlec = {0, 0, FVaszon.width(), 40};
   const QRectF bar = FHelyek[uzlet];
@@ -52,8 +53,9 @@ TLatkepTerkep::TLatkepTerkep(bool fekvo, int ulesek, int nevsor)
     FKellekek = {FPult.left() + 6, FPalackok.bottom(), FPult.width() - 12, FPult.height() / 2};
   }
   const QRectF cellar = FHelyek[pince];
+  // The winemaker and his note stand under the barrels.
   FHordok = {cellar.left() + 8, cellar.top() + cCimSav, cellar.width() - 16,
-             cellar.height() - cCimSav - 52};
+             cellar.height() - cCimSav - 64};
 }
 
 QRectF TLatkepTerkep::Hely(THelyFajta hely) const {
@@ -89,7 +91,7 @@ QPointF TLatkepTerkep::Alak(const TAlak& alak, int nevsor) const {
                          hely.height() - cCimSav);
     const int index = alak.fajta == TAlakFajta::Vendeg ? std::clamp(nevsor, 0, FNevsor) : FNevsor;
     const QRectF cella = Racs(terulet, oszlopok, Felfele(helyek, oszlopok), index);
-    return {cella.center().x(), cella.bottom() - cLabAlatt + 4};
+    return {cella.center().x(), cella.bottom() - cUtcaLabAlatt};
   }
   if (alak.fajta == TAlakFajta::Vendeg) {
     const QRectF cella = Ules(std::clamp(alak.ules, 0, 5));
