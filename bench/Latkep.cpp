@@ -6,9 +6,10 @@
 // Run it with QT_QPA_PLATFORM=offscreen.
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QImage>
 #include <QPainter>
+
+#include <time.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -26,7 +27,12 @@ namespace {
 
 constexpr int cKepek = 1000;
 
-double Ms(const QElapsedTimer& ora) { return static_cast<double>(ora.nsecsElapsed()) / 1e6; }
+// Milliseconds of this thread's CPU time.
+double Ms() {
+  timespec ido{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ido);
+  return static_cast<double>(ido.tv_sec) * 1e3 + static_cast<double>(ido.tv_nsec) / 1e6;
+}
 
 double Hanyad(std::vector<double> idok, double hanyad) {
   const auto hely = static_cast<std::size_t>(hanyad * static_cast<double>(idok.size() - 1));
@@ -43,16 +49,15 @@ void Mer(TSzimulacio& sz, QSize meret, const char* nev) {
     sz.Leptet();
     if (!sz.Fut())
       sz.Elindit();
-    QElapsedTimer ora;
-    ora.start();
+    const double kezdet = Ms();
     TJelenet jelenet = JelenetKiszamol(sz);
-    kiszamol.push_back(Ms(ora));
-    QElapsedTimer festes;
-    festes.start();
+    const double kiszamolva = Ms();
     rajz.SetJelenet(std::move(jelenet));
     rajz.render(&kep);
-    fest.push_back(Ms(festes));
-    egyutt.push_back(Ms(ora));
+    const double vege = Ms();
+    kiszamol.push_back(kiszamolva - kezdet);
+    fest.push_back(vege - kiszamolva);
+    egyutt.push_back(vege - kezdet);
   }
   std::printf("%s, %dx%d:\n", nev, meret.width(), meret.height());
   for (const auto& [mi, idok] :

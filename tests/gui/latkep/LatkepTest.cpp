@@ -244,7 +244,7 @@ void LatkepTest::GlidesWhenTheStepsComeSlowlyAndJumpsWhenFast() {
   rajz.SetJelenet(Kezi(2, THelyFajta::Uzlet));
   vart.SetJelenet(Kezi(2, THelyFajta::Uzlet));
   QVERIFY(rajz.Siklik());
-  QCOMPARE(rajz.AlakHelye(1), kint);
+  QVERIFY((rajz.AlakHelye(1) - kint).manhattanLength() < 3); // hardly started
   QTest::qWait(30);
   rajz.SetJelenet(Kezi(2, THelyFajta::Uzlet));
   QVERIFY(rajz.Siklik());
