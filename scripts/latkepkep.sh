@@ -2,7 +2,8 @@
 # Takes the README's pictures of "Látkép" on a virtual X screen under
 # openbox, so with title bars and the program's own arrangement: a seeded
 # game after a few steps, F7, then the whole screen at 1280x1024 and at
-# 800x600 and the window alone. Writes docs/latkep-*.png.
+# 800x600. Writes docs/latkep-*.png; VINKOR_KEP_MAPPA, VINKOR_KEP_MAG and
+# VINKOR_KEP_LEPES change the folder, the seed and the steps before F7.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -33,7 +34,7 @@ sleep 0.5
 xdotool windowactivate --sync "$fo"
 for _ in $(seq "${VINKOR_KEP_LEPES:-24}"); do xdotool key Return; sleep 0.05; done
 xdotool key F7
-latkep=$(xdotool search --sync --onlyvisible --name "Vinkor - Látkép")
+xdotool search --sync --onlyvisible --name "Vinkor - Látkép" >/dev/null
 sleep 1
 xdotool key Return # steps with the picture active, as in the main window
 sleep 0.4
@@ -41,5 +42,3 @@ sleep 0.4
 xdotool mousemove "$(( ${meret%x*} - 5 ))" "$(( ${meret#*x} - 5 ))"
 sleep 0.4
 import -window root "$cel/latkep-$meret.png"
-[ "$meret" = 1280x1024 ] && import -frame -window "$latkep" "$cel/latkep.png"
-exit 0
