@@ -1,8 +1,11 @@
 // Continuous stepping at "Leggyorsabb" through the desktop program's window:
 // default settings, the log keeping one page. Runs for a few seconds and
-// prints the steps per second, the repaints of the log per second, and the
+// prints the steps per second (of the wall clock, and of the process's CPU
+// time, which a shared machine's other work moves less), the repaints of
+// the log per second, and the
 // longest the event loop waited for its turn (what a press on "Leállít" may
-// wait). With --grafikon the chart window is open too. With --osszes N the
+// wait). With --grafikon the chart window is open too, with --latkep the
+// picture of the world. With --osszes N the
 // log keeps every line and the run stops after N steps instead, printing the
 // process's peak memory and the log's estimate of the bytes its lines take.
 // Run it with QT_QPA_PLATFORM=offscreen, or on a real X server.
@@ -20,6 +23,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <vector>
 
 #include "core/control/EsemenyNaplo.h"
@@ -30,6 +34,7 @@
 #include "gui/dialogs/SetupForm.h"
 #include "gui/dialogs/TennivaloForm.h"
 #include "gui/dialogs/VendegForm.h"
+#include "gui/latkep/LatkepAblak.h"
 #include "gui/look/Megjelenes.h"
 #include "gui/main/NaploLista.h"
 #include "gui/main/VinkorForm.h"
@@ -56,6 +61,7 @@ int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
   QApplication::setFont(Betu(11));
   const bool grafikon = argc > 1 && std::strcmp(argv[1], "--grafikon") == 0;
+  const bool latkep = argc > 1 && std::strcmp(argv[1], "--latkep") == 0;
   const bool osszes = argc > 2 && std::strcmp(argv[1], "--osszes") == 0;
   const long long lepesCel = osszes ? std::atoll(argv[2]) : 0;
   TMunkamenet menet(1);
@@ -73,9 +79,13 @@ int main(int argc, char* argv[]) {
     return 1;
   if (grafikon)
     fo.GrafikonClick();
+  if (latkep)
+    fo.LatkepClick();
   fo.BtnStartClick();
-  TFestesSzamlalo szamlalo;
+  TFestesSzamlalo szamlalo, kepSzamlalo;
   fo.findChild<TNaploLista*>("lbEvents")->viewport()->installEventFilter(&szamlalo);
+  if (latkep)
+    fo.Latkep()->Rajz().installEventFilter(&kepSzamlalo);
 
   // The event loop's turns: the widest gap between two ticks of a short timer.
   QElapsedTimer ora;
@@ -89,6 +99,7 @@ int main(int argc, char* argv[]) {
   });
   fo.findChild<QAction*>("Leggyorsabb")->trigger();
   ora.start();
+  const std::clock_t cpuKezdet = std::clock();
   figyelo.start(cFigyeloMs);
   fo.findChild<QAction*>("Folyamatos")->trigger();
   const auto vege = [&] {
@@ -120,9 +131,16 @@ int main(int argc, char* argv[]) {
   const double mp = static_cast<double>(ora.nsecsElapsed()) / 1e9;
   const auto lepesek = static_cast<double>(fo.Menet().Sorozat().Vodrok().back().ig);
   std::printf("continuous stepping at the fastest speed%s, %.1f s:\n",
-              grafikon ? ", chart open" : "", mp);
+              grafikon ? ", chart open"
+              : latkep ? ", picture open"
+                       : "",
+              mp);
+  const double cpu = static_cast<double>(std::clock() - cpuKezdet) / CLOCKS_PER_SEC;
   std::printf("  steps per second:        %10.0f\n", lepesek / mp);
+  std::printf("  steps per CPU second:    %10.0f\n", lepesek / cpu);
   std::printf("  log repaints per second: %10.1f\n", szamlalo.festesek / mp);
+  if (latkep)
+    std::printf("  picture repaints per second: %6.1f\n", kepSzamlalo.festesek / mp);
   std::sort(resek.begin(), resek.end());
   const auto ms = [&](double hanyad) {
     const auto hely = static_cast<std::size_t>(hanyad * static_cast<double>(resek.size() - 1));

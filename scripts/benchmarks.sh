@@ -11,7 +11,7 @@ vinkor_install_missing valgrind time libx11-dev
 
 cmake --preset default >/dev/null
 cmake --build --preset default --target vinkor_bench vinkor-sim vinkor vinkor_ablak_lepes \
-  vinkor_ures_ablak vinkor_indulas vinkor_folyamatos >/dev/null
+  vinkor_ures_ablak vinkor_indulas vinkor_folyamatos vinkor_latkep >/dev/null
 
 echo "== One step in process: as the desktop program runs it, and as an experiment runs it"
 build/bench/vinkor_bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
@@ -97,6 +97,11 @@ echo "== Continuous stepping at the fastest speed through the window (offscreen,
 QT_QPA_PLATFORM=offscreen build/bench/vinkor_folyamatos 2>&1 | grep -v "XDG_RUNTIME_DIR\|not support"
 QT_QPA_PLATFORM=offscreen build/bench/vinkor_folyamatos --grafikon 2>&1 |
   grep -v "XDG_RUNTIME_DIR\|not support"
+QT_QPA_PLATFORM=offscreen build/bench/vinkor_folyamatos --latkep 2>&1 |
+  grep -v "XDG_RUNTIME_DIR\|not support"
+
+echo "== Látkép: working out and painting one scene (offscreen, thread CPU time)"
+QT_QPA_PLATFORM=offscreen build/bench/vinkor_latkep 2>&1 | grep -v "XDG_RUNTIME_DIR\|not support"
 
 echo "== The desktop program keeping every line of 1,000,000 steps, against the runner"
 QT_QPA_PLATFORM=offscreen /usr/bin/time -f "desktop: %M KB, %U s of CPU time" \

@@ -33,7 +33,8 @@ sorok=(
   "gui/dialogs|$vezerles gui/look"
   "gui/help|core/labels gui/look"
   "gui/chart|core/file $vezerles core/series gui/look"
-  "gui/main|$core gui/look gui/dialogs gui/help gui/chart"
+  "gui/latkep|core/file $vezerles core/scene gui/look"
+  "gui/main|$core gui/look gui/dialogs gui/help gui/chart gui/latkep"
 )
 declare -A szabad=(
   # Tests, benchmarks, fuzz targets and tools may use anything; nothing uses them.

@@ -41,6 +41,9 @@ TFoMenu FoMenuEpit(TFoAblak& fo, TFolyamatos& folyamatos) {
   QAction* grafikon = nezet->addAction(Q("&Grafikon..."), &fo, &TFoAblak::GrafikonClick);
   grafikon->setObjectName("Grafikon");
   grafikon->setShortcut(Qt::Key_F6);
+  QAction* latkep = nezet->addAction(Q("&Látkép"), &fo, &TFoAblak::LatkepClick);
+  latkep->setObjectName("Latkep");
+  latkep->setShortcut(Qt::Key_F7);
   QMenu* info = foMenu.addMenu(Q("S&egítség"));
   info->setObjectName("Info");
   info->addAction(Q("&Dokumentáció"), &fo, &TFoAblak::artalom1Click)->setObjectName("artalom1");

@@ -24,6 +24,7 @@
 #include "gui/dialogs/TennivaloForm.h"
 #include "gui/dialogs/VendegForm.h"
 #include "gui/help/Sugo.h"
+#include "gui/latkep/LatkepAblak.h"
 #include "gui/look/Megjelenes.h"
 #include "gui/main/Elhelyezo.h"
 #include "gui/main/FoAblakElemek.h"
@@ -38,6 +39,8 @@ namespace {
 // The smallest chart worth placing beside the other windows rather than over
 // them: its axes, legend and buttons still readable.
 constexpr TMeret cGrafikonLegkisebb{600, 250};
+// The smallest picture of the world worth placing beside them.
+constexpr TMeret cLatkepLegkisebb{360, 300};
 
 // Repaints a second while stepping continuously: the screen's rate, but
 // never below 30.
@@ -239,6 +242,21 @@ void TFoAblak::GrafikonClick() {
   FGrafikon->activateWindow();
 }
 
+// A click on the picture opens what a press on its object's row opens.
+void TFoAblak::LatkepClick() {
+  if (!FLatkep) {
+    FLatkep = std::make_unique<TLatkepAblak>(*this, [this](const TJelenetCel& cel) {
+      FMenet.JelenetValaszt(cel);
+      Frissit();
+    });
+    FElhelyezo->Extra(*FLatkep, cLatkepLegkisebb);
+  }
+  FLatkep->show();
+  FLatkep->raise();
+  FLatkep->activateWindow();
+  FLatkep->SetJelenet(FOlvaso.Jelenet());
+}
+
 void TFoAblak::lbTennivalokMouseDown(int sor) {
   FMenet.TennivaloValaszt(sor);
   Frissit();
@@ -294,6 +312,8 @@ void TFoAblak::Kirajzol() {
     InfoAblakok();
   if (FGrafikon)
     FGrafikon->Frissit(FFolyamatos->Fut());
+  if (FLatkep && FLatkep->isVisible() && most != FLatott)
+    FLatkep->SetJelenet(FOlvaso.Jelenet());
   FLatott = most;
 }
 

@@ -20,6 +20,7 @@ class TDoitForm;
 class TElhelyezo;
 class TFolyamatos;
 class TGrafikonAblak;
+class TLatkepAblak;
 class TGuestForm;
 class TMunkamenet;
 class TSetupAblak;
@@ -53,6 +54,7 @@ public:
   TMunkamenet& Menet() const { return FMenet; }
   const TOlvaso& Olvaso() const { return FOlvaso; }
   TGrafikonAblak* Grafikon() const { return FGrafikon.get(); } // null until first opened
+  TLatkepAblak* Latkep() const { return FLatkep.get(); }       // null until first opened
 
   void BtnStartClick();
   void BtnStepClick();
@@ -64,6 +66,7 @@ public:
   void artalom1Click();
   void Program1Click();
   void GrafikonClick();
+  void LatkepClick();
   void lbTennivalokMouseDown(int sor);
   void lbBorokMouseDown(int sor);
   void lbKellekekMouseDown(int sor);
@@ -106,6 +109,7 @@ private:
   QTimer* FUtem = nullptr; // repaints at the screen's rate while stepping continuously
   std::unique_ptr<TElhelyezo> FElhelyezo;
   std::unique_ptr<TGrafikonAblak> FGrafikon;
+  std::unique_ptr<TLatkepAblak> FLatkep;
   TFajlValaszto FFajlValaszto;
   QString FMappa; // where the last file dialog ended
   bool FMegjelent = false;

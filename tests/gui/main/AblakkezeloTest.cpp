@@ -28,6 +28,7 @@
 #include "gui/dialogs/TennivaloForm.h"
 #include "gui/dialogs/VendegForm.h"
 #include "gui/help/Segitseg.h"
+#include "gui/latkep/LatkepAblak.h"
 #include "gui/main/Elrendezes.h"
 #include "gui/main/NaploLista.h"
 #include "gui/main/VinkorForm.h"
@@ -75,6 +76,7 @@ private slots:
   void AMenuStaysOpenWhileSteppingContinuously();
   void TheChartFitsTheScreenClearOfTheOtherWindows();
   void EnterAndF5StepFromTheChart();
+  void ThePictureOpensBesideTheOthersEnterStepsEscapeCloses();
   void AListPressLeavesTheKeyboardToTheMainWindow_data();
   void AListPressLeavesTheKeyboardToTheMainWindow();
   void EscapeClosesTheWindow_data();
@@ -295,6 +297,43 @@ void AblakkezeloTest::AListPressLeavesTheKeyboardToTheMainWindow_data() {
   QTest::addColumn<QString>("billentyu");
   QTest::newRow("Enter") << "Return";
   QTest::newRow("keypad Enter") << "KP_Enter";
+}
+
+// F7 opens the picture of the world with its whole frame on the screen,
+// off the main window and the chart where the screen has room (from 1280
+// pixels on); with the picture active Enter steps, and Escape closes it.
+void AblakkezeloTest::ThePictureOpensBesideTheOthersEnterStepsEscapeCloses() {
+  fo->BtnStartClick();
+  QTRY_VERIFY(fo->frameGeometry().top() < fo->geometry().top());
+  Billentyu("F6");
+  QTRY_VERIFY(fo->Grafikon() && fo->Grafikon()->isVisible());
+  QWidget& grafikon = *fo->Grafikon();
+  QVERIFY(QTest::qWaitForWindowExposed(&grafikon));
+  QTRY_VERIFY(grafikon.frameGeometry().top() < grafikon.geometry().top());
+  fo->activateWindow();
+  QVERIFY(QTest::qWaitForWindowActive(fo.get()));
+  Billentyu("F7");
+  QTRY_VERIFY(fo->Latkep() && fo->Latkep()->isVisible());
+  QWidget& latkep = *fo->Latkep();
+  QVERIFY(QTest::qWaitForWindowActive(&latkep));
+  QTRY_VERIFY(latkep.frameGeometry().top() < latkep.geometry().top());
+  const QRect kepernyo = fo->screen()->availableGeometry();
+  QTRY_VERIFY2(kepernyo.contains(latkep.frameGeometry()),
+               qPrintable(QString("%1,%2 %3x%4")
+                              .arg(latkep.frameGeometry().left())
+                              .arg(latkep.frameGeometry().top())
+                              .arg(latkep.frameGeometry().width())
+                              .arg(latkep.frameGeometry().height())));
+  if (kepernyo.width() >= 1280) {
+    QVERIFY(!latkep.frameGeometry().intersects(fo->frameGeometry()));
+    QVERIFY(!latkep.frameGeometry().intersects(grafikon.frameGeometry()));
+  }
+  QSignalSpy lepesek(Gomb("BtnStep"), &QPushButton::clicked);
+  Billentyu("Return");
+  QTRY_COMPARE(lepesek.count(), 1);
+  QVERIFY(latkep.isActiveWindow());
+  Billentyu("Escape");
+  QTRY_VERIFY(!latkep.isVisible());
 }
 
 // A press on a wine line opens its window, and the main window keeps the

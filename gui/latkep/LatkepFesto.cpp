@@ -1,0 +1,622 @@
+#include "gui/latkep/LatkepFesto.h"
+
+#include <QPainter>
+#include <QPainterPath>
+#include <algorithm>
+#include <cmath>
+
+#include "core/model/Ellenor.h"
+#include "gui/look/Megjelenes.h"
+
+namespace {
+
+// Calm colours on warm paper.
+const QColor cTinta(0x2f, 0x2a, 0x24);
+const QColor cBor(0xf1, 0xd3, 0xb3); // skin
+const QColor cJo(0x4e, 0x8f, 0x4a);
+const QColor cKozepes(0xd0, 0x8a, 0x1c);
+const QColor cRossz(0xc0, 0x39, 0x2b);
+const QColor cFa(0xa8, 0x80, 0x52);
+
+struct THelySzin {
+  QColor alap, szel;
+};
+// By THelyFajta.
+const THelySzin cHelySzinek[4] = {
+    {QColor(0xe3, 0xec, 0xd9), QColor(0x93, 0xa8, 0x80)},
+    {QColor(0xef, 0xe0, 0xc8), QColor(0xa8, 0x80, 0x52)},
+    {QColor(0xdd, 0xd6, 0xe8), QColor(0x7d, 0x6e, 0x99)},
+    {QColor(0xd8, 0xe5, 0xec), QColor(0x6f, 0x8f, 0xa3)},
+};
+
+// The guests' coats, by roster position; the winemaker's and the inspector's.
+const QColor cVendegSzinek[6] = {QColor(0x4f, 0x7c, 0xac), QColor(0xc0, 0x84, 0x3d),
+                                 QColor(0x5a, 0x9e, 0x6f), QColor(0x9a, 0x6f, 0xb0),
+                                 QColor(0xc4, 0x6a, 0x6a), QColor(0x4f, 0xa3, 0xa0)};
+const QColor cVinkorSzin(0x7a, 0x2e, 0x3a);
+const QColor cEllenorSzin(0x34, 0x49, 0x5e);
+
+// The wines' colours in the price list's order.
+const QColor cBorSzinek[6] = {QColor(0x7b, 0x12, 0x2e), QColor(0x8e, 0x1b, 0x1b),
+                              QColor(0x6e, 0x1f, 0x52), QColor(0xd4, 0x9a, 0x2a),
+                              QColor(0xc9, 0xc2, 0x5a), QColor(0xc7, 0x8a, 0x2c)};
+
+constexpr double cNevSzeles = 104;
+constexpr double cBuborekSzeles = 150;
+constexpr double cNyitottSzeles = 260;
+// A bottle on the counter, and where its glass starts in its cell.
+constexpr double cPalackSzeles = 20, cPalackMagas = 44, cPalackFelul = 20;
+
+QColor Halvanyit(QColor szin, bool halvany) {
+  if (halvany)
+    szin.setAlphaF(0.45f);
+  return szin;
+}
+
+QColor AlakSzin(const TAlak& alak, std::size_t index) {
+  switch (alak.fajta) {
+  case TAlakFajta::Vinkor:
+    return cVinkorSzin;
+  case TAlakFajta::Ellenor:
+    return cEllenorSzin;
+  case TAlakFajta::Vendeg:
+    break;
+  }
+  return cVendegSzinek[(index - 1) % std::size(cVendegSzinek)];
+}
+
+QColor HangulatSzin(const std::string& hangulat) {
+  if (hangulat == cJokedvu)
+    return cJo;
+  if (hangulat == cRosszkedvu)
+    return cRossz;
+  return cLatkepHalvany;
+}
+
+QString Beszed(const TAlak& alak) {
+  QStringList sorok;
+  for (const std::string& sor : alak.beszed)
+    sorok << Q(sor);
+  return sorok.join(QLatin1Char(' '));
+}
+
+// The text on one line in its box, cut with "…" where it is too long.
+void Szoveg(QPainter& p, const QRectF& hely, const QString& szoveg, const QFont& betu,
+            const QColor& szin, Qt::Alignment igazitas = Qt::AlignCenter) {
+  p.setFont(betu);
+  p.setPen(szin);
+  p.drawText(hely, static_cast<int>(igazitas),
+             QFontMetricsF(betu).elidedText(szoveg, Qt::ElideRight, hely.width()));
+}
+
+using TTar = TLatkepFesto::TTar;
+
+// A one-line text cut to `szeles`, laid out once, then kept (until the
+// store grows past a bound: a long game writes new numbers every step).
+const QStaticText& Kesz(QPainter& p, TTar& tar, const QString& szoveg, const QFont& betu,
+                        double szeles) {
+  const QString kulcs = QString("%1|%2|%3|%4")
+                            .arg(betu.pixelSize())
+                            .arg(betu.bold())
+                            .arg(static_cast<int>(szeles))
+                            .arg(szoveg);
+  auto it = tar.szovegek.constFind(kulcs);
+  if (it == tar.szovegek.constEnd()) {
+    if (tar.szovegek.size() > 2000)
+      tar.szovegek.clear();
+    // Most texts are short enough to be seen to fit without measuring.
+    const QFontMetricsF m(betu);
+    QStaticText kesz(m.maxWidth() * static_cast<double>(szoveg.size()) <= szeles
+                         ? szoveg
+                         : m.elidedText(szoveg, Qt::ElideRight, szeles));
+    kesz.setTextFormat(Qt::PlainText);
+    kesz.prepare(p.transform(), betu);
+    it = tar.szovegek.insert(kulcs, kesz);
+  }
+  return *it;
+}
+
+// As Szoveg, for the texts of every frame: a frame's texts are mostly the
+// last frame's, and laying text out costs more than drawing it.
+void Ir(QPainter& p, TTar& tar, const QRectF& hely, const QString& szoveg, const QFont& betu,
+        const QColor& szin, Qt::Alignment igazitas = Qt::AlignCenter) {
+  const QStaticText& kesz = Kesz(p, tar, szoveg, betu, hely.width());
+  const QSizeF meret = kesz.size();
+  const double x =
+      (igazitas & Qt::AlignLeft) ? hely.left() : hely.left() + (hely.width() - meret.width()) / 2;
+  p.setFont(betu);
+  p.setPen(szin);
+  p.drawStaticText(QPointF(x, hely.top() + (hely.height() - meret.height()) / 2), kesz);
+}
+
+// The bottle's glass in its cell; its wine is painted into it.
+QRectF Uveg(const QRectF& cella) {
+  return {cella.center().x() - cPalackSzeles / 2, cella.top() + cPalackFelul, cPalackSzeles,
+          cPalackMagas};
+}
+QRectF KellekDoboz(const QRectF& cella) {
+  return {cella.center().x() - 20, cella.top() + 12, 40, 32};
+}
+QRectF KellekMerce(const QRectF& cella) {
+  return {cella.center().x() - 20, cella.top() + 50, 40, 6};
+}
+QRectF Hordo(const QRectF& cella) {
+  return {cella.center().x() - 28, cella.top() + 4, 56, std::min(38.0, cella.height() - 20)};
+}
+QRectF HordoAblak(const QRectF& hordo) {
+  return hordo.adjusted(10, hordo.height() / 5, -10, -hordo.height() / 5);
+}
+// A stock item's amount, under its name.
+QRectF Mennyiseg(const QRectF& cella, double felul) {
+  return {cella.left(), cella.top() + felul, cella.width(), 14};
+}
+
+// --------------------------------------------------- what does not move
+
+void Kartya(QPainter& p, const QRectF& hely, THelyFajta fajta, const QString& cim) {
+  const THelySzin& szin = cHelySzinek[static_cast<std::size_t>(fajta)];
+  p.setPen(QPen(szin.szel, 1.5));
+  p.setBrush(szin.alap);
+  p.drawRoundedRect(hely, 10, 10);
+  Szoveg(p, QRectF(hely.left() + 12, hely.top() + 4, hely.width() - 110, 22), cim, Betu(14, true),
+         szin.szel.darker(160), Qt::AlignLeft | Qt::AlignVCenter);
+}
+
+void Fa(QPainter& p, QPointF hol, double meret) {
+  p.setPen(Qt::NoPen);
+  p.setBrush(QColor(0x8a, 0x6a, 0x4a));
+  p.drawRect(QRectF(hol.x() - 2, hol.y() - meret * 0.6, 4, meret * 0.6));
+  p.setBrush(QColor(0x9b, 0xb9, 0x8a));
+  p.drawEllipse(QPointF(hol.x(), hol.y() - meret * 0.8), meret * 0.45, meret * 0.45);
+}
+
+void Utca(QPainter& p, const TLatkepTerkep& t) {
+  const QRectF utca = t.Hely(THelyFajta::Nagyvilag);
+  Kartya(p, utca, THelyFajta::Nagyvilag, Q(cNagyvilag));
+  p.setPen(Qt::NoPen);
+  p.setBrush(QColor(0xd6, 0xdf, 0xc9));
+  p.drawRoundedRect(QRectF(utca.left() + 8, utca.bottom() - 13, utca.width() - 16, 7), 3, 3);
+  Fa(p, {utca.right() - 24, utca.top() + 40}, 30);
+  Fa(p, {utca.right() - 48, utca.top() + 48}, 24);
+}
+
+// A chair and a small round table.
+void Ules(QPainter& p, const QRectF& cella) {
+  p.setPen(QPen(cFa, 1));
+  p.setBrush(QColor(0xe0, 0xc6, 0xa0));
+  p.drawEllipse(QPointF(cella.center().x() + 22, cella.bottom() - 34), 17, 12);
+  p.setBrush(QColor(0xc9, 0xa4, 0x74));
+  p.drawRoundedRect(QRectF(cella.center().x() - 26, cella.bottom() - 52, 24, 30), 4, 4);
+}
+
+void Palack(QPainter& p, const QRectF& cella, const TKeszletSzint& bor) {
+  const QRectF test = Uveg(cella);
+  p.setPen(QPen(QColor(0x6d, 0x7d, 0x74), 1.2));
+  p.setBrush(QColor(0xe6, 0xee, 0xe9));
+  p.drawRect(QRectF(test.center().x() - 4, test.top() - 16, 8, 18));
+  p.drawRoundedRect(test, 6, 6);
+  Szoveg(p, Mennyiseg(cella, cPalackFelul + cPalackMagas + 4), Q(bor.nev), Betu(11), cTinta);
+}
+
+void KellekJel(QPainter& p, const QRectF& doboz, std::size_t index) {
+  p.setPen(QPen(QColor(0x6d, 0x5a, 0x44), 1.2));
+  const QPointF k = doboz.center();
+  switch (index) {
+  case 0: { // a jug
+    p.setBrush(QColor(0xc9, 0x7b, 0x4a));
+    p.drawRoundedRect(QRectF(k.x() - 9, k.y() - 8, 18, 20), 6, 6);
+    p.setBrush(Qt::NoBrush);
+    p.drawArc(QRectF(k.x() + 5, k.y() - 5, 10, 12), -90 * 16, 180 * 16);
+    break;
+  }
+  case 1: { // cheese
+    p.setBrush(QColor(0xf0, 0xc8, 0x4a));
+    const QPointF csucsok[] = {{k.x() - 12, k.y() + 10},
+                               {k.x() + 12, k.y() + 10},
+                               {k.x() + 12, k.y() - 2},
+                               {k.x() - 12, k.y() + 2}};
+    p.drawPolygon(csucsok, 4);
+    break;
+  }
+  case 2: { // a glass
+    p.setBrush(QColor(0xe6, 0xee, 0xf4));
+    const QPointF csucsok[] = {
+        {k.x() - 8, k.y() - 10}, {k.x() + 8, k.y() - 10}, {k.x() + 2, k.y()}, {k.x() - 2, k.y()}};
+    p.drawPolygon(csucsok, 4);
+    p.drawLine(QPointF(k.x(), k.y()), QPointF(k.x(), k.y() + 9));
+    p.drawLine(QPointF(k.x() - 6, k.y() + 10), QPointF(k.x() + 6, k.y() + 10));
+    break;
+  }
+  default: { // a tablecloth
+    p.setBrush(QColor(0xf4, 0xf4, 0xf4));
+    const QRectF ruha(k.x() - 11, k.y() - 9, 22, 18);
+    p.drawRect(ruha);
+    p.setPen(QPen(QColor(0xc0, 0x39, 0x2b, 160), 2));
+    for (double x = ruha.left() + 5; x < ruha.right(); x += 6)
+      p.drawLine(QPointF(x, ruha.top() + 1), QPointF(x, ruha.bottom() - 1));
+  }
+  }
+}
+
+void Kellek(QPainter& p, const QRectF& cella, const TKeszletSzint& kellek, std::size_t index) {
+  const QRectF doboz = KellekDoboz(cella);
+  p.setPen(QPen(QColor(0xb8, 0xa4, 0x88), 1));
+  p.setBrush(QColor(0xfb, 0xf7, 0xef));
+  p.drawRoundedRect(doboz, 5, 5);
+  KellekJel(p, doboz, index);
+  p.setPen(Qt::NoPen);
+  p.setBrush(QColor(0xdd, 0xd3, 0xc4));
+  p.drawRoundedRect(KellekMerce(cella), 3, 3);
+  Szoveg(p, Mennyiseg(cella, 62), Q(kellek.nev), Betu(11), cTinta);
+}
+
+void HordoTest(QPainter& p, const QRectF& cella) {
+  const QRectF test = Hordo(cella);
+  p.setPen(QPen(QColor(0x6b, 0x4a, 0x2b), 1.5));
+  p.setBrush(QColor(0xb0, 0x84, 0x56));
+  p.drawRoundedRect(test, 14, test.height() / 2);
+  p.setBrush(QColor(0xe8, 0xdc, 0xc8));
+  p.drawRect(HordoAblak(test));
+}
+
+void Uzlet(QPainter& p, const TLatkepTerkep& t, const TJelenet& j) {
+  const QRectF uzlet = t.Hely(THelyFajta::Uzlet);
+  Kartya(p, uzlet, THelyFajta::Uzlet, Q(j.helyek[static_cast<std::size_t>(THelyFajta::Uzlet)].nev));
+  // The door in the top wall.
+  p.setPen(QPen(QColor(0x8a, 0x6a, 0x4a), 4, Qt::SolidLine, Qt::RoundCap));
+  p.drawLine(t.Ajto() + QPointF(-18, 0), t.Ajto() + QPointF(18, 0));
+  for (int i = 0; i < j.helyek[static_cast<std::size_t>(THelyFajta::Uzlet)].ulesek; ++i)
+    Ules(p, t.Ules(i));
+  p.setPen(QPen(QColor(0x7a, 0x55, 0x33), 1.5));
+  p.setBrush(QColor(0xc9, 0x9b, 0x6a));
+  p.drawRoundedRect(t.Pult(), 8, 8);
+  for (std::size_t i = 0; i < j.borok.size() && i < 6; ++i)
+    Palack(p, t.Palack(static_cast<int>(i)), j.borok[i]);
+  for (std::size_t i = 0; i < j.kellekek.size() && i < 4; ++i)
+    Kellek(p, t.Kellek(static_cast<int>(i)), j.kellekek[i], i);
+}
+
+void Pince(QPainter& p, const TLatkepTerkep& t, const TJelenet& j) {
+  Kartya(p, t.Hely(THelyFajta::Pince), THelyFajta::Pince,
+         Q(j.helyek[static_cast<std::size_t>(THelyFajta::Pince)].nev));
+  for (std::size_t i = 0; i < j.hordok.size() && i < 6; ++i)
+    HordoTest(p, t.Hordo(static_cast<int>(i)));
+}
+
+void Szakbolt(QPainter& p, const TLatkepTerkep& t, const TJelenet& j) {
+  const QRectF bolt = t.Hely(THelyFajta::Szakbolt);
+  Kartya(p, bolt, THelyFajta::Szakbolt,
+         Q(j.helyek[static_cast<std::size_t>(THelyFajta::Szakbolt)].nev));
+  // Shelves with goods.
+  for (int polc = 0; polc < 2; ++polc) {
+    const double y = bolt.top() + 56 + polc * 40;
+    p.setPen(QPen(QColor(0x6f, 0x8f, 0xa3), 3));
+    p.drawLine(QPointF(bolt.left() + 14, y), QPointF(bolt.right() - 70, y));
+    p.setPen(Qt::NoPen);
+    for (int k = 0; k < 5; ++k) {
+      p.setBrush(cVendegSzinek[static_cast<std::size_t>((k + polc * 2) % 6)].lighter(130));
+      p.drawRoundedRect(QRectF(bolt.left() + 20 + k * 24, y - 20, 16, 18), 3, 3);
+    }
+  }
+}
+
+// ------------------------------------------------------ the stock's levels
+
+void Tabla(QPainter& p, TTar& tar, const QRectF& uzlet, bool nyitva) {
+  const QRectF tabla(uzlet.right() - 84, uzlet.top() + 6, 72, 18);
+  p.setPen(Qt::NoPen);
+  p.setBrush(nyitva ? cJo : cRossz);
+  p.drawRoundedRect(tabla, 9, 9);
+  Ir(p, tar, tabla, Q(nyitva ? "Nyitva" : "Zárva"), Betu(12, true), Qt::white);
+}
+
+void BorSzint(QPainter& p, TTar& tar, const QRectF& cella, const TKeszletSzint& bor,
+              const QColor& szin) {
+  const QRectF test = Uveg(cella);
+  const double szint = (cPalackMagas - 2) * bor.toltes;
+  p.setPen(Qt::NoPen);
+  p.setBrush(szin);
+  p.drawRect(QRectF(test.left() + 2, test.bottom() - 1 - szint, cPalackSzeles - 4, szint));
+  if (bor.hiany) {
+    p.setPen(QPen(cRossz, 2));
+    p.setBrush(Qt::NoBrush);
+    p.drawRoundedRect(test, 6, 6);
+  }
+  Ir(p, tar, Mennyiseg(cella, cPalackFelul + cPalackMagas + 17), QString::number(bor.menny) + " l",
+     Betu(11, true), bor.hiany ? cRossz : cTinta);
+}
+
+void KellekSzint(QPainter& p, TTar& tar, const QRectF& cella, const TKeszletSzint& kellek) {
+  const QRectF merce = KellekMerce(cella);
+  p.setPen(Qt::NoPen);
+  p.setBrush(kellek.hiany ? cRossz : cJo);
+  p.drawRect(QRectF(merce.left(), merce.top(), merce.width() * kellek.toltes, merce.height()));
+  if (kellek.hiany) {
+    p.setPen(QPen(cRossz, 2));
+    p.setBrush(Qt::NoBrush);
+    p.drawRoundedRect(KellekDoboz(cella), 5, 5);
+  }
+  Ir(p, tar, Mennyiseg(cella, 75),
+     QString::number(kellek.menny) + " " + Q(kellek.egyseg == "kiló" ? "kg" : "db"), Betu(11, true),
+     kellek.hiany ? cRossz : cTinta);
+}
+
+void HordoSzint(QPainter& p, TTar& tar, const QRectF& cella, const TKeszletSzint& bor,
+                const QColor& szin) {
+  const QRectF test = Hordo(cella);
+  const QRectF ablak = HordoAblak(test);
+  p.setPen(Qt::NoPen);
+  p.setBrush(szin);
+  const double szint = ablak.height() * bor.toltes;
+  p.drawRect(QRectF(ablak.left(), ablak.bottom() - szint, ablak.width(), szint));
+  Ir(p, tar, QRectF(cella.left(), test.bottom() + 2, cella.width(), 14),
+     Q(bor.nev) + " " + QString::number(bor.menny), Betu(11), cTinta);
+}
+
+void Keszletek(QPainter& p, TTar& tar, const TLatkepTerkep& t, const TJelenet& j) {
+  Tabla(p, tar, t.Hely(THelyFajta::Uzlet),
+        j.helyek[static_cast<std::size_t>(THelyFajta::Uzlet)].nyitva);
+  for (std::size_t i = 0; i < j.borok.size() && i < 6; ++i)
+    BorSzint(p, tar, t.Palack(static_cast<int>(i)), j.borok[i], cBorSzinek[i]);
+  for (std::size_t i = 0; i < j.kellekek.size() && i < 4; ++i)
+    KellekSzint(p, tar, t.Kellek(static_cast<int>(i)), j.kellekek[i]);
+  for (std::size_t i = 0; i < j.hordok.size() && i < 6; ++i)
+    HordoSzint(p, tar, t.Hordo(static_cast<int>(i)), j.hordok[i], cBorSzinek[i]);
+}
+
+// ----------------------------------------------------------- the persons
+
+void Arc(QPainter& p, QPointF fej, const std::string& hangulat) {
+  p.setPen(QPen(cTinta, 1.2));
+  p.setBrush(Qt::NoBrush);
+  const double hajlas = hangulat == cJokedvu ? 3 : hangulat == cRosszkedvu ? -3 : 0;
+  QPainterPath szaj(fej + QPointF(-3.5, 3));
+  szaj.quadTo(fej + QPointF(0, 3 + hajlas), fej + QPointF(3.5, 3));
+  p.drawPath(szaj);
+  p.setPen(Qt::NoPen);
+  p.setBrush(cTinta);
+  p.drawRect(QRectF(fej.x() - 4, fej.y() - 2.5, 2, 2));
+  p.drawRect(QRectF(fej.x() + 2, fej.y() - 2.5, 2, 2));
+}
+
+void FiguraRajz(QPainter& p, QPointF lab, const TAlak& alak, const QColor& szin, bool halvany) {
+  p.setPen(QPen(Halvanyit(szin.darker(140), halvany), 1.2));
+  p.setBrush(Halvanyit(szin, halvany));
+  p.drawRoundedRect(QRectF(lab.x() - 10, lab.y() - cAlakTest, 20, cAlakTest), 7, 7);
+  const QPointF fej(lab.x(), lab.y() - cAlakTest - cAlakFej);
+  p.setBrush(Halvanyit(cBor, halvany));
+  p.setPen(QPen(Halvanyit(QColor(0xb0, 0x8a, 0x6a), halvany), 1));
+  p.drawEllipse(fej, cAlakFej, cAlakFej);
+  if (alak.fajta == TAlakFajta::Ellenor) { // his hat
+    p.setPen(Qt::NoPen);
+    p.setBrush(Halvanyit(cTinta, halvany));
+    p.drawRect(QRectF(fej.x() - 11, fej.y() - 7, 22, 3));
+    p.drawRect(QRectF(fej.x() - 6, fej.y() - 15, 12, 9));
+  } else if (alak.fajta == TAlakFajta::Vinkor) { // his apron
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(0xf4, 0xf1, 0xea, 230));
+    p.drawRect(QRectF(lab.x() - 6, lab.y() - cAlakTest + 8, 12, cAlakTest - 10));
+  }
+  if (!halvany)
+    Arc(p, fej, alak.hangulat);
+}
+
+// The figure as painted once at the picture's scale, put where he stands.
+void Figura(QPainter& p, TTar& tar, QPointF lab, const TAlak& alak, const QColor& szin,
+            bool halvany) {
+  const QPointF talp(16, 54); // his feet in the figure's picture
+  const double arany = p.transform().m11();
+  const QString kulcs = QString("%1|%2|%3|%4|%5")
+                            .arg(static_cast<int>(alak.fajta))
+                            .arg(szin.rgba())
+                            .arg(halvany)
+                            .arg(arany)
+                            .arg(Q(alak.hangulat));
+  auto it = tar.alakok.constFind(kulcs);
+  if (it == tar.alakok.constEnd()) {
+    QPixmap kep((QSizeF(32, 58) * arany).toSize() + QSize(2, 2));
+    kep.fill(Qt::transparent);
+    QPainter festo(&kep);
+    festo.setRenderHint(QPainter::Antialiasing);
+    festo.scale(arany, arany);
+    FiguraRajz(festo, talp, alak, szin, halvany);
+    it = tar.alakok.insert(kulcs, kep);
+  }
+  const QPointF hol = p.transform().map(lab) - talp * arany;
+  p.save();
+  p.resetTransform();
+  p.drawPixmap(hol.toPoint(), *it);
+  p.restore();
+}
+
+void Nev(QPainter& p, TTar& tar, QPointF lab, const QString& nev, const QColor& szin,
+         bool felkover = false) {
+  Ir(p, tar, QRectF(lab.x() - cNevSzeles / 2, lab.y() + 2, cNevSzeles, 14), nev, Betu(11, felkover),
+     szin);
+}
+
+// A gauge of ten beside him, full from the bottom: green, amber, red once drunk.
+void Alkohol(QPainter& p, QPointF lab, const TAlak& alak, bool halvany) {
+  const QRectF merce(lab.x() + 13, lab.y() - 25, 6, 24);
+  const QColor szin = alak.reszeg ? cRossz : alak.alkohol > 4 ? cKozepes : cJo;
+  p.fillRect(merce, Halvanyit(QColor(0x9a, 0x90, 0x84), halvany));
+  p.fillRect(merce.adjusted(1, 1, -1, -1), Halvanyit(QColor(0xfb, 0xf7, 0xef), halvany));
+  const double szint = (merce.height() - 2) * alak.alkohol / 10.0;
+  p.fillRect(QRectF(merce.left() + 1, merce.bottom() - 1 - szint, merce.width() - 2, szint),
+             Halvanyit(szin, halvany));
+}
+
+void Rendelesek(QPainter& p, TTar& tar, QPointF lab, int db) {
+  const QPointF kozep(lab.x() + 11, lab.y() - cAlakMagas + 4);
+  p.setPen(QPen(Qt::white, 1.5));
+  p.setBrush(cKozepes);
+  p.drawEllipse(kozep, 8, 8);
+  Ir(p, tar, QRectF(kozep.x() - 8, kozep.y() - 8, 16, 16), QString::number(db), Betu(11, true),
+     Qt::white);
+}
+
+// An arrow towards the door: he leaves at his next turn.
+void Tavozik(QPainter& p, QPointF lab) {
+  const QPointF a(lab.x() - 22, lab.y() - 14), b(lab.x() - 22, lab.y() - 34);
+  p.setPen(QPen(cLatkepHalvany, 2, Qt::SolidLine, Qt::RoundCap));
+  p.drawLine(a, b);
+  p.drawLine(b, b + QPointF(-4, 5));
+  p.drawLine(b, b + QPointF(4, 5));
+}
+
+// The winemaker's note beside him: name, work, money.
+void Jegyzet(QPainter& p, TTar& tar, QPointF lab, const TAlak& vinkor) {
+  const QRectF doboz(lab.x() - 28 - 156, lab.y() - 48, 156, 48);
+  p.fillRect(doboz, QColor(0xc8, 0xb8, 0xa0));
+  p.fillRect(doboz.adjusted(1, 1, -1, -1), QColor(0xff, 0xfd, 0xf8));
+  const QRectF sor(doboz.left() + 6, doboz.top() + 2, doboz.width() - 12, 15);
+  Ir(p, tar, sor, Q(vinkor.nev), Betu(11, true), cVinkorSzin, Qt::AlignLeft | Qt::AlignVCenter);
+  QString munka = Q(vinkor.tevekenyseg);
+  if (vinkor.hatra > 0)
+    munka += Q(" még %1 lépésig").arg(vinkor.hatra);
+  Ir(p, tar, sor.translated(0, 15), munka, Betu(11), cTinta, Qt::AlignLeft | Qt::AlignVCenter);
+  Ir(p, tar, sor.translated(0, 30), Q("Pénze: %1").arg(vinkor.penz), Betu(11, true), cTinta,
+     Qt::AlignLeft | Qt::AlignVCenter);
+}
+
+void Alak(QPainter& p, TTar& tar, QPointF lab, const TAlak& a, std::size_t index, bool fokusz) {
+  const bool halvany = a.fajta == TAlakFajta::Vendeg && a.hely == THelyFajta::Nagyvilag;
+  if (fokusz) {
+    p.setPen(QPen(QColor(0x3a, 0x7b, 0xd5), 2, Qt::DashLine));
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(QRectF(lab.x() - 18, lab.y() - cAlakMagas - 4, 36, cAlakMagas + 22));
+  }
+  Figura(p, tar, lab, a, AlakSzin(a, index), halvany);
+  switch (a.fajta) {
+  case TAlakFajta::Vinkor:
+    Jegyzet(p, tar, lab, a);
+    break;
+  case TAlakFajta::Vendeg:
+    Alkohol(p, lab, a, halvany);
+    if (a.rendelesek > 0)
+      Rendelesek(p, tar, lab, a.rendelesek);
+    if (a.tavozik)
+      Tavozik(p, lab);
+    Nev(p, tar, lab, Q(a.nev), halvany ? cLatkepHalvany : cTinta);
+    break;
+  case TAlakFajta::Ellenor:
+    Nev(p, tar, lab, Q(a.nev), cTinta, true);
+    Ir(p, tar, QRectF(lab.x() - cNevSzeles / 2, lab.y() + 15, cNevSzeles, 14), Q(a.hangulat),
+       Betu(11), HangulatSzin(a.hangulat));
+  }
+}
+
+// A speech bubble over the head, kept on the canvas; open: the whole text.
+void Buborek(QPainter& p, TTar& tar, QPointF lab, const QString& szoveg, const QRectF& vaszon,
+             bool nyitott) {
+  const QFont betu = Betu(11);
+  const QStaticText* kesz = nyitott ? nullptr : &Kesz(p, tar, szoveg, betu, cBuborekSzeles);
+  QRectF doboz = nyitott ? QFontMetricsF(betu).boundingRect(QRectF(0, 0, cNyitottSzeles, 1000),
+                                                            Qt::TextWordWrap, szoveg)
+                         : QRectF(QPointF(), kesz->size());
+  doboz.adjust(-6, -3, 6, 3);
+  const QPointF csucs(lab.x(), lab.y() - cAlakMagas - 2);
+  doboz.moveBottom(csucs.y() - 6);
+  doboz.moveLeft(std::clamp(lab.x() - doboz.width() / 2, vaszon.left() + 2,
+                            vaszon.right() - doboz.width() - 2));
+  doboz.moveTop(std::max(doboz.top(), vaszon.top() + 2));
+  // Its border is the edge of a fill under it: filling costs less than stroking.
+  const QPointF farok[] = {
+      {csucs.x() - 6, doboz.bottom() - 1}, csucs, {csucs.x() + 6, doboz.bottom() - 1}};
+  const QPointF belso[] = {{csucs.x() - 4.5, doboz.bottom() - 2},
+                           csucs + QPointF(0, -1.5),
+                           {csucs.x() + 4.5, doboz.bottom() - 2}};
+  p.setPen(Qt::NoPen);
+  p.setBrush(QColor(0xb8, 0xae, 0xa0));
+  p.drawPolygon(farok, 3);
+  p.drawRoundedRect(doboz, 7, 7);
+  p.setBrush(nyitott ? QColor(0xff, 0xff, 0xf2) : Qt::white);
+  p.drawRoundedRect(doboz.adjusted(1, 1, -1, -1), 6, 6);
+  p.drawPolygon(belso, 3);
+  p.setFont(betu);
+  p.setPen(cTinta);
+  if (kesz)
+    p.drawStaticText(doboz.topLeft() + QPointF(6, 3), *kesz);
+  else
+    p.drawText(doboz.adjusted(6, 3, -6, -3), Qt::TextWordWrap, szoveg);
+}
+
+void Kimenet(QPainter& p, TTar& tar, const QRectF& fejlec, const TEllenorzesKimenet& k,
+             double atlatszo) {
+  QString szoveg = Q("Ellenőrzés: kiüríttette az üzletet");
+  QColor szin = cLatkepHalvany;
+  if (k.fajta == TEllenorzesFajta::Buntetes) {
+    szoveg = Q("Büntetés: %1").arg(k.osszeg);
+    szin = cRossz;
+  } else if (k.fajta == TEllenorzesFajta::Jutalom) {
+    szoveg = Q("Jutalom: %1").arg(k.osszeg);
+    szin = cJo;
+  }
+  p.setOpacity(atlatszo);
+  const QRectF pirula(fejlec.right() - 290, fejlec.top() + 7, 276, 26);
+  p.setPen(Qt::NoPen);
+  p.setBrush(szin);
+  p.drawRoundedRect(pirula, 13, 13);
+  Ir(p, tar, pirula, szoveg, Betu(14, true), Qt::white);
+  p.setOpacity(1);
+}
+
+} // namespace
+
+std::vector<std::size_t> TLatkepFesto::Sorrend(const TJelenet& j) {
+  std::vector<std::size_t> sorrend(j.alakok.size());
+  for (std::size_t i = 0; i < sorrend.size(); ++i)
+    sorrend[i] = i;
+  std::stable_sort(sorrend.begin(), sorrend.end(), [&](std::size_t a, std::size_t b) {
+    return (j.alakok[a].fajta == TAlakFajta::Vendeg) > (j.alakok[b].fajta == TAlakFajta::Vendeg);
+  });
+  return sorrend;
+}
+
+// Painted in the widget's pixels, so a frame only copies it.
+void TLatkepFesto::Hatter(QSize meret, const TJelenet& j, const TLatkepTerkep& t,
+                          const QTransform& atvitel) {
+  QString kulcs = QString("%1x%2 %3 %4")
+                      .arg(meret.width())
+                      .arg(meret.height())
+                      .arg(t.Vaszon().width())
+                      .arg(j.helyek[static_cast<std::size_t>(THelyFajta::Uzlet)].ulesek);
+  for (const TJelenetHely& h : j.helyek)
+    kulcs += '|' + Q(h.nev);
+  if (kulcs == FHatterKulcs)
+    return;
+  FHatterKulcs = kulcs;
+  FHatter = QPixmap(meret);
+  FHatter.fill(cLatkepPapir);
+  QPainter p(&FHatter);
+  p.setRenderHint(QPainter::Antialiasing);
+  p.setTransform(atvitel);
+  Utca(p, t);
+  Uzlet(p, t, j);
+  Pince(p, t, j);
+  Szakbolt(p, t, j);
+}
+
+void TLatkepFesto::Fest(QPainter& p, QSize meret, const TJelenet& j, const TLatkepTerkep& t,
+                        const TKeret& keret) {
+  Hatter(meret, j, t, keret.atvitel);
+  p.drawPixmap(0, 0, FHatter);
+  p.setRenderHint(QPainter::Antialiasing);
+  p.setTransform(keret.atvitel);
+  Ir(p, FTar, t.Fejlec().adjusted(14, 0, 0, 0), Q("Lépés: %1").arg(j.lepes), Betu(17, true), cTinta,
+     Qt::AlignLeft | Qt::AlignVCenter);
+  Keszletek(p, FTar, t, j);
+  const std::vector<std::size_t> sorrend = Sorrend(j);
+  for (std::size_t i : sorrend)
+    Alak(p, FTar, keret.helyek[i], j.alakok[i], i, static_cast<int>(i) == keret.fokusz);
+  // The bubbles over every figure; the open one last, over the others.
+  for (std::size_t i : sorrend)
+    if (!j.alakok[i].beszed.empty() && static_cast<int>(i) != keret.nyitott)
+      Buborek(p, FTar, keret.helyek[i], Beszed(j.alakok[i]), t.Vaszon(), false);
+  if (keret.nyitott >= 0 && !j.alakok[static_cast<std::size_t>(keret.nyitott)].beszed.empty()) {
+    const auto n = static_cast<std::size_t>(keret.nyitott);
+    Buborek(p, FTar, keret.helyek[n], Beszed(j.alakok[n]), t.Vaszon(), true);
+  }
+  if (j.ellenorzes && keret.kimenet > 0)
+    Kimenet(p, FTar, t.Fejlec(), *j.ellenorzes, keret.kimenet);
+}
