@@ -39,8 +39,9 @@ namespace {
 // The smallest chart worth placing beside the other windows rather than over
 // them: its axes, legend and buttons still readable.
 constexpr TMeret cGrafikonLegkisebb{600, 250};
-// The smallest picture of the world worth placing beside them.
-constexpr TMeret cLatkepLegkisebb{360, 300};
+// The smallest picture of the world worth placing beside them: tall enough
+// for its places above each other, which a narrow window stacks.
+constexpr TMeret cLatkepLegkisebb{360, 600};
 
 // Repaints a second while stepping continuously: the screen's rate, but
 // never below 30.
