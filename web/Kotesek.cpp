@@ -457,5 +457,11 @@ EMSCRIPTEN_BINDINGS(vinkor) {
       .function("ment", &Ment)
       .function("betolt", &Betolt)
       .function(
-          "csendes", +[](TLapJatek& j, bool csendes) { j.menet.SetCsendes(csendes); });
+          "csendes", +[](TLapJatek& j, bool csendes) { j.menet.SetCsendes(csendes); })
+      .function(
+          "folyamatos", +[](TLapJatek& j, bool be) { j.menet.SetFolyamatos(be); })
+      .function(
+          "naploKorlat", +[](TLapJatek& j, double bajt) {
+            j.menet.SetNaploKorlat(bajt > 0 ? static_cast<std::uint64_t>(bajt) : 0);
+          });
 }

@@ -78,8 +78,11 @@ void TMunkamenet::Elindit() {
 }
 
 void TMunkamenet::Leptet() {
-  if (!VanUzenet())
-    FSzimulacio.Leptet();
+  if (VanUzenet())
+    return;
+  FSzimulacio.Leptet();
+  if (FFolyamatos)
+    NaploKorlat();
 }
 
 std::uint64_t TMunkamenet::LeptetTobb(std::uint64_t n) {
@@ -87,8 +90,25 @@ std::uint64_t TMunkamenet::LeptetTobb(std::uint64_t n) {
   while (kesz < n && FSzimulacio.Fut() && FUzenetek.empty()) {
     FSzimulacio.Leptet();
     ++kesz;
+    if (FFolyamatos)
+      NaploKorlat();
   }
   return kesz;
+}
+
+// A little before the bound, as the next lines might pass it.
+void TMunkamenet::NaploKorlat() {
+  if (FNaploKorlat == 0 || Beallitasok().NaploMod() != nmOsszes || !FSzimulacio.Fut())
+    return;
+  const std::uint64_t bajt = FSzimulacio.Naplo().Bajtok();
+  if (bajt < FNaploKorlat / 20 * 19)
+    return;
+  FAblakok.fo.Uzenet("A folyamatos léptetés megállt: az eseménylista minden sort megőriz, és "
+                     "ezek már " +
+                     std::to_string(bajt >> 20) +
+                     " MB memóriát foglalnak, közel a gép memóriájának negyedét. Kézzel tovább "
+                     "léptethet; hosszú folyamatos futáshoz válasszon a beállításokban kevesebb "
+                     "sort megőrző eseménylistát.");
 }
 
 void TMunkamenet::Leallit() {

@@ -79,9 +79,13 @@ public:
   // "Bezár" of an info window: "tennivalo", "dolog", "vendeg" or
   // "ellenor"; hidden, its object kept. False for another name.
   bool InfoBezar(std::string_view melyik);
-  // Continuous stepping shows itself in the status bar while on.
+  // Continuous stepping shows itself in the status bar while on. While it
+  // runs, a log that keeps every line stops it with a message before the
+  // lines would take `naploKorlat` bytes (0: no bound); stepping by hand
+  // goes on regardless.
   void SetFolyamatos(bool be) { FFolyamatos = be; }
   bool Folyamatos() const { return FFolyamatos; }
+  void SetNaploKorlat(std::uint64_t naploKorlat) { FNaploKorlat = naploKorlat; }
 
   // Message boxes (OK only) in the order raised; the front one shows until
   // it is answered, and the game goes on where it raised it only then.
@@ -134,6 +138,7 @@ public:
 private:
   explicit TMunkamenet(TGeneratorRandom generator, std::unique_ptr<TScriptedRandom> dobasok);
   void Figyelo();
+  void NaploKorlat();
   template <class TBetoltes> bool Gyujtes(TBetoltes betoltes, std::string& hiba);
 
   TGeneratorRandom FGenerator;
@@ -146,6 +151,7 @@ private:
   bool FSorozatBe = true;
   bool FCsendes = false;
   bool FFolyamatos = false;
+  std::uint64_t FNaploKorlat = 0;
   TFelvevo FFelvevo;
   TMentes FMentes;
 };

@@ -6,6 +6,9 @@
 #include <QLocale>
 #include <QTranslator>
 
+#include <unistd.h>
+
+#include <cstdint>
 #include <memory>
 
 #include "core/labels/Szovegek.h"
@@ -23,6 +26,16 @@
 #include "gui/main/VinkorForm.h"
 
 namespace {
+
+// A quarter of the machine's memory: what the log keeping every line may
+// take while stepping continuously; 0 (no bound) where it cannot be told.
+std::uint64_t NegyedMemoria() {
+  const long lapok = sysconf(_SC_PHYS_PAGES);
+  const long meret = sysconf(_SC_PAGE_SIZE);
+  if (lapok <= 0 || meret <= 0)
+    return 0;
+  return static_cast<std::uint64_t>(lapok) * static_cast<std::uint64_t>(meret) / 4;
+}
 
 void Nevez() {
   QCoreApplication::setApplicationName(QStringLiteral("Vinkor"));
@@ -56,6 +69,7 @@ int main(int argc, char* argv[]) {
 
   // The game the windows show outlives them.
   auto menet = mag ? std::make_unique<TMunkamenet>(*mag) : std::make_unique<TMunkamenet>();
+  menet->SetNaploKorlat(NegyedMemoria());
   // The six windows, created once; the first is the program's main window.
   auto foAblak = std::make_unique<TFoAblak>(*menet);
   foAblak->SetSugo(std::make_unique<TSegitseg>());

@@ -6,7 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "core/reader/Olvaso.h"
@@ -218,6 +220,39 @@ TEST(Munkamenet, TheStatusBarTellsTheProgramsState) {
   menet.Kilep();
   EXPECT_TRUE(menet.Kilepett());
   EXPECT_EQ(o.Statusz(), "Kilépés...");
+}
+
+// Stepping continuously, a log keeping every line stops before its lines
+// pass the bound, with a message that says why; stepping by hand, a log of
+// another mode and a session without a bound go on.
+TEST(Munkamenet, ALogKeepingEveryLineStopsContinuousSteppingBeforeItsBound) {
+  const auto jatek = [](const char* mod, bool folyamatos, std::uint64_t korlat) {
+    auto menet = std::make_unique<TMunkamenet>(3);
+    EXPECT_TRUE(menet->Beallit(mod, "1"));
+    menet->SetNaploKorlat(korlat);
+    menet->Elindit();
+    menet->SetFolyamatos(folyamatos);
+    return menet;
+  };
+  const std::unique_ptr<TMunkamenet> osszes = jatek("rbOsszes", true, 200'000);
+  const std::uint64_t lepesek = osszes->LeptetTobb(1'000'000);
+  EXPECT_LT(lepesek, 1'000'000u);
+  ASSERT_TRUE(osszes->VanUzenet());
+  EXPECT_EQ(osszes->Uzenet().rfind("A folyamatos léptetés megállt: az eseménylista minden sort", 0),
+            0u);
+  EXPECT_FALSE(osszes->Folyamatos());
+  EXPECT_LE(osszes->Naplo().Bajtok(), 200'000u);
+  osszes->UzenetNyugtaz();
+  EXPECT_TRUE(osszes->Fut());
+  EXPECT_EQ(osszes->LeptetTobb(100), 100u) << "by hand it goes on";
+
+  for (const auto& [mod, folyamatos, korlat] :
+       {std::tuple{"rbOsszes", false, 200'000}, {"rbSzaz", true, 2'000}, {"rbOsszes", true, 0}}) {
+    const std::unique_ptr<TMunkamenet> menet =
+        jatek(mod, folyamatos, static_cast<std::uint64_t>(korlat));
+    EXPECT_EQ(menet->LeptetTobb(100'000), 100'000u) << mod << folyamatos << korlat;
+    EXPECT_FALSE(menet->VanUzenet());
+  }
 }
 
 TEST(Munkamenet, FieldsFilterKeysAndKeepTextsByTheirKind) {

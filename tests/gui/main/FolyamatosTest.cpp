@@ -82,6 +82,7 @@ private slots:
   void PlaysTheGameSteppingByHandPlays();
   void PausesOnF5StepAndEnterWithoutStepping();
   void StopsOnStopAModalBoxAndTheGameEnding();
+  void AKeptLogNearItsBoundStopsWithItsMessage();
   void FastestRepaintsFarLessOftenThanItSteps();
   void ListsAreNeverPaintedEmpty_data();
   void ListsAreNeverPaintedEmpty();
@@ -235,6 +236,31 @@ void FolyamatosTest::StopsOnStopAModalBoxAndTheGameEnding() {
   QCOMPARE(a.Panel0()->text(), Q("Leállítva..."));
   QCOMPARE(a.Elem<TNaploLista>("lbEvents")->Sor(a.Elem<TNaploLista>("lbEvents")->SorSzam() - 1),
            Q("-B- >> Borban az igazság! Viszlát!"));
+}
+
+// The log keeping every line near its bound: the box says why, and the
+// game waits for Léptet.
+void FolyamatosTest::AKeptLogNearItsBoundStopsWithItsMessage() {
+  TAblak a("rbOsszes");
+  a.menet.SetNaploKorlat(300'000);
+  a.fo.BtnStartClick();
+  a.Menu("Leggyorsabb")->trigger();
+  QString uzenet;
+  QTimer figyelo;
+  QObject::connect(&figyelo, &QTimer::timeout, [&] {
+    if (auto* doboz = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+      uzenet = doboz->text();
+      doboz->close();
+    }
+  });
+  figyelo.start(10);
+  a.Menu("Folyamatos")->trigger();
+  QTRY_VERIFY(!uzenet.isEmpty());
+  QVERIFY(uzenet.startsWith(Q("A folyamatos léptetés megállt: az eseménylista minden sort")));
+  QTRY_VERIFY(!a.Folyamatos());
+  QVERIFY(a.menet.Fut());
+  QVERIFY(a.menet.Naplo().Bajtok() <= 300'000);
+  QCOMPARE(a.Panel0()->text(), Q("Folyamatban..."));
 }
 
 namespace {
