@@ -30,7 +30,7 @@ std::optional<TTerv> TTerv::Keszit(const TKiserlet& kiserlet, TSzelet szelet, st
   terv.FKiserlet = kiserlet;
   terv.FSzelet = szelet;
   terv.FKombinaciok = Kombinaciok(kiserlet.valtozok);
-  const std::uint64_t kombinaciok = terv.FKombinaciok.size();
+  const std::size_t kombinaciok = terv.FKombinaciok.size();
   if (kiserlet.jatekSzam > std::numeric_limits<std::uint64_t>::max() / kombinaciok) {
     hiba = "Túl sok játék.";
     return std::nullopt;
@@ -39,7 +39,7 @@ std::optional<TTerv> TTerv::Keszit(const TKiserlet& kiserlet, TSzelet szelet, st
   for (std::size_t k = 0; k < kombinaciok; ++k)
     if (!KombinacioBeallitasok(kiserlet, terv.FKombinaciok[k], terv.FBeallitasok[k], hiba))
       return std::nullopt;
-  const std::uint64_t osszes = kiserlet.jatekSzam * kombinaciok;
+  const std::uint64_t osszes = kiserlet.jatekSzam * static_cast<std::uint64_t>(kombinaciok);
   terv.FDb = osszes > szelet.index ? (osszes - szelet.index - 1) / szelet.szam + 1 : 0;
   return terv;
 }
@@ -52,11 +52,14 @@ std::string TTerv::Futtat(unsigned szalak, const std::function<void(const std::s
   Utemez({FDb, szalak,
           [&](std::uint64_t j) {
             const std::uint64_t index = FSzelet.index + j * FSzelet.szam;
-            return CsendesJatek(FBeallitasok[index / FKiserlet.jatekSzam], index, FKiserlet);
+            // Below the combinations' count, which fits a size.
+            const auto kombinacio = static_cast<std::size_t>(index / FKiserlet.jatekSzam);
+            return CsendesJatek(FBeallitasok[kombinacio], index, FKiserlet);
           },
           [&](const TEredmeny& eredmeny) {
-            sor(CsvSor(FKombinaciok[eredmeny.kombinacio], eredmeny));
-            osszegzok[eredmeny.kombinacio].Hozzaad(eredmeny);
+            const auto kombinacio = static_cast<std::size_t>(eredmeny.kombinacio);
+            sor(CsvSor(FKombinaciok[kombinacio], eredmeny));
+            osszegzok[kombinacio].Hozzaad(eredmeny);
           },
           halad});
   std::vector<TOsszegzes> osszegzesek;
