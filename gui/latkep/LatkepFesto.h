@@ -4,7 +4,8 @@
 // tables, the counter, the bottles' glass, the barrels) is painted once
 // into a cache, made again only when the widget's size or the places
 // change; the stock's levels, the persons, their words and a new
-// inspection's outcome are painted over it at every frame.
+// inspection's outcome are painted over it at every frame (the persons and
+// the outcome by LatkepAlak).
 
 #include <QColor>
 #include <QHash>
