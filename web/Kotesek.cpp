@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -40,6 +41,31 @@ val NaploSorok(const TWebJatek& j, int tol, int db) {
   for (int i = std::max(tol, 0); i < o.NaploSorSzam() && db > 0; ++i, --db)
     tomb.call<void>("push", o.NaploSor(i));
   return tomb;
+}
+
+// Bytes to and from the page as Uint8Array, copied whole by the engine.
+val Bajtok(std::string_view bajtok) {
+  return val::global("Uint8Array")
+      .new_(emscripten::typed_memory_view(bajtok.size(),
+                                          reinterpret_cast<const unsigned char*>(bajtok.data())));
+}
+
+std::string Bajtokbol(const val& tomb) {
+  std::string bajtok(tomb["length"].as<std::size_t>(), '\0');
+  val(emscripten::typed_memory_view(bajtok.size(), reinterpret_cast<unsigned char*>(bajtok.data())))
+      .call<void>("set", tomb);
+  return bajtok;
+}
+
+// Up to `db` kept lines from `tol`, each ended by '\n', in UTF-8.
+val NaploBajtok(const TWebJatek& j, int tol, int db) {
+  const TOlvaso& o = j.Olvaso();
+  std::string bajtok;
+  for (int i = std::max(tol, 0); i < o.NaploSorSzam() && db > 0; ++i, --db) {
+    bajtok += o.NaploSor(i);
+    bajtok += '\n';
+  }
+  return Bajtok(bajtok);
 }
 
 val BeallitasLista() {
@@ -185,9 +211,9 @@ val Sorozat(const TWebJatek& j) {
 
 std::string SorozatCsv(const TWebJatek& j) { return VodrokCsv(j.Sorozat()); }
 
-val Ment(const TWebJatek& j, const std::string& fajl) {
+val Ment(const TWebJatek& j, const std::string& fajl, bool naploval) {
   std::string szoveg, hiba;
-  j.Ment(fajl, szoveg, hiba);
+  j.Ment(fajl, szoveg, hiba, naploval);
   val o = val::object();
   o.set("szoveg", szoveg);
   o.set("hiba", hiba);
@@ -196,6 +222,11 @@ val Ment(const TWebJatek& j, const std::string& fajl) {
 
 std::string Betolt(TWebJatek& j, const std::string& szoveg, const std::string& fajl) {
   return j.Betolt(szoveg, fajl);
+}
+
+std::string BetoltNaploval(TWebJatek& j, const std::string& szoveg, const val& sorok,
+                           const std::string& fajl) {
+  return j.BetoltNaploval(szoveg, Bajtokbol(sorok), fajl);
 }
 
 bool InfoBezar(TWebJatek& j, const std::string& melyik) { return j.InfoBezar(melyik); }
@@ -239,6 +270,7 @@ EMSCRIPTEN_BINDINGS(vinkor) {
       .function(
           "naploSor", +[](const TWebJatek& j, int i) { return j.Olvaso().NaploSor(i); })
       .function("naploSorok", &NaploSorok)
+      .function("naploBajtok", &NaploBajtok)
       .function(
           "naploValtozat", +[](const TWebJatek& j) { return Szam(j.NaploValtozat()); })
       .function("naploFelso", &TWebJatek::NaploFelso)
@@ -269,7 +301,12 @@ EMSCRIPTEN_BINDINGS(vinkor) {
           "sorozatValtozat", +[](const TWebJatek& j) { return Szam(j.Olvaso().SorozatValtozat()); })
       .function("sorozat", &Sorozat)
       .function("sorozatCsv", &SorozatCsv)
-      .function("ment", &Ment)
+      .function(
+          "ment", +[](const TWebJatek& j, const std::string& fajl) { return Ment(j, fajl, true); })
+      .function(
+          "mentNaploNelkul",
+          +[](const TWebJatek& j, const std::string& fajl) { return Ment(j, fajl, false); })
       .function("betolt", &Betolt)
+      .function("betoltNaploval", &BetoltNaploval)
       .function("csendes", &TWebJatek::Csendes);
 }

@@ -1,10 +1,14 @@
 #include "web/WebJatek.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <optional>
 #include <type_traits>
 #include <utility>
+
+#include "core/invariants/Invariansok.h"
+#include "core/save/MentesFormatum.h"
 
 namespace {
 
@@ -152,8 +156,9 @@ bool TWebJatek::InfoBezar(std::string_view melyik) {
   return ablak != nullptr;
 }
 
-bool TWebJatek::Ment(const std::string& fajl, std::string& szoveg, std::string& hiba) const {
-  return FMentes.Szoveg(fajl, szoveg, hiba);
+bool TWebJatek::Ment(const std::string& fajl, std::string& szoveg, std::string& hiba,
+                     bool naploval) const {
+  return FMentes.Szoveg(fajl, szoveg, hiba, naploval);
 }
 
 std::string TWebJatek::Betolt(std::string_view szoveg, const std::string& fajl) {
@@ -165,6 +170,32 @@ std::string TWebJatek::Betolt(std::string_view szoveg, const std::string& fajl) 
     FBeallitasok = FSzimulacio.JatekBeallitasok(); // the page shows the loaded settings
   ++FPanelValtozat;
   return betoltve ? std::string() : hiba;
+}
+
+std::string TWebJatek::BetoltNaploval(std::string_view szoveg, std::string_view sorok,
+                                      const std::string& fajl) {
+  TMentettJatek jatek;
+  try {
+    if (!Fut())
+      jatek = MentesOlvas(szoveg);
+  } catch (const TMentesHiba&) {
+  }
+  // A running game or a bad document: the loader says why in its own words.
+  if (!jatek.vilag)
+    return Betolt(szoveg, fajl);
+  for (std::size_t tol = 0; tol < sorok.size();) {
+    const std::size_t vege = std::min(sorok.find('\n', tol), sorok.size());
+    jatek.naplo.emplace_back(sorok.substr(tol, vege - tol));
+    tol = vege + 1;
+  }
+  if (const std::string hiba = NaploHiba(jatek.naplo, jatek.naploMod); !hiba.empty())
+    return "A mentés sérült: " + fajl + " (" + hiba + ")"; // as the loader words it
+  FNaplo.betoltes = true;
+  FMentes.Folytat(std::move(jatek));
+  FNaplo.betoltes = false;
+  FBeallitasok = FSzimulacio.JatekBeallitasok();
+  ++FPanelValtozat;
+  return {};
 }
 
 void TWebJatek::Csendes(bool csendes) {

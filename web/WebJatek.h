@@ -87,10 +87,16 @@ public:
   // The inspector window's findings, which only his visits write.
   const THeadlessEllenor& Ellenor() const { return FAblakok.ellenor; }
 
-  // The running game's document under the name `fajl`; false with the reason.
-  bool Ment(const std::string& fajl, std::string& szoveg, std::string& hiba) const;
+  // The running game's document under the name `fajl` (without the log's
+  // lines unless `naploval`); false with the reason.
+  bool Ment(const std::string& fajl, std::string& szoveg, std::string& hiba,
+            bool naploval = true) const;
   // "" once the game in `szoveg` runs, else the refusal's message.
   std::string Betolt(std::string_view szoveg, const std::string& fajl);
+  // As Betolt, from a document saved without its log's lines and the lines
+  // apart, each ended by '\n', so that a long log costs no JSON.
+  std::string BetoltNaploval(std::string_view szoveg, std::string_view sorok,
+                             const std::string& fajl);
 
   // No log lines and no views refreshed: the game as an experiment plays it.
   void Csendes(bool csendes);

@@ -57,13 +57,14 @@ bool TMentes::Ment(const std::filesystem::path& fajl, std::string& hiba) const {
   return false;
 }
 
-bool TMentes::Szoveg(const std::string& fajl, std::string& szoveg, std::string& hiba) const {
+bool TMentes::Szoveg(const std::string& fajl, std::string& szoveg, std::string& hiba,
+                     bool naploval) const {
   if (!FSzimulacio.Fut()) {
     hiba = "Nincs futó játék, amit menteni lehetne.";
     return false;
   }
   try {
-    szoveg = MentesSzoveg(FSzimulacio, FRandom.GetAllapot());
+    szoveg = MentesSzoveg(FSzimulacio, FRandom.GetAllapot(), naploval);
     return true;
   } catch (const TMentesHiba& mentesHiba) {
     hiba = "A mentés nem sikerült: " + fajl + " (" + mentesHiba.what() + ")";

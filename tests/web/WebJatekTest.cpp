@@ -77,6 +77,38 @@ TEST(WebJatek, ASavedGameLoadedPlaysOnAsIfNeverStopped) {
   EXPECT_EQ(sorok, vart);
 }
 
+TEST(WebJatek, AGameSavedWithoutItsLinesLoadsWithThemApart) {
+  const std::vector<std::string> vart = Futtato(13, "rbOsszes", "1", 900);
+  TWebJatek elotte;
+  Indit(elotte, "13", "rbOsszes", "1");
+  elotte.LeptetTobb(400);
+  std::vector<std::string> sorok = elotte.Kimenet();
+  std::string dok, egesz, hiba;
+  ASSERT_TRUE(elotte.Ment("a.vinkor", dok, hiba, false)) << hiba;
+  ASSERT_TRUE(elotte.Ment("a.vinkor", egesz, hiba)) << hiba;
+  std::string naplo;
+  for (int i = 0; i < elotte.Olvaso().NaploSorSzam(); ++i)
+    naplo += elotte.Olvaso().NaploSor(i) + '\n';
+
+  TWebJatek utana;
+  EXPECT_EQ(utana.BetoltNaploval(dok, naplo + std::string(96, 'x') + '\n', "a.vinkor"),
+            "A mentés sérült: a.vinkor (egy 96 karakteres naplósor: " + std::string(96, 'x') + ")");
+  EXPECT_EQ(utana.BetoltNaploval("{}", naplo, "a.vinkor")
+                .rfind("A fájl nem Vinkor-mentés: a.vinkor (", 0),
+            0u);
+  EXPECT_FALSE(utana.Fut());
+  utana.KimenetGyujt(true);
+  ASSERT_EQ(utana.BetoltNaploval(dok, naplo, "a.vinkor"), "");
+  std::string ujra;
+  ASSERT_TRUE(utana.Ment("a.vinkor", ujra, hiba)) << hiba;
+  EXPECT_EQ(ujra, egesz);
+  utana.LeptetTobb(500);
+  Hozzafuz(sorok, utana.Kimenet());
+  EXPECT_EQ(sorok, vart);
+  EXPECT_EQ(utana.BetoltNaploval(dok, naplo, "a.vinkor"),
+            "Futó játék mellett nem lehet betölteni; előbb állítsa le.");
+}
+
 TEST(WebJatek, RefusalsComeBackAsMessagesAndChangeNothing) {
   TWebJatek j;
   ASSERT_TRUE(j.Beallit("ebVSzam", "7"));
