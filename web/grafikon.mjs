@@ -114,16 +114,16 @@ export class Grafikon {
       return;
     }
     if (this.uPlot instanceof Promise) return;
+    this.siet = siet;
     const valtozat = this.jatek.sorozatValtozat();
     if (valtozat === this.valtozat && this.rajz) return;
     const most = performance.now();
     if (most < this.kovetkezo) {
-      this.kesleltetes ||= setTimeout(() => { this.kesleltetes = 0; this.frissit(); }, this.kovetkezo - most);
+      this.kesleltetes ||= setTimeout(() => { this.kesleltetes = 0; this.frissit(this.siet); }, this.kovetkezo - most);
       return;
     }
     this.valtozat = valtozat;
     this.kezdet = most;
-    this.siet = siet;
     const adatok = this.adatok();
     if (!this.rajz) this.rajz = new this.uPlot(this.opciok(), adatok, this.helye);
     else this.rajz.setData(adatok);

@@ -71,7 +71,7 @@ console.log(`Leggyorsabb: ${leir(await futas(lap))}`);
 // its start, so that both play the same steps (a game's pace changes as it
 // goes) and a drift of the machine meets both; a first round of each is not
 // counted (the engine compiles the code as it first runs).
-const cKorok = 4;
+const cKorok = 6;
 const meresek = { zart: [], nyitott: [] };
 for (let i = 0; i <= cKorok; ++i) {
   for (const nyitva of [false, true]) {
@@ -90,12 +90,10 @@ for (let i = 0; i <= cKorok; ++i) {
     console.log(`Leggyorsabb, új játék, ${nyitva ? 'nyitott' : 'zárt'} grafikonnal: ${leir(m)}`);
   }
 }
-const arany = (mit) => {
-  const osszeg = (m) => m.reduce((n, x) => n + x[mit], 0);
-  return `${(100 * osszeg(meresek.nyitott) / osszeg(meresek.zart)).toFixed(1)}%`;
-};
+// The median of the rounds' ratios: a round the machine slowed weighs no more than another.
+const arany = (mit) => `${(100 * median(meresek.nyitott.map((m, i) => m[mit] / meresek.zart[i][mit]))).toFixed(1)}%`;
 console.log(`a nyitott grafikonnal a zárt lépésszámának ${arany('lepes')}-a másodpercenként, ` +
-  `${arany('cpu')}-a processzor-másodpercenként (${cKorok} kör összege)`);
+  `${arany('cpu')}-a processzor-másodpercenként (${cKorok} kör arányainak mediánja)`);
 
 await lap.evaluate(() => {
   window.kesesek = [];
