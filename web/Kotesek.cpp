@@ -59,10 +59,17 @@ std::string Bajtokbol(const val& tomb) {
 
 // Up to `db` kept lines from `tol`, each ended by '\n', in UTF-8.
 val NaploBajtok(const TWebJatek& j, int tol, int db) {
-  const TOlvaso& o = j.Olvaso();
+  const TNaploSorok& sorok = j.NaploSorok();
+  const auto elso = std::min(static_cast<std::size_t>(std::max(tol, 0)), sorok.size());
+  const std::size_t vege =
+      elso + std::min(static_cast<std::size_t>(std::max(db, 0)), sorok.size() - elso);
+  std::size_t hossz = 0;
+  for (std::size_t i = elso; i < vege; ++i)
+    hossz += sorok[i].size() + 1;
   std::string bajtok;
-  for (int i = std::max(tol, 0); i < o.NaploSorSzam() && db > 0; ++i, --db) {
-    bajtok += o.NaploSor(i);
+  bajtok.reserve(hossz);
+  for (std::size_t i = elso; i < vege; ++i) {
+    bajtok += sorok[i];
     bajtok += '\n';
   }
   return Bajtok(bajtok);

@@ -65,6 +65,8 @@ public:
 
   std::uint64_t NaploValtozat() const { return FNaplo.valtozat; }
   int NaploFelso() const { return FNaplo.felsoSor; }
+  // The kept lines themselves, for copying many at once.
+  const TNaploSorok& NaploSorok() const { return FSzimulacio.Naplo().Sorok(); }
 
   // A text field's text or a radio button's "1"/"0"; "" for an unknown name.
   std::string Beallitas(std::string_view nev) const;
