@@ -2,10 +2,13 @@
 // ready to step, how many steps a second continuous stepping plays at the
 // fastest speed while the log and panes repaint every frame (with the chart
 // closed and open), how soon a click on Leállít is answered meanwhile, and a
-// game that keeps every line, stored as it goes and resumed by a reload.
-// Prints the figures; asserts none.
+// game that keeps every line, stored as it goes and resumed by a reload, and
+// a large file's load. Prints the figures; asserts none.
 
-import { kornyezet, beallit } from '../../tests/web/lap/kozos.mjs';
+import { mkdtemp, rm, stat } from 'node:fs/promises';
+import { tmpdir } from 'node:os';
+import path from 'node:path';
+import { kornyezet, beallit, sim } from '../../tests/web/lap/kozos.mjs';
 
 const cBetoltes = 7;
 const cFutas = 5000; // ms of continuous stepping
@@ -160,4 +163,31 @@ await osszes.reload();
 await osszes.waitForSelector('html[data-kesz]');
 console.log(`újratöltve ${await osszes.getAttribute('html', 'data-kesz')} ms múlva kész a léptetésre, ` +
   `${await osszes.evaluate(() => window.vinkorLap.jatek.naploSzam())} sorral`);
+
+// A large save (vinkor-sim's, every line kept): how long its load takes, and
+// how the page answers meanwhile (frames drawn, the longest task).
+const mappa = await mkdtemp(path.join(tmpdir(), 'vinkor-bench-'));
+const nagy = path.join(mappa, 'nagy.vinkor');
+sim('--seed', '3', '--steps', '400000', '--set', 'rbOsszes=1', '--save', nagy);
+const toltes = await k.uj();
+await k.megnyit(toltes);
+await toltes.evaluate(() => {
+  window.kepek = 0;
+  window.leghosszabb = 0;
+  new PerformanceObserver((l) => {
+    for (const f of l.getEntries()) window.leghosszabb = Math.max(window.leghosszabb, f.duration);
+  }).observe({ type: 'longtask' });
+  const szamol = () => { ++window.kepek; requestAnimationFrame(szamol); };
+  requestAnimationFrame(szamol);
+});
+const t0 = Date.now();
+await toltes.setInputFiles('#BetoltesFajl', nagy);
+await toltes.waitForSelector('#BtnStep:not([hidden])', { timeout: 120000 });
+const mp = (Date.now() - t0) / 1000;
+const [kepek, leghosszabb, sorDb] = await toltes.evaluate(() =>
+  [window.kepek, window.leghosszabb, window.vinkorLap.jatek.naploSzam()]);
+const mb = Math.round((await stat(nagy)).size / 1e6);
+console.log(`egy ${mb} MB-os, ${sorDb} soros mentés betöltése ${mp.toFixed(1)} mp, közben ` +
+  `${Math.round(kepek / mp)} képkocka/mp, leghosszabb feladat ${Math.round(leghosszabb)} ms`);
+await rm(mappa, { recursive: true });
 await hatter.vege();
