@@ -10,7 +10,7 @@ lepesek=${1:-2000000}
 
 scripts/web.sh --build-only >/dev/null
 cmake --preset default >/dev/null
-cmake --build --preset default --target vinkor_web_lepes >/dev/null
+cmake --build --preset default --target vinkor_web_lepes vinkor-sim >/dev/null
 
 export NODE_PATH=/usr/share/nodejs
 median() { sort -g | awk '{ a[NR] = $1 } END { print a[int((NR + 1) / 2)] }'; }
@@ -39,8 +39,10 @@ done < <(find build-web -path build-web/cmake -prune -o -type f \
 printf '%8d  in all (%d KB)\n' "$osszes" $((osszes / 1024))
 
 # The page itself in headless chromium: ready to step after navigation,
-# continuous stepping at the fastest speed, Leállít's answer.
+# continuous stepping at the fastest speed (the chart closed and open),
+# Leállít's answer, a game keeping every line in the store, a large file's
+# load (vinkor-sim writes it).
 echo "== The page in headless chromium (bench/web/lap.mjs)"
 source scripts/setup.sh
 vinkor_install_missing chromium
-VINKOR_WEB=build-web node bench/web/lap.mjs
+VINKOR_WEB=build-web VINKOR_SIM=build/cli/vinkor-sim node bench/web/lap.mjs

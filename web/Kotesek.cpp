@@ -9,6 +9,7 @@
 #include <cstddef>
 #include <iterator>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -99,6 +100,38 @@ val NaploSorok(const TLapJatek& j, int tol, int db) {
   for (int i = std::max(tol, 0); i < o.NaploSorSzam() && db > 0; ++i, --db)
     tomb.call<void>("push", o.NaploSor(i));
   return tomb;
+}
+
+// Bytes to and from the page as Uint8Array, copied whole by the engine.
+val Bajtok(std::string_view bajtok) {
+  return val::global("Uint8Array")
+      .new_(emscripten::typed_memory_view(bajtok.size(),
+                                          reinterpret_cast<const unsigned char*>(bajtok.data())));
+}
+
+std::string Bajtokbol(const val& tomb) {
+  std::string bajtok(tomb["length"].as<std::size_t>(), '\0');
+  val(emscripten::typed_memory_view(bajtok.size(), reinterpret_cast<unsigned char*>(bajtok.data())))
+      .call<void>("set", tomb);
+  return bajtok;
+}
+
+// Up to `db` kept lines from `tol`, each ended by '\n', in UTF-8.
+val NaploBajtok(const TLapJatek& j, int tol, int db) {
+  const TNaploSorok& sorok = j.menet.Naplo().Sorok();
+  const auto elso = std::min(static_cast<std::size_t>(std::max(tol, 0)), sorok.size());
+  const std::size_t vege =
+      elso + std::min(static_cast<std::size_t>(std::max(db, 0)), sorok.size() - elso);
+  std::size_t hossz = 0;
+  for (std::size_t i = elso; i < vege; ++i)
+    hossz += sorok[i].size() + 1;
+  std::string bajtok;
+  bajtok.reserve(hossz);
+  for (std::size_t i = elso; i < vege; ++i) {
+    bajtok += sorok[i];
+    bajtok += '\n';
+  }
+  return Bajtok(bajtok);
 }
 
 val BeallitasLista() {
@@ -254,9 +287,9 @@ val Sorozat(const TLapJatek& j) {
 
 std::string SorozatCsv(const TLapJatek& j) { return VodrokCsv(j.menet.Sorozat()); }
 
-val Ment(const TLapJatek& j, const std::string& fajl) {
+val Ment(const TLapJatek& j, const std::string& fajl, bool naploval) {
   std::string szoveg, hiba;
-  j.menet.MentSzoveg(fajl, szoveg, hiba);
+  j.menet.MentSzoveg(fajl, szoveg, hiba, naploval);
   val o = val::object();
   o.set("szoveg", szoveg);
   o.set("hiba", hiba);
@@ -385,6 +418,14 @@ void CelValaszt(TLapJatek& j, const std::string& fajta, int index) {
       return j.menet.JelenetValaszt({static_cast<TJelenetCelFajta>(i), index});
 }
 
+std::string BetoltNaploval(TLapJatek& j, const std::string& szoveg, const val& sorok,
+                           const std::string& fajl) {
+  std::string hiba;
+  const bool betoltve = j.menet.BetoltNaploval(szoveg, Bajtokbol(sorok), fajl, hiba);
+  j.Atvesz();
+  return betoltve ? std::string() : hiba;
+}
+
 val Nevjegy() {
   val o = val::object();
   o.set("termek", std::string(cTermekSor));
@@ -422,6 +463,7 @@ EMSCRIPTEN_BINDINGS(vinkor) {
       .function(
           "naploSor", +[](const TLapJatek& j, int i) { return j.Olvaso().NaploSor(i); })
       .function("naploSorok", &NaploSorok)
+      .function("naploBajtok", &NaploBajtok)
       .function(
           "naploValtozat", +[](const TLapJatek& j) { return Szam(j.Olvaso().Valtozatok().naplo); })
       .function(
@@ -454,14 +496,20 @@ EMSCRIPTEN_BINDINGS(vinkor) {
           "sorozatValtozat", +[](const TLapJatek& j) { return Szam(j.Olvaso().SorozatValtozat()); })
       .function("sorozat", &Sorozat)
       .function("sorozatCsv", &SorozatCsv)
-      .function("ment", &Ment)
+      .function(
+          "ment", +[](const TLapJatek& j, const std::string& fajl) { return Ment(j, fajl, true); })
+      .function(
+          "mentNaploNelkul",
+          +[](const TLapJatek& j, const std::string& fajl) { return Ment(j, fajl, false); })
       .function("betolt", &Betolt)
       .function(
           "csendes", +[](TLapJatek& j, bool csendes) { j.menet.SetCsendes(csendes); })
       .function(
           "folyamatos", +[](TLapJatek& j, bool be) { j.menet.SetFolyamatos(be); })
       .function(
-          "naploKorlat", +[](TLapJatek& j, double bajt) {
+          "naploKorlat",
+          +[](TLapJatek& j, double bajt) {
             j.menet.SetNaploKorlat(bajt > 0 ? static_cast<std::uint64_t>(bajt) : 0);
-          });
+          })
+      .function("betoltNaploval", &BetoltNaploval);
 }

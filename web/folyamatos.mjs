@@ -26,14 +26,20 @@ export class Folyamatos {
 
   indit() {
     if (this.fut || !this.jatek.fut()) return;
-    this.fut = true;
+    this.allit(true);
     this.utem();
   }
 
   leallit() {
     if (!this.fut) return;
-    this.fut = false;
+    this.allit(false);
     clearTimeout(this.idozito);
+  }
+
+  // The game knows it too: its status reads so, and it bounds the kept log.
+  allit(be) {
+    this.fut = be;
+    this.jatek.folyamatos(be);
   }
 
   setIdokoz(ms) {
@@ -78,7 +84,7 @@ export class Folyamatos {
       if (lepett < kert || !this.jatek.fut()) break;
       this.adag = Math.max(1, Math.min(1 << 20, eltelt > 0 ? Math.round(kert * cHivasIdo / eltelt) : kert * 2));
     }
-    if (!this.jatek.fut()) this.fut = false;
+    if (!this.jatek.fut()) this.allit(false);
     this.utana();
     if (!this.fut) return;
     if (performance.now() < this.hatar - 0.5) this.csatorna.port2.postMessage(0);
@@ -87,7 +93,7 @@ export class Folyamatos {
 
   // Stops with the game (Stop, or its end by itself).
   tovabb() {
-    if (!this.jatek.fut()) this.fut = false;
+    if (!this.jatek.fut()) this.allit(false);
     this.utana();
     if (this.fut) this.utem();
   }

@@ -1,9 +1,14 @@
 // The page's speed in headless chromium: how soon after navigation it is
 // ready to step, how many steps a second continuous stepping plays at the
-// fastest speed while the log and panes repaint every frame, and how soon a
-// click on Leállít is answered meanwhile. Prints the figures; asserts none.
+// fastest speed while the log and panes repaint every frame (with the chart
+// closed and open), how soon a click on Leállít is answered meanwhile, and a
+// game that keeps every line, stored as it goes and resumed by a reload, and
+// a large file's load. Prints the figures; asserts none.
 
-import { kornyezet } from '../../tests/web/lap/kozos.mjs';
+import { mkdtemp, rm, stat } from 'node:fs/promises';
+import { tmpdir } from 'node:os';
+import path from 'node:path';
+import { kornyezet, beallit, sim } from '../../tests/web/lap/kozos.mjs';
 
 const cBetoltes = 7;
 const cFutas = 5000; // ms of continuous stepping
@@ -21,30 +26,77 @@ for (let i = 0; i < cBetoltes; ++i) {
 }
 console.log(`kész a léptetésre: ${median(kesz)} ms a navigációtól (medián, ${cBetoltes} betöltés: ${kesz.join(', ')})`);
 
+// Steps a second, frames a second, how often the log changed and the
+// longest task (over 50 ms) in cFutas ms of continuous stepping at the
+// fastest speed, from a paused game and back to one; and the steps per
+// second of CPU time the page's processes (renderer and GPU) took, which
+// the machine's other work sways less than the steps per second.
+const lepes = (lap) => lap.evaluate(() => window.vinkorLap.jatek.sorozat().at(-12));
+const bongeszoCdp = await k.b.newBrowserCDPSession();
+const processzorIdo = async () => (await bongeszoCdp.send('SystemInfo.getProcessInfo')).processInfo
+  .filter((p) => p.type === 'renderer' || p.type === 'GPU').reduce((n, p) => n + p.cpuTime, 0);
+async function futas(lap, ms = cFutas) {
+  await lap.evaluate(() => {
+    if (window.kepek === undefined) {
+      const lista = document.querySelector('#lbEvents .naplo-tartalom');
+      new MutationObserver(() => ++window.naploKepek).observe(lista, { childList: true, subtree: true, characterData: true });
+      new PerformanceObserver((l) => {
+        for (const f of l.getEntries()) window.leghosszabb = Math.max(window.leghosszabb, f.duration);
+      }).observe({ type: 'longtask' });
+      const szamol = () => { ++window.kepek; requestAnimationFrame(szamol); };
+      requestAnimationFrame(szamol);
+    }
+    Object.assign(window, { kepek: 0, naploKepek: 0, leghosszabb: 0 });
+  });
+  const elotte = await lepes(lap);
+  const cpu0 = await processzorIdo();
+  const t0 = Date.now();
+  await lap.click('#Folyamatos');
+  await lap.waitForTimeout(ms);
+  const utana = await lepes(lap);
+  const cpu = await processzorIdo() - cpu0;
+  const [kepek, naploKepek, leghosszabb] = await lap.evaluate(() => [window.kepek, window.naploKepek, window.leghosszabb]);
+  const mp = (Date.now() - t0) / 1000;
+  await lap.click('#Folyamatos');
+  return { lepes: Math.round((utana - elotte) / mp), cpu: Math.round((utana - elotte) / cpu),
+    kep: Math.round(kepek / mp), naplo: Math.round(naploKepek / mp), feladat: Math.round(leghosszabb) };
+}
+const leir = (m) => `${m.lepes} lépés/mp (${m.cpu} processzor-mp-enként), ${m.kep} képkocka/mp, a napló ` +
+  `${m.naplo}-szor változott másodpercenként, leghosszabb feladat ${m.feladat ? `${m.feladat} ms` : 'nincs 50 ms fölött'}`;
+
 const lap = await k.uj();
 await k.megnyit(lap, '?seed=1');
 await lap.click('#BtnStart');
 await lap.selectOption('#Sebesseg', '0');
-const lepes = () => lap.evaluate(() => {
-  const s = window.vinkorLap.jatek.sorozat();
-  return s[s.length - 12];
-});
-await lap.evaluate(() => {
-  window.kepek = 0;
-  window.naploKepek = 0;
-  const lista = document.querySelector('#lbEvents .naplo-tartalom');
-  new MutationObserver(() => ++window.naploKepek).observe(lista, { childList: true, subtree: true, characterData: true });
-  const szamol = () => { ++window.kepek; requestAnimationFrame(szamol); };
-  requestAnimationFrame(szamol);
-});
-const elotte = await lepes();
-const t0 = Date.now();
-await lap.click('#Folyamatos');
-await lap.waitForTimeout(cFutas);
-const [utana, kepek] = [await lepes(), await lap.evaluate(() => [window.kepek, window.naploKepek])];
-const mp = (Date.now() - t0) / 1000;
-console.log(`Leggyorsabb: ${Math.round((utana - elotte) / mp)} lépés/mp, ${Math.round(kepek[0] / mp)} képkocka/mp, ` +
-  `a napló ${Math.round(kepek[1] / mp)}-szor változott másodpercenként`);
+console.log(`Leggyorsabb: ${leir(await futas(lap))}`);
+
+// The chart closed and open by turns, each time a fresh game of seed 1 from
+// its start, so that both play the same steps (a game's pace changes as it
+// goes) and a drift of the machine meets both; a first round of each is not
+// counted (the engine compiles the code as it first runs).
+const cKorok = 6;
+const meresek = { zart: [], nyitott: [] };
+for (let i = 0; i <= cKorok; ++i) {
+  for (const nyitva of [false, true]) {
+    const uj = await k.uj();
+    await k.megnyit(uj, '?seed=1');
+    await uj.click('#BtnStart');
+    await uj.selectOption('#Sebesseg', '0');
+    if (nyitva) {
+      await uj.click('#Grafikon');
+      await uj.waitForSelector('#GrafikonRajz canvas');
+    }
+    const m = await futas(uj);
+    await uj.context().close();
+    if (i === 0) continue;
+    meresek[nyitva ? 'nyitott' : 'zart'].push(m);
+    console.log(`Leggyorsabb, új játék, ${nyitva ? 'nyitott' : 'zárt'} grafikonnal: ${leir(m)}`);
+  }
+}
+// The median of the rounds' ratios: a round the machine slowed weighs no more than another.
+const arany = (mit) => `${(100 * median(meresek.nyitott.map((m, i) => m[mit] / meresek.zart[i][mit]))).toFixed(1)}%`;
+console.log(`a nyitott grafikonnal a zárt lépésszámának ${arany('lepes')}-a másodpercenként, ` +
+  `${arany('cpu')}-a processzor-másodpercenként (${cKorok} kör arányainak mediánja)`);
 
 await lap.evaluate(() => {
   window.kesesek = [];
@@ -69,4 +121,73 @@ const kepen = kesesek.map((k) => k[1]);
 console.log(`Leállít: a kattintás kezelése ${median(kezelve).toFixed(1)} ms után kezdődik (medián, legfeljebb ` +
   `${Math.max(...kezelve).toFixed(1)} ms), a leállt játék ${median(kepen).toFixed(1)} ms után látszik ` +
   `(medián, legfeljebb ${Math.max(...kepen).toFixed(1)} ms)`);
+
+// A game that keeps every line, stored as it goes: its pace (against the
+// same game in a second tab, which stores nothing), how old the stored copy
+// gets while it steps (read twice a second), and how soon a reload has it back.
+async function mindenSorral(tarolva) {
+  const lap = await k.uj();
+  await k.megnyit(lap, '?seed=1');
+  if (!tarolva) {
+    const masodik = await k.uj({ kontextus: lap.context() });
+    await k.megnyit(masodik, '?seed=1');
+    await lap.close();
+    return mindenSorralFut(masodik, tarolva);
+  }
+  return mindenSorralFut(lap, tarolva);
+}
+async function mindenSorralFut(lap, tarolva) {
+  await beallit(lap, {}, 'rbOsszes');
+  await lap.click('#BtnStart');
+  await lap.selectOption('#Sebesseg', '0');
+  await lap.evaluate(() => {
+    const kerdes = (k) => new Promise((kesz) => { k.onsuccess = () => kesz(k.result); });
+    window.korok = [];
+    setInterval(async () => {
+      const db = await kerdes(indexedDB.open('vinkor'));
+      const rekord = await kerdes(db.transaction('jatek').objectStore('jatek').get('jatek'));
+      db.close();
+      if (rekord) window.korok.push(Date.now() - rekord.ido);
+    }, 500);
+  });
+  console.log(`Leggyorsabb, minden sort megtartva, ${tarolva ? 'tárolva' : 'tárolás nélkül (második lap)'}, ` +
+    `${2 * cFutas / 1000} mp: ${leir(await futas(lap, 2 * cFutas))}`);
+  return lap;
+}
+await (await mindenSorral(false)).context().close();
+const osszes = await mindenSorral(true);
+const [sorok, korok] = await osszes.evaluate(() => [window.vinkorLap.jatek.naploSzam(), window.korok]);
+console.log(`a tárolt másolat léptetés közben legfeljebb ${(Math.max(...korok) / 1000).toFixed(1)} mp-es ` +
+  `(medián ${(median(korok) / 1000).toFixed(1)} mp; ${sorok} sor)`);
+await osszes.reload();
+await osszes.waitForSelector('html[data-kesz]');
+console.log(`újratöltve ${await osszes.getAttribute('html', 'data-kesz')} ms múlva kész a léptetésre, ` +
+  `${await osszes.evaluate(() => window.vinkorLap.jatek.naploSzam())} sorral`);
+
+// A large save (vinkor-sim's, every line kept): how long its load takes, and
+// how the page answers meanwhile (frames drawn, the longest task).
+const mappa = await mkdtemp(path.join(tmpdir(), 'vinkor-bench-'));
+const nagy = path.join(mappa, 'nagy.vinkor');
+sim('--seed', '3', '--steps', '400000', '--set', 'rbOsszes=1', '--save', nagy);
+const toltes = await k.uj();
+await k.megnyit(toltes);
+await toltes.evaluate(() => {
+  window.kepek = 0;
+  window.leghosszabb = 0;
+  new PerformanceObserver((l) => {
+    for (const f of l.getEntries()) window.leghosszabb = Math.max(window.leghosszabb, f.duration);
+  }).observe({ type: 'longtask' });
+  const szamol = () => { ++window.kepek; requestAnimationFrame(szamol); };
+  requestAnimationFrame(szamol);
+});
+const t0 = Date.now();
+await toltes.setInputFiles('#BetoltesFajl', nagy);
+await toltes.waitForSelector('#BtnStep:not([hidden])', { timeout: 120000 });
+const mp = (Date.now() - t0) / 1000;
+const [kepek, leghosszabb, sorDb] = await toltes.evaluate(() =>
+  [window.kepek, window.leghosszabb, window.vinkorLap.jatek.naploSzam()]);
+const mb = Math.round((await stat(nagy)).size / 1e6);
+console.log(`egy ${mb} MB-os, ${sorDb} soros mentés betöltése ${mp.toFixed(1)} mp, közben ` +
+  `${Math.round(kepek / mp)} képkocka/mp, leghosszabb feladat ${Math.round(leghosszabb)} ms`);
+await rm(mappa, { recursive: true });
 await hatter.vege();

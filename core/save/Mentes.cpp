@@ -1,5 +1,6 @@
 #include "core/save/Mentes.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -7,6 +8,7 @@
 
 #include "core/control/Szimulacio.h"
 #include "core/file/FajlIro.h"
+#include "core/invariants/Invariansok.h"
 #include "core/save/MentesFormatum.h"
 
 namespace {
@@ -57,13 +59,14 @@ bool TMentes::Ment(const std::filesystem::path& fajl, std::string& hiba) const {
   return false;
 }
 
-bool TMentes::Szoveg(const std::string& fajl, std::string& szoveg, std::string& hiba) const {
+bool TMentes::Szoveg(const std::string& fajl, std::string& szoveg, std::string& hiba,
+                     bool naploval) const {
   if (!FSzimulacio.Fut()) {
     hiba = "Nincs futó játék, amit menteni lehetne.";
     return false;
   }
   try {
-    szoveg = MentesSzoveg(FSzimulacio, FRandom.GetAllapot());
+    szoveg = MentesSzoveg(FSzimulacio, FRandom.GetAllapot(), naploval);
     return true;
   } catch (const TMentesHiba& mentesHiba) {
     hiba = "A mentés nem sikerült: " + fajl + " (" + mentesHiba.what() + ")";
@@ -94,6 +97,32 @@ bool TMentes::BetoltSzoveg(std::string_view szoveg, const std::string& fajl, std
     jatek = MentesOlvas(szoveg);
   } catch (const TMentesHiba& mentesHiba) {
     hiba = HibaUzenet(mentesHiba, fajl);
+    return false;
+  }
+  Folytat(std::move(jatek));
+  return true;
+}
+
+bool TMentes::BetoltNaploval(std::string_view szoveg, std::string_view sorok,
+                             const std::string& fajl, std::string& hiba) {
+  if (FSzimulacio.Fut()) {
+    hiba = cFutBetoltes;
+    return false;
+  }
+  TMentettJatek jatek;
+  try {
+    jatek = MentesOlvas(szoveg);
+  } catch (const TMentesHiba& mentesHiba) {
+    hiba = HibaUzenet(mentesHiba, fajl);
+    return false;
+  }
+  for (std::size_t tol = 0; tol < sorok.size();) {
+    const std::size_t vege = std::min(sorok.find('\n', tol), sorok.size());
+    jatek.naplo.emplace_back(sorok.substr(tol, vege - tol));
+    tol = vege + 1;
+  }
+  if (const std::string naploHiba = NaploHiba(jatek.naplo, jatek.naploMod); !naploHiba.empty()) {
+    hiba = "A mentés sérült: " + fajl + " (" + naploHiba + ")"; // as the loader words it
     return false;
   }
   Folytat(std::move(jatek));

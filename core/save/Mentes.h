@@ -25,14 +25,20 @@ public:
 
   // False with the reason while no game runs or the file cannot be written.
   bool Ment(const std::filesystem::path& fajl, std::string& hiba) const;
-  // The running game's document, for a front-end that writes it itself;
-  // false with the reason, naming `fajl`, as Ment gives it.
-  bool Szoveg(const std::string& fajl, std::string& szoveg, std::string& hiba) const;
+  // The running game's document, for a front-end that writes it itself
+  // (without the log's lines for one that keeps them apart); false with the
+  // reason, naming `fajl`, as Ment gives it.
+  bool Szoveg(const std::string& fajl, std::string& szoveg, std::string& hiba,
+              bool naploval = true) const;
   // False with the reason while a game runs or the file holds no game that
   // can be resumed.
   bool Betolt(const std::filesystem::path& fajl, std::string& hiba);
   // As Betolt, from a document read elsewhere; `fajl` names it in messages.
   bool BetoltSzoveg(std::string_view szoveg, const std::string& fajl, std::string& hiba);
+  // As BetoltSzoveg, from a document saved without its log's lines and the
+  // lines apart, each ended by '\n', so that a long log costs no JSON.
+  bool BetoltNaploval(std::string_view szoveg, std::string_view sorok, const std::string& fajl,
+                      std::string& hiba);
   // Puts a checked saved game in place of the idle program's state.
   void Folytat(TMentettJatek jatek);
 

@@ -49,9 +49,11 @@ struct TMentettJatek {
   std::unique_ptr<TVilag> vilag;
 };
 
-// The running game as the document's text. Throws TMentesHiba (Serult) when
-// a text of the game is not valid UTF-8 and so cannot be written.
-std::string MentesSzoveg(const TSzimulacio& szimulacio, const TGeneratorRandom::TAllapot& veletlen);
+// The running game as the document's text; without the log's lines (an
+// empty "naplo") for a front-end that keeps them apart. Throws TMentesHiba
+// (Serult) when a text of the game is not valid UTF-8 and so cannot be written.
+std::string MentesSzoveg(const TSzimulacio& szimulacio, const TGeneratorRandom::TAllapot& veletlen,
+                         bool naploval = true);
 
 // Reads a document and checks every rule a game keeps before building its
 // world; throws TMentesHiba for anything it cannot resume.

@@ -104,11 +104,12 @@ ordered_json Statisztika(const TStatisztika& s) {
 
 } // namespace
 
-std::string MentesSzoveg(const TSzimulacio& szimulacio,
-                         const TGeneratorRandom::TAllapot& veletlen) {
+std::string MentesSzoveg(const TSzimulacio& szimulacio, const TGeneratorRandom::TAllapot& veletlen,
+                         bool naploval) {
   ordered_json naplo = ordered_json::array();
-  for (const std::string& sor : szimulacio.Naplo().Sorok())
-    naplo.push_back(sor);
+  if (naploval)
+    for (const std::string& sor : szimulacio.Naplo().Sorok())
+      naplo.push_back(sor);
   const ordered_json json{{"formatum", std::string(cMentesFormatum)},
                           {"verzio", cMentesVerzio},
                           {"beallitasok", Beallitasok(szimulacio.GetBeallitasok())},

@@ -196,13 +196,13 @@ bool TMunkamenet::Ment(const std::filesystem::path& fajl, std::string& hiba) con
   return FMentes.Ment(fajl, hiba);
 }
 
-bool TMunkamenet::MentSzoveg(const std::string& fajl, std::string& szoveg,
-                             std::string& hiba) const {
+bool TMunkamenet::MentSzoveg(const std::string& fajl, std::string& szoveg, std::string& hiba,
+                             bool naploval) const {
   if (FDobasok) {
     hiba = cDobasokkal;
     return false;
   }
-  return FMentes.Szoveg(fajl, szoveg, hiba);
+  return FMentes.Szoveg(fajl, szoveg, hiba, naploval);
 }
 
 // A loaded game's lines are not gathered: the run that saved it printed them.
@@ -225,6 +225,11 @@ bool TMunkamenet::Betolt(const std::filesystem::path& fajl, std::string& hiba) {
 bool TMunkamenet::BetoltSzoveg(std::string_view szoveg, const std::string& fajl,
                                std::string& hiba) {
   return Gyujtes([&] { return FMentes.BetoltSzoveg(szoveg, fajl, hiba); }, hiba);
+}
+
+bool TMunkamenet::BetoltNaploval(std::string_view szoveg, std::string_view sorok,
+                                 const std::string& fajl, std::string& hiba) {
+  return Gyujtes([&] { return FMentes.BetoltNaploval(szoveg, sorok, fajl, hiba); }, hiba);
 }
 
 void TMunkamenet::SetKimenet(bool gyujt) {

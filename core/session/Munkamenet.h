@@ -96,12 +96,17 @@ public:
   // The running game's `.vinkor` document; false with the reason (naming
   // `fajl`) while none runs or the draws are replayed.
   bool Ment(const std::filesystem::path& fajl, std::string& hiba) const;
-  bool MentSzoveg(const std::string& fajl, std::string& szoveg, std::string& hiba) const;
+  bool MentSzoveg(const std::string& fajl, std::string& szoveg, std::string& hiba,
+                  bool naploval = true) const; // without the log's lines unless `naploval`
   // Resumes the game a document holds while none runs: settings, draws,
   // world, log and status as they were, the chart afresh from the loaded
   // point; false with the reason, and nothing changed.
   bool Betolt(const std::filesystem::path& fajl, std::string& hiba);
   bool BetoltSzoveg(std::string_view szoveg, const std::string& fajl, std::string& hiba);
+  // From a document saved without its log's lines, and the lines apart, each
+  // ended by '\n'.
+  bool BetoltNaploval(std::string_view szoveg, std::string_view sorok, const std::string& fajl,
+                      std::string& hiba);
 
   // While on, every event line and message box is gathered as `vinkor-sim`
   // prints it (a message box as "MSG: " + its text), one per "\n"-ended

@@ -53,6 +53,22 @@ test('a game saved by the module resumes in vinkor-sim as if never stopped', () 
   j.delete();
 });
 
+test('a game saved without its log comes back with its lines apart, as bytes', () => {
+  const j = jatek('14', { rbOsszes: '1' });
+  assert.equal(j.elindit(), '');
+  j.leptetTobb(300);
+  const { szoveg, hiba } = j.mentNaploNelkul('a.vinkor');
+  assert.equal(hiba, '');
+  const bajtok = j.naploBajtok(0, j.naploSzam());
+  assert.ok(bajtok instanceof Uint8Array);
+  assert.equal(new TextDecoder().decode(bajtok), sorok(j.naploSorok(0, j.naploSzam())));
+  const m = new M.Jatek();
+  assert.equal(m.betoltNaploval(szoveg, bajtok, 'a.vinkor'), '');
+  assert.equal(m.ment('a.vinkor').szoveg, j.ment('a.vinkor').szoveg);
+  j.delete();
+  m.delete();
+});
+
 test('refusals come back as messages and leave the game as it was', () => {
   const j = jatek('1', { ebVSzam: '7' });
   assert.equal(j.elindit(), 'List index out of bounds (6)');

@@ -91,6 +91,43 @@ TEST(Munkamenet, ASavedGameLoadedPlaysOnAsIfNeverStopped) {
   EXPECT_EQ(sorok, vart);
 }
 
+// A document saved without its log's lines loads with the lines apart, as
+// the whole document does; bad lines or a bad document are refused.
+TEST(Munkamenet, AGameSavedWithoutItsLinesLoadsWithThemApart) {
+  const std::vector<std::string> vart = Futtato(13, "rbOsszes", "1", 900);
+  TMunkamenet elotte(13);
+  elotte.SetKimenet(true);
+  ASSERT_TRUE(elotte.Beallit("rbOsszes", "1"));
+  elotte.Elindit();
+  elotte.LeptetTobb(400);
+  std::vector<std::string> sorok = Sorok(elotte);
+  std::string dok, egesz, hiba;
+  ASSERT_TRUE(elotte.MentSzoveg("a.vinkor", dok, hiba, false)) << hiba;
+  ASSERT_TRUE(elotte.MentSzoveg("a.vinkor", egesz, hiba)) << hiba;
+  std::string naplo;
+  const TOlvaso o(elotte);
+  for (int i = 0; i < o.NaploSorSzam(); ++i)
+    naplo += o.NaploSor(i) + '\n';
+
+  TMunkamenet utana;
+  utana.SetKimenet(true);
+  EXPECT_FALSE(utana.BetoltNaploval(dok, naplo + std::string(96, 'x') + '\n', "a.vinkor", hiba));
+  EXPECT_EQ(hiba,
+            "A mentés sérült: a.vinkor (egy 96 karakteres naplósor: " + std::string(96, 'x') + ")");
+  EXPECT_FALSE(utana.BetoltNaploval("{}", naplo, "a.vinkor", hiba));
+  EXPECT_EQ(hiba.rfind("A fájl nem Vinkor-mentés: a.vinkor (", 0), 0u);
+  EXPECT_FALSE(utana.Fut());
+  ASSERT_TRUE(utana.BetoltNaploval(dok, naplo, "a.vinkor", hiba)) << hiba;
+  std::string ujra;
+  ASSERT_TRUE(utana.MentSzoveg("a.vinkor", ujra, hiba)) << hiba;
+  EXPECT_EQ(ujra, egesz);
+  utana.LeptetTobb(500);
+  Hozzafuz(sorok, Sorok(utana));
+  EXPECT_EQ(sorok, vart);
+  EXPECT_FALSE(utana.BetoltNaploval(dok, naplo, "a.vinkor", hiba));
+  EXPECT_EQ(hiba, "Futó játék mellett nem lehet betölteni; előbb állítsa le.");
+}
+
 TEST(Munkamenet, RefusalsChangeNothing) {
   TMunkamenet menet;
   ASSERT_TRUE(menet.Beallit("ebVSzam", "7"));

@@ -42,13 +42,15 @@ test('a refused Start shows its message and leaves the game idle', async (t) => 
 // The newest line is the list's last row, in sight at the list's bottom.
 const naploAlja = (lap) => lap.evaluate(() => {
   const lista = document.getElementById('lbEvents');
-  const sorok = [...lista.querySelectorAll('.naplo-tartalom div')];
-  const utolso = sorok.reduce((a, b) => (Number(b.dataset.index) > Number(a.dataset.index) ? b : a));
+  const ablak = lista.querySelector('.naplo-ablak');
+  const utolso = [...ablak.children].reduce((a, b) => (Number(b.dataset.index) > Number(a.dataset.index) ? b : a));
+  const sor = utolso.getBoundingClientRect();
+  const keret = ablak.getBoundingClientRect();
   return {
     index: Number(utolso.dataset.index),
     szoveg: utolso.textContent,
     vegen: lista.scrollTop + lista.clientHeight >= lista.scrollHeight - 1,
-    latszik: utolso.offsetTop + utolso.offsetHeight <= lista.scrollTop + lista.clientHeight,
+    latszik: sor.top >= keret.top - 1 && sor.bottom <= keret.bottom + 1,
   };
 });
 
@@ -69,15 +71,14 @@ test('in "Összes" the log follows its newest line', async (t) => {
   k.nincsHiba();
 });
 
-// The legend under the pointer at the chart's right edge: the last point's
-// step and quantities, digits only.
+// The chart's last drawn point: its step and quantities, once the chart has
+// drawn the series as it stands.
 async function utolsoPont(lap) {
-  await lap.hover('#Panel1');
-  const rajz = lap.locator('#GrafikonRajz .u-over');
-  const doboz = await rajz.boundingBox();
-  await rajz.hover({ position: { x: doboz.width - 1, y: doboz.height / 2 } });
-  const ertekek = await lap.locator('#GrafikonRajz .u-legend .u-value').allTextContents();
-  return ertekek.slice(0, 5).map((e) => Number(e.replace(/\D/g, '')));
+  await lap.waitForFunction(() => {
+    const { jatek, grafikon } = window.vinkorLap;
+    return grafikon.rajz && grafikon.valtozat === jatek.sorozatValtozat() && !grafikon.kesleltetes;
+  });
+  return lap.evaluate(() => window.vinkorLap.grafikon.rajz.data.slice(0, 5).map((s) => s.at(-1)));
 }
 
 test('the chart of a loaded game starts afresh at the loaded point', async (t) => {

@@ -50,9 +50,10 @@ export async function kornyezet(t) {
     await bezar();
     await szerver.bezar();
   });
-  const uj = async ({ szelesseg = 1280, magassag = 800, kontextus = null } = {}) => {
+  // `erinto`: a phone's touch screen.
+  const uj = async ({ szelesseg = 1280, magassag = 800, kontextus = null, erinto = false } = {}) => {
     const ctx = kontextus ?? await b.newContext({ viewport: { width: szelesseg, height: magassag },
-      acceptDownloads: true, locale: 'hu-HU' });
+      acceptDownloads: true, locale: 'hu-HU', hasTouch: erinto, isMobile: erinto });
     const lap = await ctx.newPage();
     lap.on('pageerror', (e) => hibak.push(`oldalhiba: ${e.message}`));
     lap.on('console', (u) => { if (u.type() === 'error') hibak.push(`konzol: ${u.text()}`); });
@@ -89,7 +90,7 @@ export async function naploSorok(lap) {
     for (let y = 0; ; y += lista.clientHeight / 2) {
       lista.scrollTop = y;
       lista.dispatchEvent(new Event('scroll'));
-      for (const sor of lista.querySelectorAll('.naplo-tartalom div')) sorok.set(Number(sor.dataset.index), sor.textContent);
+      for (const sor of lista.querySelectorAll('[data-index]')) sorok.set(Number(sor.dataset.index), sor.textContent);
       if (y >= magassag) break;
     }
     return [...sorok.keys()].sort((a, b) => a - b).map((i) => sorok.get(i));
