@@ -7,6 +7,7 @@ import { NaploLista } from './naplo.mjs';
 import { SetupAblak } from './setup.mjs';
 import { Folyamatos } from './folyamatos.mjs';
 import { Grafikon } from './grafikon.mjs';
+import { Latkep } from './latkep.mjs';
 
 const cTarolo = 'vinkor.jatek';
 const cTaroloNev = 'a böngésző tárolója';
@@ -20,6 +21,7 @@ const naplo = new NaploLista($('lbEvents'), jatek);
 const setup = new SetupAblak($('SetupAblak'), jatek, sipol);
 const folyamatos = new Folyamatos(jatek, () => { uzenetekMutat(); kirajzol(); });
 const grafikon = new Grafikon($('GrafikonRajz'), jatek);
+const latkep = new Latkep($('Latkep'), jatek, folyamatos, () => { panelValtozat = -1; kirajzol(); });
 let panelValtozat = -1;
 let statuszFelulir = null; // what the page itself shows in panel 0 for a while
 let kepkocka = 0;
@@ -69,6 +71,7 @@ function rajzol() {
     infok();
   }
   grafikon.frissit();
+  latkep.frissit();
   tarol(false);
 }
 
@@ -364,6 +367,6 @@ if (tarolt) {
   }
 }
 rajzol();
-window.vinkorLap = { jatek, folyamatos };
+window.vinkorLap = { jatek, folyamatos, latkep };
 // When the page was ready to step, in ms from the navigation's start.
 document.documentElement.dataset.kesz = String(Math.round(performance.now()));
