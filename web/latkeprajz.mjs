@@ -81,16 +81,15 @@ function meres(s, felkover, meret) {
 }
 
 function levag(s, szeles, felkover = false, meret = 11) {
-  if (meres(s, felkover, meret) <= szeles) return s;
+  const teljes = meres(s, felkover, meret);
+  if (teljes <= szeles) return s;
+  // From the share that fits, a character at a time to where it fits.
   const karakterek = [...s];
-  let also = 0;
-  let felso = karakterek.length;
-  while (also < felso) {
-    const k = Math.ceil((also + felso) / 2);
-    if (meres(`${karakterek.slice(0, k).join('')}…`, felkover, meret) <= szeles) also = k;
-    else felso = k - 1;
-  }
-  return `${karakterek.slice(0, also).join('').trimEnd()}…`;
+  const eleje = (k) => `${karakterek.slice(0, k).join('').trimEnd()}…`;
+  let k = Math.floor(karakterek.length * szeles / teljes);
+  while (k > 0 && meres(eleje(k), felkover, meret) > szeles) --k;
+  while (k + 1 < karakterek.length && meres(eleje(k + 1), felkover, meret) <= szeles) ++k;
+  return eleje(k);
 }
 
 // Words laid into lines at most `szeles` wide.
