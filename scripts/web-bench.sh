@@ -2,7 +2,8 @@
 # Measures what the README reports of the web page: a step of the quiet game
 # (no views, quiet log) in WebAssembly under node against the same step
 # native, side by side in one run, and the page's transfer size (the module,
-# its .wasm and the page's scripts, gzipped). Usage: scripts/web-bench.sh [STEPS]
+# its .wasm, the page's HTML, scripts and styles, the help, gzipped).
+# Usage: scripts/web-bench.sh [STEPS]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 lepesek=${1:-2000000}
@@ -35,7 +36,7 @@ while IFS= read -r fajl; do
   osszes=$((osszes + meret))
   printf '%8d  %s\n' "$meret" "${fajl#build-web/}"
 done < <(find build-web -path build-web/cmake -prune -o -type f \
-  \( -name '*.wasm' -o -name '*.js' -o -name '*.mjs' \) -print | sort)
+  \( -name '*.wasm' -o -name '*.js' -o -name '*.mjs' -o -name '*.css' -o -name '*.html' \) -print | sort)
 printf '%8d  in all (%d KB)\n' "$osszes" $((osszes / 1024))
 
 # The page itself in headless chromium: ready to step after navigation,

@@ -8,6 +8,7 @@ import { SetupAblak } from './setup.mjs';
 import { Folyamatos } from './folyamatos.mjs';
 import { Grafikon } from './grafikon.mjs';
 import { Tarolo, tulajdonos, cTaroloNev } from './tarolo.mjs';
+import { Latkep } from './latkep.mjs';
 
 const cRegiTarolo = 'vinkor.jatek'; // where an earlier page kept the game (localStorage)
 const cMentesNev = 'jatek.vinkor';
@@ -25,6 +26,7 @@ const naplo = new NaploLista($('lbEvents'), jatek);
 const setup = new SetupAblak($('SetupAblak'), jatek, sipol);
 const folyamatos = new Folyamatos(jatek, () => { uzenetekMutat(); kirajzol(); });
 const grafikon = new Grafikon($('GrafikonRajz'), jatek);
+const latkep = new Latkep($('Latkep'), jatek, folyamatos, () => { panelValtozat = -1; kirajzol(); });
 let panelValtozat = -1;
 let statuszFelulir = null; // what the page itself shows in panel 0 for a while
 let kepkocka = 0;
@@ -79,6 +81,7 @@ function rajzol() {
     infok();
   }
   grafikon.frissit(folyamatos.fut && folyamatos.idokoz === 0);
+  latkep.frissit();
   tarolasKell();
 }
 
@@ -567,6 +570,6 @@ if (await tulajdonos()) {
 betoltes = false;
 rajzol();
 (jatek.fut() ? $('BtnStep') : $('BtnStart')).focus();
-window.vinkorLap = { jatek, folyamatos, grafikon };
+window.vinkorLap = { jatek, folyamatos, grafikon, latkep };
 // When the page was ready to step, in ms from the navigation's start.
 document.documentElement.dataset.kesz = String(Math.round(performance.now()));

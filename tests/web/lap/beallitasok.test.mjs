@@ -88,7 +88,9 @@ test('the key filters and bounds of every kind of field', async (t) => {
   await lap.focus('#ebBNev');
   await lap.keyboard.press('Enter');
   assert.equal(await lap.isVisible('#SetupAblak'), false);
-  assert.equal(await lap.textContent('#Panel0'), 'Leállítva...');
+  // The dialog's close comes as a task of its own, the status with the next frame.
+  await lap.waitForFunction(() => document.getElementById('Panel0').textContent === 'Leállítva...', null,
+    { timeout: 2000 });
   await lap.click('#BtnStart');
   assert.equal(await lap.textContent('#stUvszam'), '2');
   k.nincsHiba();

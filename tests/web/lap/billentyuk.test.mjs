@@ -51,7 +51,9 @@ test('a double click or a double tap acts once, and Kilép asks before it clears
   assert.equal(await lap.isVisible('#BtnStart'), true);
   await lap.click('#BtnExit');
   await lap.click('#KilepKerdes button[value="kilep"]');
-  assert.equal(await lap.textContent('body'), 'A Vinkor bezárult. Újraindításhoz töltse újra az oldalt.');
+  // The dialog's close comes as a task of its own.
+  await lap.waitForFunction(() => document.body.textContent === 'A Vinkor bezárult. Újraindításhoz töltse újra az oldalt.',
+    null, { timeout: 2000 });
   k.nincsHiba();
 });
 

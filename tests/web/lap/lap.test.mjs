@@ -71,6 +71,8 @@ test('the page has no serious accessibility fault, and its pictures', async (t) 
     for (let i = 0; i < 10; ++i) await lap.keyboard.press('Enter');
     assert.equal(typeof penz, 'string');
     await lap.evaluate(() => window.scrollTo(0, 0));
+    // The picture's last glide and repaint end before it is taken.
+    await lap.waitForTimeout(800);
     await lap.screenshot({ path: path.join(docs, `web-${szelesseg}x${magassag}.png`) });
     assert.deepEqual(await serulesek(lap), [], 'játék közben');
     await lap.click('#Grafikon');
