@@ -7,7 +7,6 @@
 
 #include <algorithm>
 #include <cstddef>
-#include <iterator>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -21,6 +20,8 @@
 #include "core/series/Minta.h"
 #include "core/session/Munkamenet.h"
 #include "core/settings/Beallitasok.h"
+#include "web/JelenetJs.h"
+#include "web/JsTomb.h"
 
 using emscripten::val;
 
@@ -78,20 +79,6 @@ std::vector<std::string> Sorok(std::string& kimenet) {
   return sorok;
 }
 
-val Tomb(const std::vector<std::string>& sorok) {
-  val tomb = val::array();
-  for (const std::string& sor : sorok)
-    tomb.call<void>("push", sor);
-  return tomb;
-}
-
-template <class TSorok> val TombBol(const TSorok& sorok) {
-  val tomb = val::array();
-  for (const auto& sor : sorok)
-    tomb.call<void>("push", std::string(sor));
-  return tomb;
-}
-
 double Szam(std::uint64_t ertek) { return static_cast<double>(ertek); }
 
 val NaploSorok(const TLapJatek& j, int tol, int db) {
@@ -147,7 +134,7 @@ val BeallitasLista() {
   return tomb;
 }
 
-val Hangulatok() { return TombBol(std::vector<std::string>{cJokedvu, cHetkoznapi, cRosszkedvu}); }
+val Hangulatok() { return Tomb(std::vector<std::string>{cJokedvu, cHetkoznapi, cRosszkedvu}); }
 
 // A field's kind by its control name; an unknown name refuses every key and
 // keeps its text.
@@ -324,98 +311,14 @@ template <void (TMunkamenet::*valaszt)(int)> void Valaszt(TLapJatek& j, int sor)
   (j.menet.*valaszt)(sor);
 }
 
-// The scene's names for JavaScript, by the enums' order.
-constexpr const char* cHelyFajtak[] = {"nagyvilag", "uzlet", "pince", "szakbolt"};
-constexpr const char* cAlakFajtak[] = {"vinkor", "vendeg", "ellenor"};
-constexpr const char* cCelFajtak[] = {"",         "tennivalok", "vendegek", "borok",
-                                      "kellekek", "nevsor",     "ellenor"};
-constexpr const char* cEllenorzesFajtak[] = {"semmi", "buntetes", "jutalom"};
-
-template <std::size_t N, class E> std::string Nev(const char* const (&nevek)[N], E ertek) {
-  return nevek[static_cast<std::size_t>(ertek)];
-}
-
-val Cel(const TJelenetCel& c) {
-  val o = val::object();
-  o.set("fajta", Nev(cCelFajtak, c.fajta));
-  o.set("index", c.index);
-  return o;
-}
-
-val Alak(const TAlak& a) {
-  val o = val::object();
-  o.set("fajta", Nev(cAlakFajtak, a.fajta));
-  o.set("nev", a.nev);
-  o.set("hely", Nev(cHelyFajtak, a.hely));
-  o.set("ules", a.ules);
-  o.set("penz", a.penz);
-  o.set("tevekenyseg", a.tevekenyseg);
-  o.set("hatra", a.hatra);
-  o.set("rendelesek", a.rendelesek);
-  o.set("alkohol", a.alkohol);
-  o.set("reszeg", a.reszeg);
-  o.set("tavozik", a.tavozik);
-  o.set("hangulat", a.hangulat);
-  o.set("beszed", Tomb(a.beszed));
-  o.set("cel", Cel(a.cel));
-  return o;
-}
-
-val Szintek(const std::vector<TKeszletSzint>& szintek) {
-  val tomb = val::array();
-  for (const TKeszletSzint& k : szintek) {
-    val o = val::object();
-    o.set("nev", k.nev);
-    o.set("egyseg", k.egyseg);
-    o.set("menny", k.menny);
-    o.set("toltes", k.toltes);
-    o.set("hiany", k.hiany);
-    o.set("cel", Cel(k.cel));
-    tomb.call<void>("push", o);
-  }
-  return tomb;
-}
-
 // The picture of the world (web/API.md).
-val Jelenet(const TLapJatek& j) {
-  const TJelenet s = j.Olvaso().Jelenet();
-  val o = val::object();
-  o.set("fut", s.fut);
-  o.set("lepes", static_cast<double>(s.lepes));
-  val helyek = val::array();
-  for (const TJelenetHely& h : s.helyek) {
-    val hely = val::object();
-    hely.set("fajta", Nev(cHelyFajtak, h.fajta));
-    hely.set("nev", h.nev);
-    hely.set("nyitva", h.nyitva);
-    hely.set("ulesek", h.ulesek);
-    helyek.call<void>("push", hely);
-  }
-  o.set("helyek", helyek);
-  val alakok = val::array();
-  for (const TAlak& a : s.alakok)
-    alakok.call<void>("push", Alak(a));
-  o.set("alakok", alakok);
-  o.set("borok", Szintek(s.borok));
-  o.set("kellekek", Szintek(s.kellekek));
-  o.set("hordok", Szintek(s.hordok));
-  val ellenorzes = val::null();
-  if (s.ellenorzes) {
-    ellenorzes = val::object();
-    ellenorzes.set("fajta", Nev(cEllenorzesFajtak, s.ellenorzes->fajta));
-    ellenorzes.set("osszeg", static_cast<double>(s.ellenorzes->osszeg));
-    ellenorzes.set("lepes", static_cast<double>(s.ellenorzes->lepes));
-  }
-  o.set("ellenorzes", ellenorzes);
-  return o;
-}
+val Jelenet(const TLapJatek& j) { return JelenetJs(j.Olvaso().Jelenet()); }
 
 // A click on a scene's `cel`: its fajta's name and index; nothing for
 // another name.
 void CelValaszt(TLapJatek& j, const std::string& fajta, int index) {
-  for (std::size_t i = 1; i < std::size(cCelFajtak); ++i)
-    if (fajta == cCelFajtak[i])
-      return j.menet.JelenetValaszt({static_cast<TJelenetCelFajta>(i), index});
+  if (const auto f = CelFajta(fajta))
+    j.menet.JelenetValaszt({*f, index});
 }
 
 std::string BetoltNaploval(TLapJatek& j, const std::string& szoveg, const val& sorok,
@@ -433,7 +336,7 @@ val Nevjegy() {
   return o;
 }
 
-val Mennyisegek() { return TombBol(cMennyisegNevek); }
+val Mennyisegek() { return Tomb(cMennyisegNevek); }
 
 } // namespace
 
