@@ -1,6 +1,8 @@
 #include "gui/look/Megjelenes.h"
 
 #include <QAbstractScrollArea>
+#include <QFontMetrics>
+#include <QLabel>
 #include <QPalette>
 
 QFont Betu(int magassag, bool felkover) {
@@ -29,4 +31,14 @@ void ListaKinezet(QAbstractScrollArea& lista) {
   lista.setFrameShape(QFrame::NoFrame);
   lista.setFocusPolicy(Qt::ClickFocus);
   lista.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+}
+
+void KeskenyitveIr(QLabel& felirat, const QString& szoveg) {
+  const int hely = felirat.contentsRect().width();
+  QFont betu = felirat.parentWidget()->font();
+  for (int nyujtas = 95; QFontMetrics(betu).horizontalAdvance(szoveg) > hely && nyujtas >= 50;
+       nyujtas -= 5)
+    betu.setStretch(nyujtas);
+  felirat.setFont(betu);
+  felirat.setText(szoveg);
 }

@@ -10,6 +10,7 @@
 #include <string>
 
 class QAbstractScrollArea;
+class QLabel;
 class QWidget;
 
 // The windows' texts are UTF-8 in the code, as in the core.
@@ -38,3 +39,6 @@ void Kitolt(QWidget& mezo, const QColor& szin);
 // The list boxes' look: flat, scroll-bar coloured, the lists' font, no
 // horizontal scrolling, reached by the mouse only.
 void ListaKinezet(QAbstractScrollArea& lista);
+
+// Shows `szoveg` narrowed until it fits the label, rather than cut.
+void KeskenyitveIr(QLabel& felirat, const QString& szoveg);

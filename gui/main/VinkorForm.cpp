@@ -364,17 +364,9 @@ void TFoAblak::InfoAblakok() {
   }
 }
 
-// A text wider than the panel is narrowed until it fits, rather than cut.
 void TFoAblak::SetStatusz(const QString& felirat) {
-  if (FE->panel0->text() == felirat)
-    return;
-  const int hely = FE->panel0->contentsRect().width();
-  QFont betu = FE->panel0->parentWidget()->font();
-  for (int nyujtas = 95; QFontMetrics(betu).horizontalAdvance(felirat) > hely && nyujtas >= 50;
-       nyujtas -= 5)
-    betu.setStretch(nyujtas);
-  FE->panel0->setFont(betu);
-  FE->panel0->setText(felirat);
+  if (FE->panel0->text() != felirat)
+    KeskenyitveIr(*FE->panel0, felirat);
 }
 
 void TFoAblak::Uzenet(const std::string& szoveg) {
