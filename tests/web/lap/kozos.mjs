@@ -5,12 +5,14 @@
 import { createServer } from 'node:http';
 import { readFile } from 'node:fs/promises';
 import { execFileSync, spawnSync } from 'node:child_process';
+import { createRequire } from 'node:module';
 import path from 'node:path';
 import assert from 'node:assert/strict';
 import { chromium } from 'playwright-core';
 
 export const webMappa = path.resolve(process.env.VINKOR_WEB ?? 'build-web');
 export const simPalya = path.resolve(process.env.VINKOR_SIM ?? 'build/cli/vinkor-sim');
+const axePalya = createRequire(import.meta.url).resolve('axe-core/axe.min.js');
 
 const cTipusok = { '.html': 'text/html; charset=utf-8', '.css': 'text/css', '.mjs': 'text/javascript',
   '.js': 'text/javascript', '.wasm': 'application/wasm', '.json': 'application/json' };
@@ -103,4 +105,14 @@ export async function beallit(lap, mezok = {}, naploMod = null) {
   for (const [nev, ertek] of Object.entries(mezok)) await lap.fill(`#${nev}`, ertek);
   if (naploMod) await lap.check(`#${naploMod}`);
   await lap.click('#BtnOk');
+}
+
+// What axe-core finds in the page: the serious and critical faults of every
+// rule, or with `cimkek` every fault of the rules with those tags.
+export async function serulesek(lap, cimkek = null) {
+  if (!(await lap.evaluate(() => Boolean(window.axe)))) await lap.addScriptTag({ path: axePalya });
+  const v = await lap.evaluate(async (cimkek) => (await window.axe.run(document,
+    cimkek ? { runOnly: { type: 'tag', values: cimkek } } : {})).violations, cimkek);
+  return v.filter((s) => cimkek || s.impact === 'serious' || s.impact === 'critical')
+    .map((s) => `${s.id}: ${s.nodes.map((n) => n.target.join(' ')).join(', ')}`);
 }

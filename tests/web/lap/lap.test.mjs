@@ -4,10 +4,8 @@
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import path from 'node:path';
-import { createRequire } from 'node:module';
-import { kornyezet } from './kozos.mjs';
+import { kornyezet, serulesek } from './kozos.mjs';
 
-const axe = createRequire(import.meta.url).resolve('axe-core/axe.min.js');
 const docs = path.resolve('docs');
 const lepesek = (lap) => lap.evaluate(() => {
   const s = window.vinkorLap.jatek.sorozat();
@@ -46,12 +44,6 @@ test('continuous stepping starts, pauses on Enter and stops on Leállít', async
   k.nincsHiba();
 });
 
-async function serulesek(lap) {
-  await lap.addScriptTag({ path: axe });
-  const v = await lap.evaluate(async () => (await window.axe.run(document)).violations);
-  return v.filter((s) => s.impact === 'serious' || s.impact === 'critical')
-    .map((s) => `${s.id}: ${s.nodes.map((n) => n.target.join(' ')).join(', ')}`);
-}
 
 test('the page has no serious accessibility fault, and its pictures', async (t) => {
   const k = await kornyezet(t);

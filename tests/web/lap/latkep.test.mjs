@@ -5,10 +5,8 @@
 
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { createRequire } from 'node:module';
-import { kornyezet, beallit } from './kozos.mjs';
+import { kornyezet, beallit, serulesek } from './kozos.mjs';
 
-const axe = createRequire(import.meta.url).resolve('axe-core/axe.min.js');
 
 // Steps the game to step `n` (the last one by Léptet, so the page draws it)
 // and waits until the picture shows it, its glides over.
@@ -281,12 +279,6 @@ test('persons glide when the steps come slowly and jump when they come fast; an 
   k.nincsHiba();
 });
 
-async function serulesek(lap) {
-  await lap.addScriptTag({ path: axe });
-  const v = await lap.evaluate(async () => (await window.axe.run(document)).violations);
-  return v.filter((s) => s.impact === 'serious' || s.impact === 'critical')
-    .map((s) => `${s.id}: ${s.nodes.map((n) => n.target.join(' ')).join(', ')}`);
-}
 
 test('on a phone the picture comes first and fits the width; axe finds nothing serious', async (t) => {
   const k = await kornyezet(t);

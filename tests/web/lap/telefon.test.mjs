@@ -6,19 +6,11 @@
 
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { createRequire } from 'node:module';
-import { kornyezet } from './kozos.mjs';
+import { kornyezet, serulesek } from './kozos.mjs';
 
-const axe = createRequire(import.meta.url).resolve('axe-core/axe.min.js');
 const cTelefon = { szelesseg: 390, magassag: 844, erinto: true };
+const cWcag22 = ['wcag2a', 'wcag2aa', 'wcag21a', 'wcag21aa', 'wcag22aa'];
 
-async function serulesek(lap) {
-  if (!(await lap.evaluate(() => Boolean(window.axe)))) await lap.addScriptTag({ path: axe });
-  const v = await lap.evaluate(async () => (await window.axe.run(document, {
-    runOnly: { type: 'tag', values: ['wcag2a', 'wcag2aa', 'wcag21a', 'wcag21aa', 'wcag22aa'] },
-  })).violations);
-  return v.map((s) => `${s.id}: ${s.nodes.map((n) => n.target.join(' ')).join(', ')}`);
-}
 
 // The visible controls less than 44 pixels tall.
 const kicsik = (lap) => lap.evaluate(() => [...document.querySelectorAll('button, select, input, [role="button"]')]
@@ -55,7 +47,7 @@ test('on a phone every control is a finger\'s size and axe finds nothing under W
   await k.megnyit(lap, '?seed=17');
   const ellenoriz = async (mikor) => {
     assert.deepEqual(await kicsik(lap), [], mikor);
-    assert.deepEqual(await serulesek(lap), [], mikor);
+    assert.deepEqual(await serulesek(lap, cWcag22), [], mikor);
   };
   await ellenoriz('üresen');
   await lap.tap('#BtnStart');
