@@ -15,11 +15,9 @@
 #include <cstdio>
 #include <vector>
 
-#include "core/control/HeadlessAblakok.h"
-#include "core/control/Szimulacio.h"
-#include "core/model/Random.h"
+#include "core/reader/Olvaso.h"
 #include "core/scene/Jelenet.h"
-#include "core/settings/Beallitasok.h"
+#include "core/session/Munkamenet.h"
 #include "gui/latkep/LatkepRajz.h"
 #include "gui/look/Megjelenes.h"
 
@@ -40,17 +38,25 @@ double Hanyad(std::vector<double> idok, double hanyad) {
   return idok[hely];
 }
 
-void Mer(TSzimulacio& sz, QSize meret, const char* nev) {
+// One step; a game that ended, its box answered, gives way to a new one.
+void Lep(TMunkamenet& menet) {
+  menet.Leptet();
+  for (; menet.VanUzenet(); menet.UzenetNyugtaz()) {
+  }
+  if (!menet.Fut())
+    menet.Elindit();
+}
+
+void Mer(TMunkamenet& menet, QSize meret, const char* nev) {
+  const TOlvaso olvaso(menet);
   TLatkepRajz rajz;
   rajz.resize(meret);
   QImage kep(meret, QImage::Format_ARGB32_Premultiplied);
   std::vector<double> kiszamol, fest, egyutt;
   for (int i = 0; i < cKepek; ++i) {
-    sz.Leptet();
-    if (!sz.Fut())
-      sz.Elindit();
+    Lep(menet);
     const double kezdet = Ms();
-    TJelenet jelenet = JelenetKiszamol(sz);
+    TJelenet jelenet = olvaso.Jelenet();
     const double kiszamolva = Ms();
     rajz.SetJelenet(std::move(jelenet));
     rajz.render(&kep);
@@ -71,17 +77,13 @@ void Mer(TSzimulacio& sz, QSize meret, const char* nev) {
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
   QApplication::setFont(Betu(11));
-  TGeneratorRandom random(1);
-  THeadlessAblakok a;
-  TSzimulacio sz(random, {a.fo, a.naplo, a.tennivalo, a.dolog, a.vendeg, a.ellenor});
-  TBeallitasTar beallitasok;
-  beallitasok.Beallit("ebVSzam", "6");
-  sz.SetBeallitasok(beallitasok);
-  sz.Elindit();
+  TMunkamenet menet(1);
+  menet.Beallit("ebVSzam", "6");
+  menet.Elindit();
   for (int i = 0; i < 500; ++i)
-    sz.Leptet();
+    Lep(menet);
   // The sizes "Látkép" opens at on a 1280 x 1024 screen, and a whole such width.
-  Mer(sz, {376, 960}, "beside the main window (portrait)");
-  Mer(sz, {1280, 853}, "across the screen (landscape)");
+  Mer(menet, {376, 960}, "beside the main window (portrait)");
+  Mer(menet, {1280, 853}, "across the screen (landscape)");
   return 0;
 }
