@@ -304,3 +304,28 @@ test('on a phone the picture comes first and fits the width; axe finds nothing s
   }
   k.nincsHiba();
 });
+
+test('on a short phone screen an info panel covers the picture, its stock and persons too', async (t) => {
+  const k = await kornyezet(t);
+  const lap = await k.uj({ szelesseg: 390, magassag: 420, erinto: true });
+  await k.megnyit(lap, '?seed=17');
+  await lap.click('#BtnStart');
+  await lepesig(lap, 12);
+  await lap.tap('#Latkep .palack.cel >> nth=1');
+  await lap.waitForFunction(() => !document.getElementById('ThingForm').hidden);
+  // Every clickable part of the picture whose middle lies under the panel.
+  const alatta = await lap.evaluate(() => {
+    const panel = document.getElementById('ThingForm');
+    const p = panel.getBoundingClientRect();
+    return [...document.querySelectorAll('#Latkep .cel, #Latkep .alak')].map((e) => {
+      const r = e.getBoundingClientRect();
+      const x = r.left + r.width / 2;
+      const y = r.top + r.height / 2;
+      if (x < p.left || x > p.right || y < p.top || y > p.bottom) return null;
+      return { nev: e.getAttribute('aria-label'), panelen: panel.contains(document.elementFromPoint(x, y)) };
+    }).filter((x) => x);
+  });
+  assert.ok(alatta.length > 0, 'a panel takarja a kép egy részét');
+  for (const a of alatta) assert.ok(a.panelen, `${a.nev} a panel fölött`);
+  k.nincsHiba();
+});
