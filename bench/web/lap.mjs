@@ -247,21 +247,28 @@ async function latkep() {
 
   await lap.selectOption('#Sebesseg', '0');
   const lepes = () => lap.evaluate(() => window.vinkorLap.jatek.jelenet().lepes);
-  const utemek = { latszik: [], rejtve: [] };
-  for (let kor = 0; kor < 6; ++kor) {
-    const rejtve = kor % 2 === 1;
+  // A long first round warms up (the module's optimised code comes in the
+  // background) and is not counted; then hidden and shown by turns, each
+  // shown round against the mean of the hidden ones on either side, so that
+  // a drift of the machine's pace cancels out.
+  const utemek = [];
+  for (let kor = -1; kor < 13; ++kor) {
+    const rejtve = kor % 2 === 0;
     if (!(await lap.evaluate(() => window.vinkorLap.jatek.fut()))) await lap.click('#BtnStart');
     await lap.evaluate((r) => { document.getElementById('Latkep').hidden = r; }, rejtve);
     const elotte = await lepes();
     const t0 = Date.now();
     await lap.click('#Folyamatos');
-    await lap.waitForTimeout(3000);
+    await lap.waitForTimeout(kor < 0 ? 8000 : 3000);
     await lap.evaluate(() => window.vinkorLap.folyamatos.leallit());
     const utana = await lepes();
-    utemek[rejtve ? 'rejtve' : 'latszik'].push((utana - elotte) / ((Date.now() - t0) / 1000));
+    if (kor >= 0) utemek.push((utana - elotte) / ((Date.now() - t0) / 1000));
   }
-  const l = median(utemek.latszik);
-  const r = median(utemek.rejtve);
-  console.log(`Leggyorsabb a Látképpel: ${Math.round(l)} lépés/mp, nélküle ${Math.round(r)} lépés/mp: ` +
-    `${(100 * l / r).toFixed(0)}% (a körök: ${utemek.latszik.map(Math.round).join(', ')} / ${utemek.rejtve.map(Math.round).join(', ')})`);
+  const aranyok = [];
+  for (let i = 1; i < utemek.length - 1; i += 2) aranyok.push(utemek[i] / ((utemek[i - 1] + utemek[i + 1]) / 2));
+  const latszik = utemek.filter((_, i) => i % 2 === 1);
+  const rejtve = utemek.filter((_, i) => i % 2 === 0);
+  console.log(`Leggyorsabb a Látképpel: ${Math.round(median(latszik))} lépés/mp, nélküle ${Math.round(median(rejtve))} ` +
+    `lépés/mp; a látható körök a két szomszédos rejtett átlagához: ${(100 * median(aranyok)).toFixed(0)}% (medián; ` +
+    `${aranyok.map((x) => (100 * x).toFixed(0)).join(', ')}%)`);
 }
