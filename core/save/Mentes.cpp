@@ -29,6 +29,23 @@ std::string HibaUzenet(const TMentesHiba& hiba, const std::string& fajl) {
   return "A mentés sérült: " + fajl + " (" + hiba.what() + ")";
 }
 
+// The game saved in `szoveg`; false with the message where none can be
+// loaded now.
+bool Olvas(bool fut, std::string_view szoveg, const std::string& fajl, TMentettJatek& jatek,
+           std::string& hiba) {
+  if (fut) {
+    hiba = cFutBetoltes;
+    return false;
+  }
+  try {
+    jatek = MentesOlvas(szoveg);
+    return true;
+  } catch (const TMentesHiba& mentesHiba) {
+    hiba = HibaUzenet(mentesHiba, fajl);
+    return false;
+  }
+}
+
 } // namespace
 
 std::optional<std::string> FajlTartalom(const std::filesystem::path& fajl) {
@@ -88,34 +105,18 @@ bool TMentes::Betolt(const std::filesystem::path& fajl, std::string& hiba) {
 }
 
 bool TMentes::BetoltSzoveg(std::string_view szoveg, const std::string& fajl, std::string& hiba) {
-  if (FSzimulacio.Fut()) {
-    hiba = cFutBetoltes;
-    return false;
-  }
   TMentettJatek jatek;
-  try {
-    jatek = MentesOlvas(szoveg);
-  } catch (const TMentesHiba& mentesHiba) {
-    hiba = HibaUzenet(mentesHiba, fajl);
+  if (!Olvas(FSzimulacio.Fut(), szoveg, fajl, jatek, hiba))
     return false;
-  }
   Folytat(std::move(jatek));
   return true;
 }
 
 bool TMentes::BetoltNaploval(std::string_view szoveg, std::string_view sorok,
                              const std::string& fajl, std::string& hiba) {
-  if (FSzimulacio.Fut()) {
-    hiba = cFutBetoltes;
-    return false;
-  }
   TMentettJatek jatek;
-  try {
-    jatek = MentesOlvas(szoveg);
-  } catch (const TMentesHiba& mentesHiba) {
-    hiba = HibaUzenet(mentesHiba, fajl);
+  if (!Olvas(FSzimulacio.Fut(), szoveg, fajl, jatek, hiba))
     return false;
-  }
   for (std::size_t tol = 0; tol < sorok.size();) {
     const std::size_t vege = std::min(sorok.find('\n', tol), sorok.size());
     jatek.naplo.emplace_back(sorok.substr(tol, vege - tol));
