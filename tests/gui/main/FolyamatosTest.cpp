@@ -23,6 +23,21 @@ namespace {
 
 QString Q(const char* szoveg) { return QString::fromUtf8(szoveg); }
 
+// Answers every message box as it appears, keeping its text.
+struct TDobozFigyelo {
+  TDobozFigyelo() {
+    QObject::connect(&idozito, &QTimer::timeout, [this] {
+      if (auto* doboz = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+        uzenet = doboz->text();
+        doboz->close();
+      }
+    });
+    idozito.start(10);
+  }
+  QString uzenet;
+  QTimer idozito;
+};
+
 // The program's windows over a seeded game.
 struct TAblak : TTesztProgram {
   explicit TAblak(const char* naploMod) : TTesztProgram(7) {
@@ -219,18 +234,10 @@ void FolyamatosTest::StopsOnStopAModalBoxAndTheGameEnding() {
 
   // The game ends by itself: its end message, then idle.
   a.menet.Vilag()->gVinkor->SetPenz(cJatekVegePenz);
-  QString uzenet;
-  QTimer figyelo;
-  QObject::connect(&figyelo, &QTimer::timeout, [&] {
-    if (auto* doboz = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-      uzenet = doboz->text();
-      doboz->close();
-    }
-  });
-  figyelo.start(10);
+  TDobozFigyelo doboz;
   a.Menu("Folyamatos")->trigger();
   QTRY_VERIFY(!a.menet.Fut());
-  QVERIFY(uzenet.startsWith(Q("JÓÓÓMI?!")));
+  QVERIFY(doboz.uzenet.startsWith(Q("JÓÓÓMI?!")));
   QVERIFY(!a.Folyamatos());
   QVERIFY(!a.Menu("Folyamatos")->isEnabled());
   QCOMPARE(a.Panel0()->text(), Q("Leállítva..."));
@@ -245,18 +252,10 @@ void FolyamatosTest::AKeptLogNearItsBoundStopsWithItsMessage() {
   a.menet.SetNaploKorlat(300'000);
   a.fo.BtnStartClick();
   a.Menu("Leggyorsabb")->trigger();
-  QString uzenet;
-  QTimer figyelo;
-  QObject::connect(&figyelo, &QTimer::timeout, [&] {
-    if (auto* doboz = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-      uzenet = doboz->text();
-      doboz->close();
-    }
-  });
-  figyelo.start(10);
+  TDobozFigyelo doboz;
   a.Menu("Folyamatos")->trigger();
-  QTRY_VERIFY(!uzenet.isEmpty());
-  QVERIFY(uzenet.startsWith(Q("A folyamatos léptetés megállt: az eseménylista minden sort")));
+  QTRY_VERIFY(!doboz.uzenet.isEmpty());
+  QVERIFY(doboz.uzenet.startsWith(Q("A folyamatos léptetés megállt: az eseménylista minden sort")));
   QTRY_VERIFY(!a.Folyamatos());
   QVERIFY(a.menet.Fut());
   QVERIFY(a.menet.Naplo().Bajtok() <= 300'000);
