@@ -46,6 +46,15 @@ QTextBrowser* Sugo() {
   return nullptr;
 }
 
+// A frame's place and size, for a failure's message.
+QString Hol(const QRect& keret) {
+  return QString("%1,%2 %3x%4")
+      .arg(keret.left())
+      .arg(keret.top())
+      .arg(keret.width())
+      .arg(keret.height());
+}
+
 // This seed brings the inspector in within a few steps, twice in 20.
 constexpr std::uint64_t cMag = 11;
 
@@ -248,11 +257,7 @@ void AblakkezeloTest::TheChartFitsTheScreenClearOfTheOtherWindows() {
   QTRY_VERIFY(grafikon.frameGeometry().top() < grafikon.geometry().top());
   const QRect kepernyo = fo->screen()->availableGeometry();
   const QRect keret = grafikon.frameGeometry();
-  const QString hol = QString("%1,%2 %3x%4")
-                          .arg(keret.left())
-                          .arg(keret.top())
-                          .arg(keret.width())
-                          .arg(keret.height());
+  const QString hol = Hol(keret);
   QVERIFY2(kepernyo.contains(keret), qPrintable(hol));
   if (kepernyo.width() < 1280)
     return;
@@ -318,12 +323,7 @@ void AblakkezeloTest::ThePictureOpensBesideTheOthersEnterStepsEscapeCloses() {
   QVERIFY(QTest::qWaitForWindowActive(&latkep));
   QTRY_VERIFY(latkep.frameGeometry().top() < latkep.geometry().top());
   const QRect kepernyo = fo->screen()->availableGeometry();
-  QTRY_VERIFY2(kepernyo.contains(latkep.frameGeometry()),
-               qPrintable(QString("%1,%2 %3x%4")
-                              .arg(latkep.frameGeometry().left())
-                              .arg(latkep.frameGeometry().top())
-                              .arg(latkep.frameGeometry().width())
-                              .arg(latkep.frameGeometry().height())));
+  QTRY_VERIFY2(kepernyo.contains(latkep.frameGeometry()), qPrintable(Hol(latkep.frameGeometry())));
   if (kepernyo.width() >= 1280) {
     QVERIFY(!latkep.frameGeometry().intersects(fo->frameGeometry()));
     QVERIFY(!latkep.frameGeometry().intersects(grafikon.frameGeometry()));
