@@ -123,7 +123,7 @@ bool TMentes::BetoltNaploval(std::string_view szoveg, std::string_view sorok,
     tol = vege + 1;
   }
   if (const std::string naploHiba = NaploHiba(jatek.naplo, jatek.naploMod); !naploHiba.empty()) {
-    hiba = "A mentés sérült: " + fajl + " (" + naploHiba + ")"; // as the loader words it
+    hiba = HibaUzenet(TMentesHiba(TMentesHibaFajta::Serult, naploHiba), fajl);
     return false;
   }
   Folytat(std::move(jatek));
