@@ -192,6 +192,7 @@ billentyukFigyel(jatek, { lepesGomb: $('BtnStep'), folyamatosKapcsol, bezarva: (
 const { termek, keszitok } = M.nevjegy();
 $('Panel1').textContent = termek;
 document.addEventListener('pointerover', (e) => {
+  if (bezarva) return;
   const tipp = (e.target.closest?.('[title]')?.title ?? termek) || termek;
   if ($('Panel1').textContent !== tipp) $('Panel1').textContent = tipp;
 });
