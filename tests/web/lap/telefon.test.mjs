@@ -1,8 +1,8 @@
 // The page on a phone and its chart: every control a finger's size and
 // nothing for axe-core under WCAG 2.2 AA, panels and the chart opening where
-// they are seen, no log line cut at the edge, and a chart that follows the
-// window, keeps its axis titles off its numbers, gives the bar's wine an
-// axis of its own and saves its legend in the PNG.
+// they are seen with the focus for Escape, no log line cut at the edge, and
+// a chart that follows the window, keeps its axis titles off its numbers,
+// gives the bar's wine an axis of its own and saves its legend in the PNG.
 
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
@@ -89,6 +89,35 @@ test('a tapped row\'s panel, the inspector\'s panel and the chart open where the
     await lap.waitForTimeout(200);
     assert.equal(await latszik(lap, '#GrafikonPanel'), true, `${nezet.szelesseg}: grafikon`);
     await lap.context().close();
+  }
+  k.nincsHiba();
+});
+
+test('a panel opened from a list row or the picture, and the chart, come into view with the focus, and Escape closes them', async (t) => {
+  const k = await kornyezet(t);
+  const lap = await k.uj();
+  await k.megnyit(lap, '?seed=17');
+  await lap.click('#BtnStart');
+  await leptetAmig(lap, () => document.querySelector('#lbVendegek button'));
+  const fokuszban = (cel) => lap.locator(cel).evaluate((e) => e === document.activeElement);
+  // what is clicked, and what opens
+  const esetek = [
+    [['#lbBorok button >> nth=0'], '#ThingForm'],
+    [['#lbVendegek button >> nth=0'], '#GuestForm'],
+    [['#Grafikon'], '#GrafikonPanel'],
+    // the bottle's panel opens under the winemaker's, below the window's edge
+    [['#Latkep .alak.vinkor', '#Latkep .palack.cel >> nth=1'], '#ThingForm'],
+  ];
+  for (const [kattintasok, panel] of esetek) {
+    for (const cel of kattintasok) await lap.click(cel);
+    assert.equal(await lap.evaluate((p) => document.querySelector(p).contains(document.activeElement), panel), true,
+      `${panel}: a fókusz benne`);
+    // The chart comes into view once it is drawn.
+    await lap.waitForFunction(() => window.vinkorLap.grafikon.megjelent === null);
+    assert.equal(await latszik(lap, panel), true, panel);
+    await lap.keyboard.press('Escape');
+    assert.equal(await lap.isVisible(panel), false, panel);
+    assert.equal(await fokuszban(kattintasok.at(-1)), true, `${panel}: a fókusz visszakerül`);
   }
   k.nincsHiba();
 });
