@@ -311,8 +311,9 @@ void TFoAblak::Kirajzol() {
     Panelek();
   if (most.ablakok != FLatott.ablakok && FInfo)
     InfoAblakok();
+  // Sparing while stepping on; whole before a message box holds the game.
   if (FGrafikon)
-    FGrafikon->Frissit(FFolyamatos->Fut());
+    FGrafikon->Frissit(FFolyamatos->Fut() && !FMenet.VanUzenet());
   if (FLatkep && FLatkep->isVisible() && most != FLatott)
     FLatkep->SetJelenet(FOlvaso.Jelenet());
   FLatott = most;
