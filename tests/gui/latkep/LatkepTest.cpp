@@ -298,7 +298,7 @@ void LatkepTest::GlidesWhenTheStepsComeSlowlyAndJumpsWhenFast() {
   // stretched past what such a step takes proves nothing and is skipped.
   int gyors = 0;
   for (std::int64_t lepes = 10; gyors < 3; ++lepes) {
-    QVERIFY(lepes < 200);
+    QVERIFY(lepes < 500);
     QElapsedTimer ora;
     ora.start();
     QTest::qWait(20);

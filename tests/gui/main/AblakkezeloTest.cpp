@@ -442,7 +442,7 @@ void AblakkezeloTest::WhatAClickOpensComesUpOverThePicture() {
 }
 
 void AblakkezeloTest::TheInspectorLeavesTheKeyboardWhereTheUserWorks_data() {
-  QTest::addColumn<QString>("ablak");
+  QTest::addColumn<QString>("nyito"); // the key that opens the window
   QTest::newRow("Látkép") << "F7";
   QTest::newRow("grafikon") << "F6";
 }
@@ -451,11 +451,11 @@ void AblakkezeloTest::TheInspectorLeavesTheKeyboardWhereTheUserWorks_data() {
 // visits: his window comes up where it is seen, and the keyboard stays
 // where it was, so Escape then closes the picture or the chart.
 void AblakkezeloTest::TheInspectorLeavesTheKeyboardWhereTheUserWorks() {
-  QFETCH(QString, ablak);
+  QFETCH(QString, nyito);
   fo->BtnStartClick();
-  Billentyu(qPrintable(ablak));
+  Billentyu(qPrintable(nyito));
   QWidget* munka = nullptr;
-  QTRY_VERIFY((munka = ablak == "F7" ? static_cast<QWidget*>(fo->Latkep())
+  QTRY_VERIFY((munka = nyito == "F7" ? static_cast<QWidget*>(fo->Latkep())
                                      : static_cast<QWidget*>(fo->Grafikon())));
   QVERIFY(QTest::qWaitForWindowActive(munka));
   const TStatisztika& statisztika = fo->Menet().Statisztika();
