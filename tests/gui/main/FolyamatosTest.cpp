@@ -120,9 +120,10 @@ void FolyamatosTest::OfferedWithItsSpeedsWhileAGameRuns() {
   a.Menu("Gyors")->trigger();
   QVERIFY(a.Menu("Gyors")->isChecked());
   QVERIFY(!a.Menu("Kozepes")->isChecked());
+  // The speed can be picked before Start too.
   const auto szabad = [&](bool fut) {
     QCOMPARE(folyamatos->isEnabled(), fut);
-    QCOMPARE(sebesseg->isEnabled(), fut);
+    QVERIFY(sebesseg->isEnabled() && sebesseg->menuAction()->isEnabled());
   };
   szabad(false);
   a.fo.BtnStartClick();
