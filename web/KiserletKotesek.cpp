@@ -131,6 +131,12 @@ val Kimenetek() {
   return tomb;
 }
 
+// Numbers to the page as a Float64Array, copied whole by the engine.
+val Lebegok(const std::vector<double>& szamok) {
+  return val::global("Float64Array")
+      .new_(emscripten::typed_memory_view(szamok.size(), szamok.data()));
+}
+
 std::vector<double> Szamok(const val& tomb) {
   std::vector<double> szamok(tomb["length"].as<std::size_t>());
   val(emscripten::typed_memory_view(szamok.size(), szamok.data())).call<void>("set", tomb);
@@ -181,9 +187,7 @@ public:
     }
     val o = val::object();
     o.set("sorok", sorok);
-    o.set(
-        "adat",
-        val::global("Float64Array").new_(emscripten::typed_memory_view(adat.size(), adat.data())));
+    o.set("adat", Lebegok(adat));
     return o;
   }
 
@@ -224,7 +228,8 @@ public:
   }
 
   // {jatek, elutasitott, vegeArany, and, for games that started, min, q1,
-  // median, q3, max, atlag, alsoBajusz, felsoBajusz, kilogok: [{ertek, jatek, mag}]}.
+  // median, q3, max, atlag, alsoBajusz, felsoBajusz; the outliers' values
+  // and games as kilogoErtekek and kilogoJatekok}: arrays, as they can be many.
   val Doboz(int kombinacio) {
     const TDoboz& d = FEloszlas[static_cast<std::size_t>(kombinacio)].Doboz();
     val o = val::object();
@@ -241,27 +246,26 @@ public:
                                      {"alsoBajusz", &TDobozAbra::bajuszAlso},
                                      {"felsoBajusz", &TDobozAbra::bajuszFelso}})
       o.set(nev, a ? val((*a).*ertek) : val::null());
-    val kilogok = val::array();
+    std::vector<double> ertekek, jatekok;
     for (const TPont& p : d.kiugrok) {
-      val k = val::object();
-      k.set("ertek", p.ertek);
-      k.set("jatek", static_cast<double>(p.index));
-      k.set("mag", std::to_string(p.mag));
-      kilogok.call<void>("push", k);
+      ertekek.push_back(p.ertek);
+      jatekok.push_back(static_cast<double>(p.index));
     }
-    o.set("kilogok", kilogok);
+    o.set("kilogoErtekek", Lebegok(ertekek));
+    o.set("kilogoJatekok", Lebegok(jatekok));
     return o;
   }
 
-  // The outcomes of the combination's games that started, by value.
-  val Pontok(int kombinacio) {
+  // The outcomes of the combination's games that started, by value: all,
+  // or `db` of them at evenly spaced ranks, the first and the last among them.
+  val Pontok(int kombinacio, int db) {
     const std::vector<TPont>& pontok = FEloszlas[static_cast<std::size_t>(kombinacio)].Pontok();
+    const std::size_t n = std::min(pontok.size(), static_cast<std::size_t>(std::max(db, 2)));
     std::vector<double> ertekek;
-    ertekek.reserve(pontok.size());
-    for (const TPont& p : pontok)
-      ertekek.push_back(p.ertek);
-    return val::global("Float64Array")
-        .new_(emscripten::typed_memory_view(ertekek.size(), ertekek.data()));
+    ertekek.reserve(n);
+    for (std::size_t i = 0; i < n; ++i)
+      ertekek.push_back(pontok[n > 1 ? i * (pontok.size() - 1) / (n - 1) : 0].ertek);
+    return Lebegok(ertekek);
   }
 
   std::string Tabla() const { return FEloszlas.Tabla(FTerv.kiserlet.valtozok, FKombinaciok); }

@@ -18,7 +18,7 @@ export function leiras(cimke, o, kimenet) {
   if (o.median === null) return `${cimke}: nincs ${kimenet}, ${vege}`;
   return `${cimke}: ${kimenet} minimum ${szam(o.min)}, alsó kvartilis ${szam(o.q1)}, medián ${szam(o.median)}, `
     + `felső kvartilis ${szam(o.q3)}, maximum ${szam(o.max)}, átlag ${szam(o.atlag)}, `
-    + `${o.kilogok.length} kilógó; ${vege}`;
+    + `${o.kilogoJatekok.length} kilógó; ${vege}`;
 }
 
 function elem(szulo, nev, jellemzok = {}, szoveg = null) {
@@ -58,12 +58,19 @@ function fuggolegesTengely(svg, y, skala, bal, cim) {
   elem(svg, 'text', { x: 4, y: 12 }, cim);
 }
 
-// `kivalaszt(jatek)` gets a dot's game; `nyit(jatek)` an outlier clicked.
+// A dot an outlier; outliers a few pixels apart share one dot, named by its
+// first game and how many more it stands for.
 function kilogok(svg, x, y, o, cimke, kimenet) {
-  for (const k of o.kilogok) {
-    const nev = `${cimke}: kilógó ${kimenet} ${szam(k.ertek)}, ${k.jatek}. játék`;
-    elem(svg, 'circle', { cx: x, cy: y(k.ertek), r: 5, class: 'kilogo', tabindex: 0, role: 'button',
-      'aria-label': `${nev} (megnyitás)`, 'data-tipp': nev, 'data-jatek': k.jatek, 'data-kulcs': `j${k.jatek}` });
+  const helyek = new Map();
+  o.kilogoErtekek.forEach((ertek, i) => {
+    const hely = Math.round(y(ertek) / 3);
+    if (helyek.has(hely)) ++helyek.get(hely).tobb;
+    else helyek.set(hely, { ertek, jatek: o.kilogoJatekok[i], tobb: 0 });
+  });
+  for (const { ertek, jatek, tobb } of helyek.values()) {
+    const nev = `${cimke}: kilógó ${kimenet} ${szam(ertek)}, ${jatek}. játék${tobb ? ` (és még ${tobb} a közelében)` : ''}`;
+    elem(svg, 'circle', { cx: x, cy: y(ertek), r: 5, class: 'kilogo', tabindex: 0, role: 'button',
+      'aria-label': `${nev} (megnyitás)`, 'data-tipp': nev, 'data-jatek': jatek, 'data-kulcs': `j${jatek}` });
   }
 }
 
@@ -153,7 +160,8 @@ function racs(svg, w, { valtozok: [v1, v2], osszegzesek, kimenet, csakVege }) {
   return lent + 42;
 }
 
-// One box, with its games as dots beside it.
+// One box, with its games as dots beside it: `pontok` their values by rank,
+// all or evenly spaced ones of many.
 function egyDoboz(svg, w, { osszegzesek: [o], kimenet, pontok, csakVege }) {
   const bal = 64, fent = 24, lent = 260;
   if (csakVege) return dobozok(svg, w, { valtozok: [{ cimke: 'Minden játék', ertekek: [''] }], osszegzesek: [o], kimenet, csakVege });
@@ -163,11 +171,19 @@ function egyDoboz(svg, w, { osszegzesek: [o], kimenet, pontok, csakVege }) {
   const x = bal + (w - bal) * 0.3;
   doboz(svg, x, 60, y, o, 'Minden játék', kimenet.cimke, 'd0');
   kilogok(svg, x, y, o, 'Minden játék', kimenet.cimke);
-  // The strip: one path, a round dot a game, spread across by its index.
+  // The strip: one path, a round dot a game, spread across by its rank; dots
+  // closer than two pixels are one, so that many games stay light to draw.
   const sx = bal + (w - bal) * 0.55, sw = (w - bal) * 0.4;
+  const racs = new Uint8Array(Math.ceil(sw / 2 + 1) * Math.ceil(lent / 2 + 1));
+  const sor = Math.ceil(sw / 2 + 1);
   let d = '';
-  for (let i = 0; i < pontok.length; ++i) d += `M${(sx + ((i * 0.618034) % 1) * sw).toFixed(1)} ${y(pontok[i]).toFixed(1)}h0`;
-  elem(svg, 'path', { d, class: 'pontok', role: 'img', 'aria-label': `${pontok.length} játék ${kimenet.cimke} értéke pontokként` });
+  for (let i = 0; i < pontok.length; ++i) {
+    const cx = Math.round(((i * 0.618034) % 1) * sw / 2), cy = Math.round(y(pontok[i]) / 2);
+    if (racs[cy * sor + cx]) continue;
+    racs[cy * sor + cx] = 1;
+    d += `M${sx + cx * 2} ${cy * 2}h0`;
+  }
+  elem(svg, 'path', { d, class: 'pontok', role: 'img', 'aria-label': `${o.jatek - o.elutasitott} játék ${kimenet.cimke} értéke pontokként` });
   return lent + 20;
 }
 

@@ -11,6 +11,7 @@ import { letolt } from './fajlok.mjs';
 
 const $ = (id) => document.getElementById(id);
 const cVege = 'veget_ert'; // the outcome that is the share ended
+const cPontok = 4000;      // dots drawn at most beside a single box, as many as a strip can show
 
 const cHtml = `
 <header class="kiserlet-fej">
@@ -305,12 +306,13 @@ export class KiserletPanel {
       this.kirajzol();
       return;
     }
-    this.abra();
+    this.abra(!f.fut);
     this.rajzIdo = most + 4 * (performance.now() - most);
   }
 
-  // The picture and the tables of the chosen outcome.
-  abra() {
+  // The picture and the table of the chosen outcome; the runner's summary,
+  // which sorts every game's steps, only `vegul`, once the run stands.
+  abra(vegul) {
     const e = this.eredmeny;
     const kimenet = $('KiserletKimenet').value;
     const osszegzesek = e.kombinaciok.map((_, k) => e.eloszlas.doboz(k));
@@ -319,18 +321,19 @@ export class KiserletPanel {
       ertekek: [...new Set(e.kombinaciok.map((k) => k[i]))] }));
     const adat = { valtozok, osszegzesek, csakVege: kimenet === cVege,
       kimenet: { nev: kimenet, cimke: this.kimenetek.find(([n]) => n === kimenet)[1] },
-      pontok: valtozok.length ? [] : e.eloszlas.pontok(0) };
+      pontok: valtozok.length ? [] : e.eloszlas.pontok(0, cPontok) };
     rajzol($('KiserletRajz'), adat);
     this.tabla(adat);
-    const osszegzes = e.eloszlas.tabla();
+    const osszegzes = vegul ? e.eloszlas.tabla() : '';
     if ($('KiserletOsszegzes').textContent !== osszegzes) $('KiserletOsszegzes').textContent = osszegzes;
+    $('KiserletOsszegzes').previousElementSibling.hidden = !vegul;
   }
 
   tabla({ valtozok, osszegzesek, kimenet }) {
     const fej = [...valtozok.map((v) => v.nev), 'játék', 'elutasítva', 'véget ért', 'min', 'alsó kv.', 'medián',
       'felső kv.', 'max', 'átlag', 'kilógó'];
     const sorok = osszegzesek.map((o, k) => [...this.eredmeny.kombinaciok[k], o.jatek, o.elutasitott, szazalek(o.vegeArany),
-      ...[o.min, o.q1, o.median, o.q3, o.max, o.atlag].map((x) => szam(x)), o.kilogok.length]);
+      ...[o.min, o.q1, o.median, o.q3, o.max, o.atlag].map((x) => szam(x)), o.kilogoJatekok.length]);
     const html = `<caption>${kimenet.cimke}</caption><thead><tr>${fej.map((f) => `<th scope="col">${f}</th>`).join('')}</tr></thead>`
       + `<tbody>${sorok.map((s) => `<tr>${s.map((c) => `<td>${String(c).replace(/[&<]/g, (x) => (x === '&' ? '&amp;' : '&lt;'))}</td>`).join('')}</tr>`).join('')}</tbody>`;
     if ($('KiserletTabla').innerHTML !== html) $('KiserletTabla').innerHTML = html;
