@@ -329,13 +329,16 @@ export class KiserletPanel {
     $('KiserletOsszegzes').previousElementSibling.hidden = !vegul;
   }
 
-  tabla({ valtozok, osszegzesek, kimenet }) {
-    const fej = [...valtozok.map((v) => v.nev), 'játék', 'elutasítva', 'véget ért', 'min', 'alsó kv.', 'medián',
-      'felső kv.', 'max', 'átlag', 'kilógó'];
-    const sorok = osszegzesek.map((o, k) => [...this.eredmeny.kombinaciok[k], o.jatek, o.elutasitott, szazalek(o.vegeArany),
-      ...[o.min, o.q1, o.median, o.q3, o.max, o.atlag].map((x) => szam(x)), o.kilogoJatekok.length]);
-    const html = `<caption>${kimenet.cimke}</caption><thead><tr>${fej.map((f) => `<th scope="col">${f}</th>`).join('')}</tr></thead>`
-      + `<tbody>${sorok.map((s) => `<tr>${s.map((c) => `<td>${String(c).replace(/[&<]/g, (x) => (x === '&' ? '&amp;' : '&lt;'))}</td>`).join('')}</tr>`).join('')}</tbody>`;
+  // A column a combination, so that a few fit beside the picture.
+  tabla({ osszegzesek, kimenet }) {
+    const v = (x) => String(x).replace(/[&<]/g, (c) => (c === '&' ? '&amp;' : '&lt;'));
+    const sorok = [['játék', (o) => o.jatek], ['elutasítva', (o) => o.elutasitott], ['véget ért', (o) => szazalek(o.vegeArany)],
+      ['minimum', (o) => szam(o.min)], ['alsó kvartilis', (o) => szam(o.q1)], ['medián', (o) => szam(o.median)],
+      ['felső kvartilis', (o) => szam(o.q3)], ['maximum', (o) => szam(o.max)], ['átlag', (o) => szam(o.atlag)],
+      ['kilógó', (o) => o.kilogoJatekok.length]];
+    const fej = this.eredmeny.kombinaciok.map((k) => `<th scope="col">${v(k.join(', ') || 'mind')}</th>`).join('');
+    const html = `<caption>${v(kimenet.cimke)}</caption><thead><tr><td></td>${fej}</tr></thead><tbody>${sorok.map(([nev, f]) =>
+      `<tr><th scope="row">${nev}</th>${osszegzesek.map((o) => `<td>${v(f(o))}</td>`).join('')}</tr>`).join('')}</tbody>`;
     if ($('KiserletTabla').innerHTML !== html) $('KiserletTabla').innerHTML = html;
   }
 
