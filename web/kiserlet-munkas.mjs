@@ -2,9 +2,9 @@
 // plan once, then plays the runs of games the page hands it and answers each
 // run with its CSV rows and figures (kiserlet.mjs reads them).
 
-import createVinkor from './vinkor.js';
+import createVinkorKiserlet from './vinkor-kiserlet.js';
 
-const modul = createVinkor();
+const modul = createVinkorKiserlet();
 let terv = null;
 
 onmessage = async ({ data }) => {

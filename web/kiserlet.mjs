@@ -3,7 +3,7 @@
 // progress, pause and cancel, and its answer drawn as rows arrive, at most
 // once a frame, from the summary the core works out in a module of its own.
 
-import createVinkor from './vinkor.js';
+import createVinkorKiserlet from './vinkor-kiserlet.js';
 import { Futas } from './kiserlet-futas.mjs';
 import { rajzol, leiras, szam, szazalek } from './kiserlet-rajz.mjs';
 import { mezoSzuro } from './setup.mjs';
@@ -265,7 +265,8 @@ export class KiserletPanel {
       ujAdag: (tol, sorok, adat) => this.ujAdag(tol, sorok, adat),
       vege: () => this.kirajzol(),
     });
-    this.kirajzol();
+    this.rajzIdo = 0;
+    this.frissit();
   }
 
   ujAdag(tol, sorok, adat) {
@@ -473,7 +474,7 @@ export async function kiserletKapcsol(gomb, elem, opciok) {
   keszul ??= (async () => {
     const stilus = Object.assign(document.createElement('link'), { rel: 'stylesheet', href: 'kiserlet.css' });
     document.head.append(stilus);
-    const [M] = await Promise.all([createVinkor(), new Promise((kesz) => { stilus.onload = kesz; stilus.onerror = kesz; })]);
+    const [M] = await Promise.all([createVinkorKiserlet(), new Promise((kesz) => { stilus.onload = kesz; stilus.onerror = kesz; })]);
     const p = new KiserletPanel(elem, M, opciok);
     p.gomb = gomb;
     if (window.vinkorLap) window.vinkorLap.kiserlet = p; // for the benchmark
