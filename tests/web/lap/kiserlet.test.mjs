@@ -7,6 +7,9 @@
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
+import { mkdtemp, writeFile } from 'node:fs/promises';
+import { tmpdir } from 'node:os';
+import path from 'node:path';
 import { kornyezet, simPalya, sim, serulesek } from './kozos.mjs';
 
 const cWcag22 = ['wcag2a', 'wcag2aa', 'wcag21a', 'wcag21aa', 'wcag22aa'];
@@ -94,6 +97,30 @@ test('a plan on two workers, paused and resumed, saves the runner\'s CSV; a canc
   const indexek = sorok.slice(1).map((s) => Number(s.split(',')[0]));
   assert.deepEqual(sorok.slice(1), indexek.map((i) => teljes[i + 1]));
   assert.deepEqual(indexek, [...indexek].sort((a, b) => a - b));
+  k.nincsHiba();
+});
+
+test('a plan saved to its file loads back whole; a file that is no plan is refused with its reason', async (t) => {
+  const k = await kornyezet(t);
+  const lap = await k.uj();
+  await k.megnyit(lap);
+  await terv(lap, { valtozok: [['ebVSzam', '4,6'], ['cbEHangulat', 'Jókedvű,Rosszkedvű']], mezok: { ebBNev: "O'Brien Zelmár" },
+    n: '7', mag: '3', max: '500', kimenet: 'lepes' });
+  const parancs = await lap.inputValue('#KiserletParancs');
+  const mappa = await mkdtemp(path.join(tmpdir(), 'vinkor-kiserlet-'));
+  const fajl = path.join(mappa, 'terv.json');
+  await writeFile(fajl, (await letoltott(lap, '#KiserletTervMent')).tartalom);
+  await terv(lap, { valtozok: [['ebIleltar', '2,3']], mezok: { ebBNev: 'Más' }, n: '2', mag: '1', max: '9' });
+  await lap.selectOption('.kiserlet-valtozo[data-i="1"] [data-mezo="nev"]', '');
+  await lap.setInputFiles('#KiserletTervFajl', fajl);
+  await lap.waitForFunction((p) => document.getElementById('KiserletParancs').value === p, parancs);
+  assert.equal(await lap.inputValue('#Kiserlet_ebBNev'), "O'Brien Zelmár");
+  assert.equal(await lap.inputValue('#KiserletKimenet'), 'lepes');
+
+  await writeFile(fajl, '{"formatum": "valami más"}');
+  await lap.setInputFiles('#KiserletTervFajl', fajl);
+  await lap.waitForFunction(() => document.getElementById('KiserletTervHiba').textContent.startsWith('Nem Vinkor-kísérletterv'));
+  assert.equal(await lap.inputValue('#KiserletParancs'), parancs);
   k.nincsHiba();
 });
 
