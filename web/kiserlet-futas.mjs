@@ -7,8 +7,9 @@ const cAdag = 50;
 
 export class Futas {
   // `terv`: the plan for the workers' module; `db` its games; `ujAdag(tol,
-  // sorok, adat)` gets each run played; `vege()` once every game is in.
-  constructor(terv, db, { ujAdag, vege, munkasok = Math.max(navigator.hardwareConcurrency || 1, 1) }) {
+  // sorok, adat)` gets each run played; `vege()` once every game is in;
+  // `hiba()` when a worker failed, which cancels the run.
+  constructor(terv, db, { ujAdag, vege, hiba, munkasok = Math.max(navigator.hardwareConcurrency || 1, 1) }) {
     this.db = db;
     this.kovetkezo = 0;   // the first game not handed out
     this.kesz = 0;        // games back
@@ -22,6 +23,7 @@ export class Futas {
     this.munkasok = Array.from({ length: Math.min(munkasok, Math.max(db, 1)) }, () => {
       const m = new Worker('kiserlet-munkas.mjs', { type: 'module' });
       m.onmessage = (e) => this.visszajott(m, e.data);
+      m.onerror = () => { this.megszakit(); hiba(); };
       m.postMessage({ terv });
       m.sebesseg = 0; // games a ms, measured
       return m;

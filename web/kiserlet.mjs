@@ -52,7 +52,7 @@ const cHtml = `
     <button type="button" id="KiserletFolytat" disabled>Folytatás</button>
     <button type="button" id="KiserletMegszakit" class="piros" disabled>Megszakít</button>
   </div>
-  <p id="KiserletUzenet" role="status"></p>
+  <p id="KiserletUzenet" class="hiba" role="status"></p>
   <div class="kiserlet-eredmeny">
     <div class="kiserlet-rajz"><svg id="KiserletRajz" role="group" aria-label="A kísérlet ábrája"></svg></div>
     <div id="KiserletTipp" class="kiserlet-tipp" role="tooltip" hidden></div>
@@ -264,7 +264,12 @@ export class KiserletPanel {
     this.futas = new Futas(t, terv.jatekSzam(), {
       ujAdag: (tol, sorok, adat) => this.ujAdag(tol, sorok, adat),
       vege: () => this.kirajzol(),
+      hiba: () => {
+        $('KiserletUzenet').textContent = 'Egy munkás nem tudott játszani (elfogyott a memória, vagy nem töltődött be a modul): a futás megszakadt.';
+        this.kirajzol();
+      },
     });
+    $('KiserletUzenet').textContent = '';
     this.rajzIdo = 0;
     this.frissit();
   }

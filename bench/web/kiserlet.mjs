@@ -1,0 +1,89 @@
+// An experiment in the page, in headless chromium: games a second on one
+// and on two workers against `vinkor-sim --jobs 2` on the same plan, by
+// turns, with the page's longest task meanwhile; then the memory a run of
+// 100,000 games takes in the page: the JavaScript heap's growth (the rows)
+// and the summary module's memory. Prints the figures; asserts none.
+// Usage: node bench/web/kiserlet.mjs [ROUNDS]
+
+import { execFileSync } from 'node:child_process';
+import { kornyezet, simPalya } from '../../tests/web/lap/kozos.mjs';
+
+const cKorok = Number(process.argv[2] ?? 3);
+const cJatekok = '24', cLepesek = '100000';
+const cNagy = { jatekok: '100000', lepesek: '20' };
+
+const median = (x) => [...x].sort((a, b) => a - b)[Math.floor(x.length / 2)];
+const hatter = { after: (f) => { hatter.vege = f; } };
+const k = await kornyezet(hatter);
+
+async function lapMunkasokkal(munkasok) {
+  const lap = await k.uj();
+  await lap.addInitScript((m) => Object.defineProperty(navigator, 'hardwareConcurrency', { get: () => m }), munkasok);
+  await k.megnyit(lap);
+  await lap.click('#Kiserlet');
+  await lap.waitForSelector('#KiserletTerv');
+  return lap;
+}
+
+// Runs the plan in the page; games a second by the run's own clock.
+async function futtat(lap, jatekok, lepesek) {
+  await lap.fill('#KiserletN', jatekok);
+  await lap.fill('#KiserletMax', lepesek);
+  await lap.evaluate(() => {
+    window.leghosszabb = 0;
+    new PerformanceObserver((l) => {
+      for (const f of l.getEntries()) window.leghosszabb = Math.max(window.leghosszabb, f.duration);
+    }).observe({ type: 'longtask' });
+  });
+  await lap.click('#KiserletIndit');
+  await lap.waitForFunction(() => / – kész$/.test(document.getElementById('KiserletHaladasSor').textContent),
+    null, { timeout: 0, polling: 200 });
+  return lap.evaluate(() => {
+    const f = window.vinkorLap.kiserlet.futas;
+    return { sebesseg: f.db / (f.eltelt() / 1000), leghosszabb: window.leghosszabb };
+  });
+}
+
+function nativ() {
+  const t0 = performance.now();
+  execFileSync(simPalya, ['--games', cJatekok, '--max-steps', cLepesek, '--jobs', '2', '--csv', '/dev/null'],
+    { stdio: 'ignore' });
+  return Number(cJatekok) / ((performance.now() - t0) / 1000);
+}
+
+const egy = [], ket = [], sim = [], hosszu = [];
+for (let i = 0; i < cKorok; ++i) {
+  for (const [munkasok, cel] of [[1, egy], [2, ket]]) {
+    const lap = await lapMunkasokkal(munkasok);
+    const { sebesseg, leghosszabb } = await futtat(lap, cJatekok, cLepesek);
+    cel.push(sebesseg);
+    hosszu.push(leghosszabb);
+    await lap.context().close();
+  }
+  sim.push(nativ());
+  console.log(`kör ${i + 1}: 1 munkás ${egy.at(-1).toFixed(2)}, 2 munkás ${ket.at(-1).toFixed(2)}, `
+    + `vinkor-sim --jobs 2 ${sim.at(-1).toFixed(2)} játék/s`);
+}
+const aranyok = ket.map((x, i) => x / egy[i]);
+const nativhoz = ket.map((x, i) => x / sim[i]);
+console.log(`${cJatekok} játék, legfeljebb ${cLepesek} lépés, ${cKorok} kör mediánja: 1 munkás ${median(egy).toFixed(2)}, `
+  + `2 munkás ${median(ket).toFixed(2)} játék/s (${median(aranyok).toFixed(2)}×; körök ${aranyok.map((a) => a.toFixed(2)).join(', ')}), `
+  + `a natív --jobs 2 ${median(sim).toFixed(2)} játék/s ${(100 * median(nativhoz)).toFixed(0)}%-a `
+  + `(körök ${nativhoz.map((a) => `${(100 * a).toFixed(0)}%`).join(', ')}); leghosszabb feladat ${Math.max(...hosszu).toFixed(0)} ms`);
+
+// Memory: the heap after a collection, before the panel's first run and after.
+const lap = await lapMunkasokkal(2);
+const cdp = await lap.context().newCDPSession(lap);
+const kupac = async () => {
+  await cdp.send('HeapProfiler.collectGarbage');
+  return (await cdp.send('Runtime.getHeapUsage')).usedSize;
+};
+const elotte = await kupac();
+const { sebesseg, leghosszabb } = await futtat(lap, cNagy.jatekok, cNagy.lepesek);
+const utana = await kupac();
+const modul = await lap.evaluate(() => window.vinkorLap.kiserlet.M.HEAP8.length);
+const mb = (b) => (b / 2 ** 20).toFixed(1);
+console.log(`${cNagy.jatekok} játék (${cNagy.lepesek} lépés, 2 munkás, ${sebesseg.toFixed(0)} játék/s, leghosszabb feladat `
+  + `${leghosszabb.toFixed(0)} ms): a JavaScript kupaca ${mb(utana - elotte)} MB-tal nőtt, az összegző modul memóriája `
+  + `${mb(modul)} MB; együtt ${mb(utana - elotte + modul)} MB`);
+await hatter.vege();
