@@ -100,7 +100,7 @@ test('a plan on two workers, paused and resumed, saves the runner\'s CSV; a canc
   k.nincsHiba();
 });
 
-test('a plan saved to its file loads back whole; a file that is no plan is refused with its reason', async (t) => {
+test('a plan saved to its file runs in vinkor-sim --plan to the page\'s CSV and loads back whole; a file that is no plan is refused', async (t) => {
   const k = await kornyezet(t);
   const lap = await k.uj();
   await k.megnyit(lap);
@@ -110,6 +110,10 @@ test('a plan saved to its file loads back whole; a file that is no plan is refus
   const mappa = await mkdtemp(path.join(tmpdir(), 'vinkor-kiserlet-'));
   const fajl = path.join(mappa, 'terv.json');
   await writeFile(fajl, (await letoltott(lap, '#KiserletTervMent')).tartalom);
+  await lap.click('#KiserletIndit');
+  await kesz(lap);
+  assert.equal((await letoltott(lap, '#KiserletCsv')).tartalom,
+    execFileSync(simPalya, ['--plan', fajl], { encoding: 'utf8', stdio: ['ignore', 'pipe', 'ignore'] }));
   await terv(lap, { valtozok: [['ebIleltar', '2,3']], mezok: { ebBNev: 'Más' }, n: '2', mag: '1', max: '9' });
   await lap.selectOption('.kiserlet-valtozo[data-i="1"] [data-mezo="nev"]', '');
   await lap.setInputFiles('#KiserletTervFajl', fajl);
