@@ -142,7 +142,7 @@ function racs(svg, w, { valtozok: [v1, v2], osszegzesek, kimenet, csakVege }) {
     const g = elem(svg, 'g', { tabindex: 0, role: 'img', 'aria-label': nev, 'data-tipp': nev, 'data-kulcs': `c${k}`, class: 'cella' });
     elem(g, 'rect', { x: bal + j * cw, y: fent + i * ch, width: cw - 1, height: ch - 1, fill: e === null || e === undefined ? '#ddd' : szin(arany(e)) });
     elem(g, 'text', { x: bal + (j + 0.5) * cw, y: fent + (i + 0.5) * ch + 4, 'text-anchor': 'middle',
-      class: arany(e) > 0.45 ? 'vilagos' : '' }, csakVege ? szazalek(e) : szam(e));
+      class: arany(e) >= 0.55 ? '' : 'vilagos' }, csakVege ? szazalek(e) : szam(e));
   });
   v1.ertekek.forEach((e, i) => elem(svg, 'text', { x: bal - 6, y: fent + (i + 0.5) * ch + 4, 'text-anchor': 'end' }, e));
   const lent = fent + v1.ertekek.length * ch;
