@@ -5,11 +5,11 @@
 // and the summary module's memory. Prints the figures; asserts none.
 // Usage: node bench/web/kiserlet.mjs [ROUNDS]
 
-import { execFileSync } from 'node:child_process';
+import { spawnSync } from 'node:child_process';
 import { kornyezet, simPalya } from '../../tests/web/lap/kozos.mjs';
 
 const cKorok = Number(process.argv[2] ?? 3);
-const cJatekok = '24', cLepesek = '100000';
+const cJatekok = '80', cLepesek = '100000'; // as the runner's own benchmark of one and two threads
 const cNagy = { jatekok: '100000', lepesek: '20' };
 
 const median = (x) => [...x].sort((a, b) => a - b)[Math.floor(x.length / 2)];
@@ -25,7 +25,13 @@ async function lapMunkasokkal(munkasok) {
   return lap;
 }
 
-// Runs the plan in the page; games a second by the run's own clock.
+// The CPU seconds the browser's renderers (the page and its workers) took so far.
+const bongeszoCdp = await k.b.newBrowserCDPSession();
+const processzorIdo = async () => (await bongeszoCdp.send('SystemInfo.getProcessInfo')).processInfo
+  .filter((p) => p.type === 'renderer').reduce((n, p) => n + p.cpuTime, 0);
+
+// Runs the plan in the page; games a second by the run's own clock, and a
+// CPU second of the renderers.
 async function futtat(lap, jatekok, lepesek) {
   await lap.fill('#KiserletN', jatekok);
   await lap.fill('#KiserletMax', lepesek);
@@ -35,32 +41,40 @@ async function futtat(lap, jatekok, lepesek) {
       for (const f of l.getEntries()) window.leghosszabb = Math.max(window.leghosszabb, f.duration);
     }).observe({ type: 'longtask' });
   });
+  const cpu0 = await processzorIdo();
   await lap.click('#KiserletIndit');
   await lap.waitForFunction(() => / – kész$/.test(document.getElementById('KiserletHaladasSor').textContent),
     null, { timeout: 0, polling: 200 });
-  return lap.evaluate(() => {
+  const cpu = await processzorIdo() - cpu0;
+  return { ...await lap.evaluate(() => {
     const f = window.vinkorLap.kiserlet.futas;
     return { sebesseg: f.db / (f.eltelt() / 1000), leghosszabb: window.leghosszabb };
-  });
+  }), cpuSebesseg: Number(jatekok) / cpu };
 }
 
+// vinkor-sim --jobs 2: games a second, and a CPU second (user and system).
 function nativ() {
   const t0 = performance.now();
-  execFileSync(simPalya, ['--games', cJatekok, '--max-steps', cLepesek, '--jobs', '2', '--csv', '/dev/null'],
-    { stdio: 'ignore' });
-  return Number(cJatekok) / ((performance.now() - t0) / 1000);
+  const { stderr } = spawnSync('bash', ['-c', 'TIMEFORMAT="%U %S"; time "$0" "$@" >/dev/null 2>&1', simPalya,
+    '--games', cJatekok, '--max-steps', cLepesek, '--jobs', '2', '--csv', '/dev/null'], { encoding: 'utf8' });
+  const sebesseg = Number(cJatekok) / ((performance.now() - t0) / 1000);
+  const [u, r] = stderr.trim().split(' ').map(Number);
+  return { sebesseg, cpuSebesseg: Number(cJatekok) / (u + r) };
 }
 
-const egy = [], ket = [], sim = [], hosszu = [];
+const egy = [], ket = [], sim = [], hosszu = [], cpu = { egy: [], ket: [], sim: [] };
 for (let i = 0; i < cKorok; ++i) {
-  for (const [munkasok, cel] of [[1, egy], [2, ket]]) {
+  for (const [munkasok, cel, cpuCel] of [[1, egy, cpu.egy], [2, ket, cpu.ket]]) {
     const lap = await lapMunkasokkal(munkasok);
-    const { sebesseg, leghosszabb } = await futtat(lap, cJatekok, cLepesek);
+    const { sebesseg, cpuSebesseg, leghosszabb } = await futtat(lap, cJatekok, cLepesek);
     cel.push(sebesseg);
+    cpuCel.push(cpuSebesseg);
     hosszu.push(leghosszabb);
     await lap.context().close();
   }
-  sim.push(nativ());
+  const n = nativ();
+  sim.push(n.sebesseg);
+  cpu.sim.push(n.cpuSebesseg);
   console.log(`kör ${i + 1}: 1 munkás ${egy.at(-1).toFixed(2)}, 2 munkás ${ket.at(-1).toFixed(2)}, `
     + `vinkor-sim --jobs 2 ${sim.at(-1).toFixed(2)} játék/s`);
 }
@@ -70,6 +84,8 @@ console.log(`${cJatekok} játék, legfeljebb ${cLepesek} lépés, ${cKorok} kör
   + `2 munkás ${median(ket).toFixed(2)} játék/s (${median(aranyok).toFixed(2)}×; körök ${aranyok.map((a) => a.toFixed(2)).join(', ')}), `
   + `a natív --jobs 2 ${median(sim).toFixed(2)} játék/s ${(100 * median(nativhoz)).toFixed(0)}%-a `
   + `(körök ${nativhoz.map((a) => `${(100 * a).toFixed(0)}%`).join(', ')}); leghosszabb feladat ${Math.max(...hosszu).toFixed(0)} ms`);
+console.log(`processzoridőre: 1 munkás ${median(cpu.egy).toFixed(2)}, 2 munkás ${median(cpu.ket).toFixed(2)}, `
+  + `a natív --jobs 2 ${median(cpu.sim).toFixed(2)} játék / processzor-másodperc (a lap renderelő folyamatai, ill. a vinkor-sim)`);
 
 // Memory: the heap after a collection, before the panel's first run and after.
 const lap = await lapMunkasokkal(2);
