@@ -5,7 +5,7 @@
 
 import createVinkorKiserlet from './vinkor-kiserlet.js';
 import { Futas } from './kiserlet-futas.mjs';
-import { rajzol, leiras, szam, szazalek } from './kiserlet-rajz.mjs';
+import { rajzol, szam, szazalek } from './kiserlet-rajz.mjs';
 import { mezoSzuro } from './setup.mjs';
 import { letolt } from './fajlok.mjs';
 
