@@ -13,7 +13,7 @@ export function szam(x, tized = 1) {
 export const szazalek = (x) => (x === null || x === undefined ? '-' : `${(x * 100).toFixed(1)}%`);
 
 // The figures of a combination in words, as its name and tooltip.
-export function leiras(cimke, o, kimenet) {
+function leiras(cimke, o, kimenet) {
   const vege = `véget ért ${szazalek(o.vegeArany)}, ${o.jatek} játék, ${o.elutasitott} elutasítva`;
   if (o.median === null) return `${cimke}: nincs ${kimenet}, ${vege}`;
   return `${cimke}: ${kimenet} minimum ${szam(o.min)}, alsó kvartilis ${szam(o.q1)}, medián ${szam(o.median)}, `
@@ -42,7 +42,7 @@ function jelek(also, felso) {
   return { also: a, felso: f, jelek: t };
 }
 
-export function szin(t) {
+function szin(t) {
   const x = Math.min(Math.max(t, 0), 1) * (cSzinek.length - 1);
   const i = Math.min(Math.floor(x), cSzinek.length - 2);
   const [a, b] = [cSzinek[i], cSzinek[i + 1]].map((c) => [1, 3, 5].map((j) => parseInt(c.slice(j, j + 2), 16)));
