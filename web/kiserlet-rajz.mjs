@@ -87,8 +87,8 @@ function doboz(svg, x, szeles, y, o, cimke, kimenet, kulcs) {
   return g;
 }
 
-function ertekSkala(osszegzesek, pontok = []) {
-  const ertekek = osszegzesek.filter((o) => o.median !== null).flatMap((o) => [o.min, o.max]).concat(pontok);
+function ertekSkala(osszegzesek) {
+  const ertekek = osszegzesek.filter((o) => o.median !== null).flatMap((o) => [o.min, o.max]);
   return ertekek.length ? jelek(Math.min(...ertekek), Math.max(...ertekek)) : jelek(0, 1);
 }
 

@@ -12,6 +12,7 @@ import { letolt } from './fajlok.mjs';
 const $ = (id) => document.getElementById(id);
 const cVege = 'veget_ert'; // the outcome that is the share ended
 const cPontok = 4000;      // dots drawn at most beside a single box, as many as a strip can show
+const cMaxJatek = 1000000; // games of a run, whose rows the page keeps: some 150 MB
 
 const cHtml = `
 <header class="kiserlet-fej">
@@ -155,12 +156,6 @@ export class KiserletPanel {
         <label class="tartomany">Ig <input data-mezo="ig" inputmode="numeric" autocomplete="off"></label>
         <label class="tartomany">Lépésköz <input data-mezo="lepes" inputmode="numeric" autocomplete="off" value="1"></label>`;
       div.querySelector('[data-mezo="nev"]').append(...this.mezok.map(({ nev }) => new Option(cimke(nev), nev)));
-      // Each value of the list kept as its field keeps it once left.
-      const lista = div.querySelector('[data-mezo="lista"]');
-      lista.addEventListener('blur', () => {
-        const nev = this.resz(div, 'nev');
-        if (nev) lista.value = lista.value.split(',').map((e) => this.jatek.kilepesUtan(nev, e)).join(',');
-      });
       div.addEventListener('change', () => this.valtozoMutat(div));
       $('KiserletValtozok').append(div);
       this.valtozoMutat(div);
@@ -201,17 +196,20 @@ export class KiserletPanel {
       maxLepes: $('KiserletMax').value.trim(), kimenet: $('KiserletKimenet').value };
   }
 
-  // The plan made in the module, with its reason when it cannot run; the
-  // caller deletes it.
+  // The plan made in the module (the caller deletes it), or none for bad
+  // fields; `futhat` unless the page would not hold its rows, though the
+  // runner could play it and the file keep it. The reason shows under it.
   modulTerv() {
     const t = this.terv();
     const terv = t.hiba ? null : new this.M.KiserletTerv(t);
     const hiba = t.hiba ?? terv.hiba();
-    $('KiserletTervHiba').textContent = hiba;
+    if (hiba) terv?.delete();
+    const sok = !hiba && terv.jatekSzam() > cMaxJatek;
+    $('KiserletTervHiba').textContent = hiba || (sok ? `A böngészőben legfeljebb ${cMaxJatek.toLocaleString('hu-HU')} `
+      + 'játék fut (minden sora a lap memóriájában marad); ennél többet a lenti parancssor játszik le.' : '');
     $('KiserletParancs').value = hiba ? '' : terv.parancssor();
     $('KiserletTervMent').disabled = Boolean(hiba);
-    if (hiba) terv?.delete();
-    return { t, terv: hiba ? null : terv };
+    return { t, terv: hiba ? null : terv, futhat: !hiba && !sok };
   }
 
   parancsFrissit() {
@@ -253,8 +251,11 @@ export class KiserletPanel {
   // --- the run --------------------------------------------------------------
 
   indit() {
-    const { t, terv } = this.modulTerv();
-    if (!terv) return;
+    const { t, terv, futhat } = this.modulTerv();
+    if (!futhat) {
+      terv?.delete();
+      return;
+    }
     this.futas?.megszakit();
     this.eredmeny?.eloszlas.delete();
     this.eredmeny?.terv.delete();

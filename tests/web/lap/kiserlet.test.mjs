@@ -6,7 +6,7 @@
 
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { execFileSync } from 'node:child_process';
+import { execFileSync, spawnSync } from 'node:child_process';
 import { mkdtemp, writeFile } from 'node:fs/promises';
 import { tmpdir } from 'node:os';
 import path from 'node:path';
@@ -125,6 +125,35 @@ test('a plan saved to its file runs in vinkor-sim --plan to the page\'s CSV and 
   await lap.setInputFiles('#KiserletTervFajl', fajl);
   await lap.waitForFunction(() => document.getElementById('KiserletTervHiba').textContent.startsWith('Nem Vinkor-kísérletterv'));
   assert.equal(await lap.inputValue('#KiserletParancs'), parancs);
+  k.nincsHiba();
+});
+
+test('a plan the runner refuses is refused in its words, one too large for the page with the command that plays it', async (t) => {
+  const k = await kornyezet(t);
+  const lap = await k.uj();
+  await k.megnyit(lap);
+  const simHiba = (...args) => {
+    const v = spawnSync(simPalya, args, { encoding: 'utf8' });
+    assert.equal(v.status, 2);
+    return v.stderr.split('\n')[0].replace(/^vinkor-sim: /, '');
+  };
+  for (const [eset, vart] of [
+    [{ valtozok: [['ebVSzam', '12,-1']], n: '5' }, simHiba('--games', '5', '--vary', 'ebVSzam=12,-1')],
+    [{ valtozok: [['cbEHangulat', 'Jókedvű,Jókedvű']], n: '5' }, simHiba('--games', '5', '--vary', 'cbEHangulat=Jókedvű,Jókedvű')],
+    [{ valtozok: [['ebVSzam', '4,5']], n: '0' }, 'A játékok száma kombinációnként legalább 1.'],
+  ]) {
+    await terv(lap, { ...eset, max: '100' });
+    await lap.click('#KiserletIndit');
+    assert.equal(await lap.textContent('#KiserletTervHiba'), vart);
+    assert.equal(await lap.inputValue('#KiserletParancs'), '');
+    assert.equal(await lap.textContent('#KiserletHaladasSor'), 'Még nem futott.');
+  }
+  await lap.selectOption('.kiserlet-valtozo[data-i="0"] [data-mezo="nev"]', '');
+  await terv(lap, { n: '1000001', max: '100' });
+  await lap.click('#KiserletIndit');
+  assert.match(await lap.textContent('#KiserletTervHiba'), /^A böngészőben legfeljebb 1\s000\s000 játék fut/);
+  assert.match(await lap.inputValue('#KiserletParancs'), /^vinkor-sim --games 1000001 /);
+  assert.equal(await lap.textContent('#KiserletHaladasSor'), 'Még nem futott.');
   k.nincsHiba();
 });
 
