@@ -1,9 +1,11 @@
 // An experiment's run on Web Workers, each with a game module of its own.
 // The page hands out runs of consecutive games, sized to take about
 // cAdag ms, so that a pause waits little and no message floods the page;
-// rows come back in any order and are kept by game index.
+// rows come back in any order and are kept by game index. Workers left
+// idle by a run serve the next one, their module loaded and compiled.
 
 const cAdag = 50;
+const tartalek = [];
 
 export class Futas {
   // `terv`: the plan for the workers' module; `db` its games; `ujAdag(tol,
@@ -21,9 +23,13 @@ export class Futas {
     this.indult = performance.now();
     this.kiosztva = new Map(); // worker -> its run and when it went out
     this.munkasok = Array.from({ length: Math.min(munkasok, Math.max(db, 1)) }, () => {
-      const m = new Worker('kiserlet-munkas.mjs', { type: 'module' });
+      const m = tartalek.pop() ?? new Worker('kiserlet-munkas.mjs', { type: 'module' });
       m.onmessage = (e) => this.visszajott(m, e.data);
-      m.onerror = () => { this.megszakit(); hiba(); };
+      m.onerror = () => {
+        this.hibas = true;
+        this.megszakit();
+        hiba();
+      };
       m.postMessage({ terv });
       m.sebesseg = 0; // games a ms, measured
       return m;
@@ -80,8 +86,14 @@ export class Futas {
     this.bezar();
   }
 
+  // A worker still playing games for this run is stopped; an idle one waits
+  // for the next run.
   bezar() {
-    for (const m of this.munkasok) m.terminate();
+    for (const m of this.munkasok) {
+      m.onmessage = m.onerror = null;
+      if (this.kiosztva.has(m) || this.hibas) m.terminate();
+      else tartalek.push(m);
+    }
     this.munkasok = [];
   }
 }
