@@ -1,6 +1,6 @@
 // The README's pictures of the experiment panel in headless chromium: one
 // setting varied over four values, 40 games each, at 1280x800 and on a phone
-// at 390x844 scrolled to the picture. Run by scripts/kiserletkep.sh.
+// at 390x844 scrolled to the picture. Run by scripts/web-kiserletkep.sh.
 
 import { kornyezet } from '../tests/web/lap/kozos.mjs';
 
