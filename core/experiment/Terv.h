@@ -33,6 +33,10 @@ public:
   std::uint64_t Index(std::uint64_t j) const;
   const TKiserlet& Kiserlet() const { return FKiserlet; }
   const std::vector<TKombinacio>& Kombinaciok() const { return FKombinaciok; }
+  // The settings a combination's games start from.
+  const TBeallitasTar& Beallitasok(std::size_t kombinacio) const {
+    return FBeallitasok[kombinacio];
+  }
 
   // Plays game `index` of the whole experiment (below games per combination
   // times combinations), alone, on any thread; none only when cancelled.
