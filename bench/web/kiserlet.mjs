@@ -1,6 +1,7 @@
 // An experiment in the page, in headless chromium: games a second on one
-// and on two workers against `vinkor-sim --jobs 2` on the same plan, by
-// turns, with the page's longest task meanwhile; then the memory a run of
+// and on two workers (after a short run that starts them, as a second run
+// finds them) against `vinkor-sim --jobs 2` on the same plan, by turns,
+// with the page's longest task meanwhile; then the memory a run of
 // 100,000 games takes in the page: the JavaScript heap's growth (the rows)
 // and the summary module's memory. Prints the figures; asserts none.
 // Usage: node bench/web/kiserlet.mjs [ROUNDS]
@@ -66,6 +67,7 @@ const egy = [], ket = [], sim = [], hosszu = [], cpu = { egy: [], ket: [], sim: 
 for (let i = 0; i < cKorok; ++i) {
   for (const [munkasok, cel, cpuCel] of [[1, egy, cpu.egy], [2, ket, cpu.ket]]) {
     const lap = await lapMunkasokkal(munkasok);
+    await futtat(lap, String(2 * munkasok), cLepesek); // the workers started and their code compiled
     const { sebesseg, cpuSebesseg, leghosszabb } = await futtat(lap, cJatekok, cLepesek);
     cel.push(sebesseg);
     cpuCel.push(cpuSebesseg);
