@@ -187,11 +187,12 @@ function egyDoboz(svg, w, { osszegzesek: [o], kimenet, pontok, csakVege }) {
   return lent + 20;
 }
 
-// Draws into `svg`, keeping the focus on the element of the same key.
-export function rajzol(svg, adat) {
+// Draws into `svg`, `szelesseg` pixels wide, keeping the focus on the
+// element of the same key.
+export function rajzol(svg, adat, szelesseg) {
   const fokusz = svg.contains(document.activeElement) ? document.activeElement.dataset?.kulcs : null;
   svg.replaceChildren();
-  const w = Math.max(svg.parentElement.clientWidth, 320);
+  const w = Math.max(szelesseg, 320);
   const rajzolo = [egyDoboz, dobozok, racs][adat.valtozok.length];
   const h = rajzolo(svg, w, adat);
   svg.setAttribute('viewBox', `0 0 ${w} ${h}`);

@@ -329,7 +329,7 @@ export class KiserletPanel {
     const adat = { valtozok, osszegzesek, csakVege: kimenet === cVege,
       kimenet: { nev: kimenet, cimke: this.kimenetek.find(([n]) => n === kimenet)[1] },
       pontok: valtozok.length ? [] : e.eloszlas.pontok(0, cPontok) };
-    rajzol($('KiserletRajz'), adat);
+    rajzol($('KiserletRajz'), adat, this.szelesseg);
     this.tabla(adat);
     const osszegzes = vegul ? e.eloszlas.tabla() : '';
     if ($('KiserletOsszegzes').textContent !== osszegzes) $('KiserletOsszegzes').textContent = osszegzes;
@@ -453,7 +453,12 @@ export class KiserletPanel {
     rajz.addEventListener('keydown', (e) => {
       if ((e.key === 'Enter' || e.key === ' ') && e.target.dataset.jatek) { e.preventDefault(); this.megnyit(Number(e.target.dataset.jatek)); }
     });
-    addEventListener('resize', () => this.futas && this.kirajzol());
+    // The picture's width, followed without reading the layout every frame.
+    this.szelesseg = 0;
+    new ResizeObserver(([e]) => {
+      this.szelesseg = e.contentRect.width;
+      if (this.futas) this.kirajzol();
+    }).observe(rajz.parentElement);
   }
 
   // Opens again with the settings dialog's values while no run is set up.

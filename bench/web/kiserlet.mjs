@@ -38,6 +38,13 @@ async function futtat(lap, jatekok, lepesek) {
   await lap.fill('#KiserletMax', lepesek);
   await lap.evaluate(() => {
     window.leghosszabb = 0;
+    window.sajat = 0; // the panel's own longest frame of work
+    const p = window.vinkorLap.kiserlet;
+    if (!p.merve) {
+      const frissit = p.frissit.bind(p);
+      p.frissit = () => { const t0 = performance.now(); frissit(); window.sajat = Math.max(window.sajat, performance.now() - t0); };
+      p.merve = true;
+    }
     new PerformanceObserver((l) => {
       for (const f of l.getEntries()) window.leghosszabb = Math.max(window.leghosszabb, f.duration);
     }).observe({ type: 'longtask' });
@@ -49,7 +56,7 @@ async function futtat(lap, jatekok, lepesek) {
   const cpu = await processzorIdo() - cpu0;
   return { ...await lap.evaluate(() => {
     const f = window.vinkorLap.kiserlet.futas;
-    return { sebesseg: f.db / (f.eltelt() / 1000), leghosszabb: window.leghosszabb };
+    return { sebesseg: f.db / (f.eltelt() / 1000), leghosszabb: window.leghosszabb, sajat: window.sajat };
   }), cpuSebesseg: Number(jatekok) / cpu };
 }
 
@@ -63,12 +70,13 @@ function nativ() {
   return { sebesseg, cpuSebesseg: Number(cJatekok) / (u + r) };
 }
 
-const egy = [], ket = [], sim = [], hosszu = [], cpu = { egy: [], ket: [], sim: [] };
+const egy = [], ket = [], sim = [], hosszu = [], sajatok = [], cpu = { egy: [], ket: [], sim: [] };
 for (let i = 0; i < cKorok; ++i) {
   for (const [munkasok, cel, cpuCel] of [[1, egy, cpu.egy], [2, ket, cpu.ket]]) {
     const lap = await lapMunkasokkal(munkasok);
     await futtat(lap, String(2 * munkasok), cLepesek); // the workers started and their code compiled
-    const { sebesseg, cpuSebesseg, leghosszabb } = await futtat(lap, cJatekok, cLepesek);
+    const { sebesseg, cpuSebesseg, leghosszabb, sajat } = await futtat(lap, cJatekok, cLepesek);
+    sajatok.push(sajat);
     cel.push(sebesseg);
     cpuCel.push(cpuSebesseg);
     hosszu.push(leghosszabb);
@@ -85,7 +93,8 @@ const nativhoz = ket.map((x, i) => x / sim[i]);
 console.log(`${cJatekok} játék, legfeljebb ${cLepesek} lépés, ${cKorok} kör mediánja: 1 munkás ${median(egy).toFixed(2)}, `
   + `2 munkás ${median(ket).toFixed(2)} játék/s (${median(aranyok).toFixed(2)}×; körök ${aranyok.map((a) => a.toFixed(2)).join(', ')}), `
   + `a natív --jobs 2 ${median(sim).toFixed(2)} játék/s ${(100 * median(nativhoz)).toFixed(0)}%-a `
-  + `(körök ${nativhoz.map((a) => `${(100 * a).toFixed(0)}%`).join(', ')}); leghosszabb feladat ${Math.max(...hosszu).toFixed(0)} ms`);
+  + `(körök ${nativhoz.map((a) => `${(100 * a).toFixed(0)}%`).join(', ')}); leghosszabb feladat ${Math.max(...hosszu).toFixed(0)} ms, `
+  + `ebből a panel saját munkája egy képkockában legfeljebb ${Math.max(...sajatok).toFixed(0)} ms`);
 console.log(`processzoridőre: 1 munkás ${median(cpu.egy).toFixed(2)}, 2 munkás ${median(cpu.ket).toFixed(2)}, `
   + `a natív --jobs 2 ${median(cpu.sim).toFixed(2)} játék / processzor-másodperc (a lap renderelő folyamatai, ill. a vinkor-sim)`);
 
@@ -97,11 +106,11 @@ const kupac = async () => {
   return (await cdp.send('Runtime.getHeapUsage')).usedSize;
 };
 const elotte = await kupac();
-const { sebesseg, leghosszabb } = await futtat(lap, cNagy.jatekok, cNagy.lepesek);
+const { sebesseg, leghosszabb, sajat } = await futtat(lap, cNagy.jatekok, cNagy.lepesek);
 const utana = await kupac();
 const modul = await lap.evaluate(() => window.vinkorLap.kiserlet.M.HEAP8.length);
 const mb = (b) => (b / 2 ** 20).toFixed(1);
 console.log(`${cNagy.jatekok} játék (${cNagy.lepesek} lépés, 2 munkás, ${sebesseg.toFixed(0)} játék/s, leghosszabb feladat `
-  + `${leghosszabb.toFixed(0)} ms): a JavaScript kupaca ${mb(utana - elotte)} MB-tal nőtt, az összegző modul memóriája `
+  + `${leghosszabb.toFixed(0)} ms, a panel saját munkája legfeljebb ${sajat.toFixed(0)} ms): a JavaScript kupaca ${mb(utana - elotte)} MB-tal nőtt, az összegző modul memóriája `
   + `${mb(modul)} MB; együtt ${mb(utana - elotte + modul)} MB`);
 await hatter.vege();
