@@ -431,7 +431,9 @@ export class KiserletPanel {
     $('KiserletPng').addEventListener('click', () => this.png());
     $('KiserletMegnyit').addEventListener('click', () => this.megnyit(this.valasztott));
     $('KiserletBezar').addEventListener('click', () => this.bezar());
+    // Enter here is the panel's own, as in a dialog: it does not step the main window's game.
     this.panel.addEventListener('keydown', (e) => {
+      if (e.key === 'Enter') e.stopPropagation();
       if (e.key === 'Escape' && !$('KiserletKerdes').open) { e.stopPropagation(); this.bezar(); }
     });
     $('KiserletTervMent').addEventListener('click', () => this.tervMent());

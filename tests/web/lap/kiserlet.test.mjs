@@ -200,8 +200,10 @@ test('boxes, cells and outliers name their figures, the table agrees, and an out
   const vart = sim('--seed', sor[mag], '--set', `ebVSzam=${sor[1]}`, '--steps', '0').filter((s) => !s.startsWith('MSG: '));
   assert.deepEqual(naplo, vart.slice(-naplo.length));
 
-  // While a game runs, opening another asks first.
+  // While a game runs, Enter in the panel does not step it, and opening another asks first.
   await lap.click('#Kiserlet');
+  await lap.focus('#KiserletRajz .doboz >> nth=0');
+  await lap.keyboard.press('Enter');
   await lap.click('#KiserletRajz .kilogo >> nth=-1');
   await lap.waitForSelector('#KiserletKerdes[open]');
   await lap.click('#KiserletKerdes button[value=""]');
