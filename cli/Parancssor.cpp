@@ -6,6 +6,7 @@
 #include <limits>
 #include <map>
 
+#include "core/experiment/KiserletTerv.h"
 #include "core/settings/Beallitasok.h"
 #include "core/text/Szoveg.h"
 
@@ -58,21 +59,9 @@ bool NevErtek(const char* opcio, const char* alak, const std::string& ertek, std
   return true;
 }
 
-// Whether the settings take the value under that name: the name unknown, or
-// a radio button's value other than 1, is refused with the reason.
 bool Beallithato(const std::string& nev, const std::string& ertek, std::string& hiba) {
-  if (!TBeallitasTar().Beallit(nev, "1")) {
-    hiba = "Ismeretlen beállítás: '" + nev + "'. A beállítások:";
-    for (const TBeallitas& b : cBeallitasok)
-      hiba += " " + std::string(b.nev) + ",";
-    hiba += " rbOldal, rbSzaz, rbOsszes.";
-    return false;
-  }
-  if (!TBeallitasTar().Beallit(nev, ertek)) {
-    hiba = "A(z) " + nev + " választógomb csak az 1 értéket veheti fel, nem ezt: '" + ertek + "'.";
-    return false;
-  }
-  return true;
+  hiba = BeallitasHiba(nev, ertek);
+  return hiba.empty();
 }
 
 bool Lepesek(const std::string& e, TOpciok& o, std::string& h) {
@@ -167,6 +156,10 @@ bool Szelet(const std::string& e, TOpciok& o, std::string& h) {
   }
   return true;
 }
+bool Terv(const std::string& e, TOpciok& o, std::string&) {
+  o.tervFajl = e;
+  return true;
+}
 bool Sugo(const std::string&, TOpciok& o, std::string&) {
   o.sugo = true;
   return true;
@@ -180,8 +173,10 @@ using enum TOpcioMod;
 
 // Pairs of options that cannot be given together.
 constexpr std::pair<const char*, const char*> cKizarasok[] = {
-    {"--seed", "--rolls"},  {"--load", "--set"},   {"--load", "--seed"}, {"--load", "--rolls"},
-    {"--load", "--series"}, {"--save", "--rolls"}, {"--save", "--stop"},
+    {"--seed", "--rolls"}, {"--load", "--set"},        {"--load", "--seed"},
+    {"--load", "--rolls"}, {"--load", "--series"},     {"--save", "--rolls"},
+    {"--save", "--stop"},  {"--plan", "--games"},      {"--plan", "--vary"},
+    {"--plan", "--set"},   {"--plan", "--first-seed"}, {"--plan", "--max-steps"},
 };
 
 const TOpcio* Keres(const std::string& nev) {
@@ -225,15 +220,17 @@ bool Argumentum(const std::vector<std::string>& argumentumok, std::size_t& i, TO
 
 // What the options given ask of each other.
 bool Osszefer(const std::map<std::string, int>& adott, const TOpciok& opciok, std::string& hiba) {
+  const bool terv = adott.contains("--plan");
   for (const TOpcio& opcio : cOpciok) {
     if (!adott.contains(opcio.nev))
       continue;
-    if (opciok.jatekok && opcio.mod == Jatek) {
-      hiba = std::string("A(z) ") + opcio.nev + " nem adható meg a --games mellett.";
+    if ((opciok.jatekok || terv) && opcio.mod == Jatek) {
+      hiba = std::string("A(z) ") + opcio.nev + " nem adható meg a " +
+             (terv ? "--plan" : "--games") + " mellett.";
       return false;
     }
-    if (!opciok.jatekok && opcio.mod == Kiserlet) {
-      hiba = std::string("A(z) ") + opcio.nev + " csak a --games mellett adható meg.";
+    if (!opciok.jatekok && !terv && opcio.mod == Kiserlet) {
+      hiba = std::string("A(z) ") + opcio.nev + " csak a --games vagy a --plan mellett adható meg.";
       return false;
     }
   }
@@ -262,6 +259,21 @@ bool Osszefer(const std::map<std::string, int>& adott, const TOpciok& opciok, st
   return true;
 }
 
+// The plan file's experiment in place of --games and its options.
+bool TervbolKiserlet(TOpciok& opciok, std::string& hiba) {
+  TKiserletTerv terv;
+  if (!TervBetolt(*opciok.tervFajl, terv, hiba))
+    return false;
+  const TKiserlet& k = terv.kiserlet;
+  opciok.beallitasok = k.beallitasok;
+  for (const TValtozo& v : k.valtozok)
+    opciok.valtozok.emplace_back(v.nev, v.ertekek);
+  opciok.jatekok = k.jatekSzam;
+  opciok.elsoMag = k.elsoMag;
+  opciok.maxLepes = k.maxLepes;
+  return true;
+}
+
 } // namespace
 
 const std::vector<TOpcio> cOpciok = {
@@ -287,6 +299,8 @@ const std::vector<TOpcio> cOpciok = {
      MaxLepes},
     {"--jobs", "J", Kiserlet, false, "J szálon játszik (alapból a magok száma).", Szalak},
     {"--csv", "FÁJL", Kiserlet, false, "A CSV a FÁJL-ba (alapból a szabványos kimenetre).", Csv},
+    {"--plan", "FÁJL", Kiserlet, false,
+     "A FÁJL kísérlettervét játssza (a Kísérlet ablakból), a --games helyett.", Terv},
     {"--shard", "I/K", Kiserlet, false, "Csak a játékok I. K-ad részét játssza (0 <= I < K).",
      Szelet},
     {"--set", "NÉV=ÉRTÉK", Mindketto, true, "A NÉV beállítás (vezérlőnév) értéke ÉRTÉK.",
@@ -324,7 +338,7 @@ bool Ertelmez(const std::vector<std::string>& argumentumok, TOpciok& opciok, std
   for (std::size_t i = 0; i < argumentumok.size(); ++i)
     if (!Argumentum(argumentumok, i, opciok, adott, hiba))
       return false;
-  return Osszefer(adott, opciok, hiba);
+  return Osszefer(adott, opciok, hiba) && (!opciok.tervFajl || TervbolKiserlet(opciok, hiba));
 }
 
 bool DobasokOlvas(const std::string& szoveg, std::vector<std::uint64_t>& dobasok,

@@ -2,7 +2,7 @@
 
 // The runner's command line. One table of options (cOpciok) is the parser's,
 // the usage text's and the manual page's source: a game's options, an
-// experiment's (chosen by --games) and those of both modes.
+// experiment's (chosen by --games or --plan) and those of both modes.
 
 #include <cstdint>
 #include <optional>
@@ -30,6 +30,7 @@ struct TOpciok {
   std::uint64_t maxLepes = 1000000;
   std::optional<unsigned> szalak;
   std::optional<std::string> csvFajl;
+  std::optional<std::string> tervFajl; // a plan file's experiment instead of --games
   std::uint64_t szelet = 0;
   std::uint64_t szeletSzam = 1;
   bool verzio = false;

@@ -34,7 +34,8 @@ sorok=(
   "gui/help|core/labels gui/look"
   "gui/chart|core/file $vezerles core/series gui/look"
   "gui/latkep|core/file $vezerles core/scene gui/look"
-  "gui/main|$core gui/look gui/dialogs gui/help gui/chart gui/latkep"
+  "gui/experiment|core/file $vezerles core/session core/experiment gui/look"
+  "gui/main|$core gui/look gui/dialogs gui/help gui/chart gui/latkep gui/experiment"
 )
 declare -A szabad=(
   # Tests, benchmarks, fuzz targets and tools may use anything; nothing uses them.

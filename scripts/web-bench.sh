@@ -47,3 +47,8 @@ echo "== The page in headless chromium (bench/web/lap.mjs)"
 source scripts/setup.sh
 vinkor_install_missing chromium
 VINKOR_WEB=build-web VINKOR_SIM=build/cli/vinkor-sim node bench/web/lap.mjs
+
+# The experiment panel: games a second on one and two workers against
+# vinkor-sim --jobs 2, and the memory of 100,000 games.
+echo "== The experiment panel in headless chromium (bench/web/kiserlet.mjs)"
+VINKOR_WEB=build-web VINKOR_SIM=build/cli/vinkor-sim node bench/web/kiserlet.mjs

@@ -41,9 +41,12 @@ command -v ccache >/dev/null && inditok=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
 cmake --build --preset web
 
 cel=build-web
-# The module goes out as .js, a type every static host serves as JavaScript.
-cp build-web/cmake/web/vinkor.mjs "$cel/vinkor.js"
-cp build-web/cmake/web/vinkor.wasm dist/Vinkor.html "$cel/"
+# The modules go out as .js, a type every static host serves as JavaScript.
+for modul in vinkor vinkor-kiserlet; do
+  cp "build-web/cmake/web/$modul.mjs" "$cel/$modul.js"
+  cp "build-web/cmake/web/$modul.wasm" "$cel/"
+done
+cp dist/Vinkor.html "$cel/"
 shopt -s nullglob
 for fajl in web/*.html web/*.css web/*.js web/*.mjs web/*.svg web/*.png web/*.ico; do
   cp "$fajl" "$cel/"

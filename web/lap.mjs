@@ -245,6 +245,21 @@ $('Program1').addEventListener('click', () => $('Nevjegy').showModal());
 for (const d of document.querySelectorAll('dialog'))
   new MutationObserver(() => { if (d.open) { folyamatos.leallit(); kirajzol(); } }).observe(d, { attributes: true, attributeFilter: ['open'] });
 
+// --- experiments, their code loaded when first opened -----------------------
+
+// A game of an experiment in the main window: its settings and seed, started.
+function jatekotNyit(beallitasok, mag) {
+  folyamatos.leallit();
+  jatek.leallit();
+  for (const [nev, ertek] of beallitasok) jatek.beallit(nev, ertek);
+  kertMag = mag;
+  $('BtnStart').click();
+}
+$('Kiserlet').addEventListener('click', async () => {
+  const { kiserletKapcsol } = await import('./kiserlet.mjs');
+  kiserletKapcsol($('Kiserlet'), $('KiserletPanel'), { jatek, nyit: jatekotNyit, sipol });
+});
+
 // --- save and load --------------------------------------------------------
 
 $('Mentes').addEventListener('click', () => {

@@ -5,6 +5,13 @@
 
 const cRadiok = ['rbOldal', 'rbSzaz', 'rbOsszes'];
 
+// A text field of the settings, wherever it stands: the game's key filter
+// on every character and its bounds once the field is left.
+export function mezoSzuro(input, nev, jatek, sipol) {
+  input.addEventListener('beforeinput', (e) => bevitel(e, nev, input, jatek, sipol));
+  input.addEventListener('blur', () => { input.value = jatek.kilepesUtan(nev, input.value); });
+}
+
 export class SetupAblak {
   constructor(dialog, jatek, sipol) {
     this.dialog = dialog;
@@ -12,12 +19,8 @@ export class SetupAblak {
     this.sipol = sipol;
     this.mezok = jatek.beallitasok();
     this.hangulat = dialog.querySelector('#cbEHangulat');
-    for (const mezo of this.mezok) {
-      if (mezo.fajta === 'Hangulat') continue;
-      const input = dialog.querySelector(`#${mezo.nev}`);
-      input.addEventListener('beforeinput', (e) => this.bevitel(e, mezo.nev, input));
-      input.addEventListener('blur', () => { input.value = jatek.kilepesUtan(mezo.nev, input.value); });
-    }
+    for (const mezo of this.mezok)
+      if (mezo.fajta !== 'Hangulat') mezoSzuro(dialog.querySelector(`#${mezo.nev}`), mezo.nev, jatek, sipol);
     // Typed characters never change the mood; arrows and the list do.
     this.hangulat.addEventListener('keydown', (e) => {
       if (e.key.length === 1 && e.key !== ' ' && !e.ctrlKey && !e.metaKey && !e.altKey) e.preventDefault();
@@ -59,42 +62,42 @@ export class SetupAblak {
     this.hangulat.replaceChildren(...elemek.map((h) => new Option(h, h)));
     this.hangulat.value = szoveg;
   }
+}
 
-  // Each typed, pasted or cut character goes through the field's filter, as
-  // on the desktop; other edits (Delete, undo, dropping text) pass unfiltered
-  // and are bounded when the field is left.
-  bevitel(e, nev, input) {
-    let karakterek;
-    if (e.inputType === 'insertText' || e.inputType === 'insertFromPaste' || e.inputType === 'insertReplacementText') {
-      karakterek = [...(e.data ?? e.dataTransfer?.getData('text/plain') ?? '')].map((k) => k.codePointAt(0))
-        .filter((k) => k >= 0x20 && k !== 0x7f);
-    } else if (e.inputType === 'deleteContentBackward' || e.inputType === 'deleteByCut') {
-      karakterek = [8];
-    } else {
-      return;
-    }
-    e.preventDefault();
-    for (const kod of karakterek) this.karakter(nev, input, kod);
+// Each typed, pasted or cut character goes through the field's filter, as
+// on the desktop; other edits (Delete, undo, dropping text) pass unfiltered
+// and are bounded when the field is left.
+function bevitel(e, nev, input, jatek, sipol) {
+  let karakterek;
+  if (e.inputType === 'insertText' || e.inputType === 'insertFromPaste' || e.inputType === 'insertReplacementText') {
+    karakterek = [...(e.data ?? e.dataTransfer?.getData('text/plain') ?? '')].map((k) => k.codePointAt(0))
+      .filter((k) => k >= 0x20 && k !== 0x7f);
+  } else if (e.inputType === 'deleteContentBackward' || e.inputType === 'deleteByCut') {
+    karakterek = [8];
+  } else {
+    return;
   }
+  e.preventDefault();
+  for (const kod of karakterek) karakter(nev, input, kod, jatek, sipol);
+}
 
-  karakter(nev, input, kod) {
-    const d = this.jatek.billentyu(nev, [...input.value].length, kod);
-    if (d.ujSzoveg !== null && d.ujSzoveg !== undefined) {
-      input.value = d.ujSzoveg;
-      input.setSelectionRange(input.value.length, input.value.length);
-    }
-    if (d.sipol) this.sipol();
-    if (!d.elfogad) return;
-    const eleje = input.selectionStart ?? input.value.length;
-    const vege = input.selectionEnd ?? eleje;
-    if (kod !== 8) {
-      input.setRangeText(String.fromCodePoint(kod), eleje, vege, 'end');
-    } else if (eleje !== vege) {
-      input.setRangeText('', eleje, vege, 'end');
-    } else if (eleje > 0) {
-      const elotte = [...input.value.slice(0, eleje)];
-      const hossz = elotte.pop().length;
-      input.setRangeText('', eleje - hossz, eleje, 'end');
-    }
+function karakter(nev, input, kod, jatek, sipol) {
+  const d = jatek.billentyu(nev, [...input.value].length, kod);
+  if (d.ujSzoveg !== null && d.ujSzoveg !== undefined) {
+    input.value = d.ujSzoveg;
+    input.setSelectionRange(input.value.length, input.value.length);
+  }
+  if (d.sipol) sipol();
+  if (!d.elfogad) return;
+  const eleje = input.selectionStart ?? input.value.length;
+  const vege = input.selectionEnd ?? eleje;
+  if (kod !== 8) {
+    input.setRangeText(String.fromCodePoint(kod), eleje, vege, 'end');
+  } else if (eleje !== vege) {
+    input.setRangeText('', eleje, vege, 'end');
+  } else if (eleje > 0) {
+    const elotte = [...input.value.slice(0, eleje)];
+    const hossz = elotte.pop().length;
+    input.setRangeText('', eleje - hossz, eleje, 'end');
   }
 }

@@ -1,5 +1,8 @@
 #include "core/experiment/Kiserlet.h"
 
+#include <algorithm>
+
+#include "core/experiment/Vezerlo.h"
 #include "core/session/Munkamenet.h"
 
 namespace {
@@ -53,7 +56,9 @@ bool KombinacioBeallitasok(const TKiserlet& kiserlet, const TKombinacio& kombina
   return true;
 }
 
-TEredmeny Lejatszik(TMunkamenet& menet, std::uint64_t maxLepes) {
+std::optional<TEredmeny> Lejatszik(TMunkamenet& menet, std::uint64_t maxLepes, TVezerlo* vezerlo) {
+  // Steps in slices, so a pause or a cancel waits for no whole game.
+  constexpr std::uint64_t cSzelet = 4096;
   TEredmeny eredmeny;
   menet.Elindit();
   if (!menet.Fut()) {
@@ -61,7 +66,15 @@ TEredmeny Lejatszik(TMunkamenet& menet, std::uint64_t maxLepes) {
     menet.UzenetNyugtaz();
     return eredmeny;
   }
-  eredmeny.lepes = menet.LeptetTobb(maxLepes);
+  while (eredmeny.lepes < maxLepes) {
+    if (vezerlo && !vezerlo->Tovabb())
+      return std::nullopt;
+    const std::uint64_t kert = std::min(cSzelet, maxLepes - eredmeny.lepes);
+    const std::uint64_t lepett = menet.LeptetTobb(kert);
+    eredmeny.lepes += lepett;
+    if (lepett < kert)
+      break;
+  }
   while (menet.VanUzenet())
     menet.UzenetNyugtaz();
   eredmeny.vege = !menet.Fut();
@@ -70,15 +83,17 @@ TEredmeny Lejatszik(TMunkamenet& menet, std::uint64_t maxLepes) {
   return eredmeny;
 }
 
-TEredmeny CsendesJatek(const TBeallitasTar& beallitasok, std::uint64_t index,
-                       const TKiserlet& kiserlet) {
+std::optional<TEredmeny> CsendesJatek(const TBeallitasTar& beallitasok, std::uint64_t index,
+                                      const TKiserlet& kiserlet, TVezerlo* vezerlo) {
   const std::uint64_t mag = kiserlet.elsoMag + index % kiserlet.jatekSzam;
   TMunkamenet menet(mag);
   menet.SetBeallitasok(beallitasok);
   menet.SetCsendes(true);
-  TEredmeny eredmeny = Lejatszik(menet, kiserlet.maxLepes);
-  eredmeny.index = index;
-  eredmeny.kombinacio = index / kiserlet.jatekSzam;
-  eredmeny.mag = mag;
+  std::optional<TEredmeny> eredmeny = Lejatszik(menet, kiserlet.maxLepes, vezerlo);
+  if (eredmeny) {
+    eredmeny->index = index;
+    eredmeny->kombinacio = index / kiserlet.jatekSzam;
+    eredmeny->mag = mag;
+  }
   return eredmeny;
 }

@@ -6,6 +6,7 @@
 // combination plays combination g / N with seed first + g % N.
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -14,10 +15,13 @@
 #include "core/settings/Beallitasok.h"
 
 class TMunkamenet;
+class TVezerlo;
 
 struct TValtozo {
   std::string nev; // a control name, as for a single setting
   std::vector<std::string> ertekek;
+
+  friend bool operator==(const TValtozo&, const TValtozo&) = default;
 };
 
 // One value per varied setting, in the order the settings were varied.
@@ -29,6 +33,8 @@ struct TKiserlet {
   std::uint64_t jatekSzam = 1; // games per combination
   std::uint64_t elsoMag = 1;
   std::uint64_t maxLepes = 1000000;
+
+  friend bool operator==(const TKiserlet&, const TKiserlet&) = default;
 };
 
 // What one game did. A refused Start leaves `hiba` with the error box's text.
@@ -57,9 +63,11 @@ bool KombinacioBeallitasok(const TKiserlet& kiserlet, const TKombinacio& kombina
                            TBeallitasTar& beallitasok, std::string& hiba);
 
 // Presses Start, then Step until the game ends or `maxLepes` steps are
-// played, then Stop; every message box is answered.
-TEredmeny Lejatszik(TMunkamenet& menet, std::uint64_t maxLepes);
+// played, then Stop; every message box is answered. With a controller it
+// waits while paused, and gives none once cancelled.
+std::optional<TEredmeny> Lejatszik(TMunkamenet& menet, std::uint64_t maxLepes,
+                                   TVezerlo* vezerlo = nullptr);
 
 // Plays game `index` of the experiment without views and with a quiet log.
-TEredmeny CsendesJatek(const TBeallitasTar& beallitasok, std::uint64_t index,
-                       const TKiserlet& kiserlet);
+std::optional<TEredmeny> CsendesJatek(const TBeallitasTar& beallitasok, std::uint64_t index,
+                                      const TKiserlet& kiserlet, TVezerlo* vezerlo = nullptr);

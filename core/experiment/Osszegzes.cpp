@@ -1,7 +1,6 @@
 #include "core/experiment/Osszegzes.h"
 
 #include <algorithm>
-#include <cmath>
 #include <cstdio>
 
 #include "core/text/Szoveg.h"
@@ -10,12 +9,8 @@ std::optional<double> Percentilis(std::vector<std::uint64_t>& ertekek, double p)
   if (ertekek.empty())
     return std::nullopt;
   std::sort(ertekek.begin(), ertekek.end());
-  const double hely = p / 100 * static_cast<double>(ertekek.size() - 1);
-  const auto also = static_cast<std::size_t>(std::floor(hely));
-  const std::size_t felso = std::min(also + 1, ertekek.size() - 1);
-  const double tort = hely - static_cast<double>(also);
-  return static_cast<double>(ertekek[also]) +
-         tort * (static_cast<double>(ertekek[felso]) - static_cast<double>(ertekek[also]));
+  return RendezettPercentilis(ertekek.size(), p,
+                              [&](std::size_t i) { return static_cast<double>(ertekek[i]); });
 }
 
 void TOsszegzo::Hozzaad(const TEredmeny& eredmeny) {

@@ -5,12 +5,24 @@
 // percentile) and the mean final money of the winemaker. Also the progress
 // line shown while an experiment runs.
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "core/experiment/Kiserlet.h"
+
+// The p-th percentile (0..100) of `db` > 0 sorted values, the i-th read as
+// `ertek(i)`, interpolated linearly between the closest ranks.
+template <class F> double RendezettPercentilis(std::size_t db, double p, F ertek) {
+  const double hely = p / 100 * static_cast<double>(db - 1);
+  const auto also = static_cast<std::size_t>(std::floor(hely));
+  const std::size_t felso = std::min(also + 1, db - 1);
+  const double tort = hely - static_cast<double>(also);
+  return ertek(also) + tort * (ertek(felso) - ertek(also));
+}
 
 // The p-th percentile (0..100) of the values, interpolated linearly between
 // the closest ranks; none for no values. Sorts `ertekek`.

@@ -29,7 +29,7 @@ std::optional<TTerv> TTerv::Keszit(const TKiserlet& kiserlet, TSzelet szelet, st
   TTerv terv;
   terv.FKiserlet = kiserlet;
   terv.FSzelet = szelet;
-  terv.FKombinaciok = Kombinaciok(kiserlet.valtozok);
+  terv.FKombinaciok = ::Kombinaciok(kiserlet.valtozok);
   const std::size_t kombinaciok = terv.FKombinaciok.size();
   if (kiserlet.jatekSzam > std::numeric_limits<std::uint64_t>::max() / kombinaciok) {
     hiba = "Túl sok játék.";
@@ -46,20 +46,25 @@ std::optional<TTerv> TTerv::Keszit(const TKiserlet& kiserlet, TSzelet szelet, st
 
 std::string TTerv::CsvFejlec() const { return ::CsvFejlec(FKiserlet.valtozok); }
 
+std::uint64_t TTerv::Index(std::uint64_t j) const { return FSzelet.index + j * FSzelet.szam; }
+
+std::optional<TEredmeny> TTerv::Jatek(std::uint64_t index, TVezerlo* vezerlo) const {
+  // Below the combinations' count, which fits a size.
+  const auto kombinacio = static_cast<std::size_t>(index / FKiserlet.jatekSzam);
+  return CsendesJatek(FBeallitasok[kombinacio], index, FKiserlet, vezerlo);
+}
+
+std::string TTerv::CsvSor(const TEredmeny& eredmeny) const {
+  return ::CsvSor(FKombinaciok[static_cast<std::size_t>(eredmeny.kombinacio)], eredmeny);
+}
+
 std::string TTerv::Futtat(unsigned szalak, const std::function<void(const std::string&)>& sor,
                           const std::function<void(std::uint64_t)>& halad) const {
   std::vector<TOsszegzo> osszegzok(FKombinaciok.size());
-  Utemez({FDb, szalak,
-          [&](std::uint64_t j) {
-            const std::uint64_t index = FSzelet.index + j * FSzelet.szam;
-            // Below the combinations' count, which fits a size.
-            const auto kombinacio = static_cast<std::size_t>(index / FKiserlet.jatekSzam);
-            return CsendesJatek(FBeallitasok[kombinacio], index, FKiserlet);
-          },
+  Utemez({FDb, szalak, [&](std::uint64_t j) { return Jatek(Index(j)); },
           [&](const TEredmeny& eredmeny) {
-            const auto kombinacio = static_cast<std::size_t>(eredmeny.kombinacio);
-            sor(CsvSor(FKombinaciok[kombinacio], eredmeny));
-            osszegzok[kombinacio].Hozzaad(eredmeny);
+            sor(CsvSor(eredmeny));
+            osszegzok[static_cast<std::size_t>(eredmeny.kombinacio)].Hozzaad(eredmeny);
           },
           halad});
   std::vector<TOsszegzes> osszegzesek;

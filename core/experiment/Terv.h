@@ -29,7 +29,21 @@ public:
   static constexpr std::size_t cMaxKombinacio = 100000;
 
   std::uint64_t JatekSzam() const { return FDb; } // games of the shard
+  // The index in the whole experiment of the shard's game j.
+  std::uint64_t Index(std::uint64_t j) const;
+  const TKiserlet& Kiserlet() const { return FKiserlet; }
+  const std::vector<TKombinacio>& Kombinaciok() const { return FKombinaciok; }
+  // The settings a combination's games start from.
+  const TBeallitasTar& Beallitasok(std::size_t kombinacio) const {
+    return FBeallitasok[kombinacio];
+  }
+
+  // Plays game `index` of the whole experiment (below games per combination
+  // times combinations), alone, on any thread; none only when cancelled.
+  std::optional<TEredmeny> Jatek(std::uint64_t index, TVezerlo* vezerlo = nullptr) const;
   std::string CsvFejlec() const;
+  // The game's CSV row, with its line end: the runner's bytes.
+  std::string CsvSor(const TEredmeny& eredmeny) const;
   // Plays the shard's games on `szalak` threads (at least 1); `sor` gets each
   // game's CSV row in game order, `halad` the games done now and then.
   // Returns the summary table.

@@ -22,11 +22,14 @@ public:
 
   void Dolgozik() {
     for (;;) {
+      if (FU.vezerlo && !FU.vezerlo->Tovabb())
+        return;
       std::unique_lock zar(FZar);
       FValt.wait(zar, [&] { return FLeall || FKovetkezo < FKiadott + FGyuru.size(); });
       if (FLeall || FKovetkezo >= FU.db)
         return;
       const std::uint64_t index = FKovetkezo++;
+      ++FFolyik;
       zar.unlock();
       std::optional<TEredmeny> eredmeny;
       std::exception_ptr hiba;
@@ -36,10 +39,11 @@ public:
         hiba = std::current_exception();
       }
       zar.lock();
+      --FFolyik;
       if (hiba) {
         FHiba = hiba;
         FLeall = true;
-      } else {
+      } else if (eredmeny) {
         FGyuru[index % FGyuru.size()] = std::move(eredmeny);
         ++FKeszDb;
       }
@@ -47,24 +51,29 @@ public:
     }
   }
 
-  // Hands the results over in order on this thread.
+  // Hands the results over in order on this thread; once cancelled, those
+  // finished when the last game in play stopped, in order, gaps skipped.
   void Kiad() {
     std::unique_lock zar(FZar);
     while (FKiadott < FU.db && !FHiba) {
+      if (Megszakitva() && FFolyik == 0) {
+        for (; FKiadott < FKovetkezo; ++FKiadott)
+          if (std::optional<TEredmeny>& hely = FGyuru[FKiadott % FGyuru.size()]; hely)
+            Atad(zar, hely);
+        return;
+      }
       std::optional<TEredmeny>& hely = FGyuru[FKiadott % FGyuru.size()];
-      FValt.wait_for(zar, 200ms, [&] { return hely.has_value() || FHiba; });
-      const std::uint64_t keszDb = FKeszDb;
-      std::optional<TEredmeny> eredmeny = std::move(hely);
-      hely.reset();
-      if (eredmeny)
+      FValt.wait_for(zar, 200ms,
+                     [&] { return hely.has_value() || FHiba || (Megszakitva() && FFolyik == 0); });
+      if (hely) {
         ++FKiadott;
-      FValt.notify_all();
-      zar.unlock();
-      if (eredmeny)
-        FU.kesz(*eredmeny);
-      if (FU.halad)
+        Atad(zar, hely);
+      } else if (FU.halad) {
+        const std::uint64_t keszDb = FKeszDb;
+        zar.unlock();
         FU.halad(keszDb);
-      zar.lock();
+        zar.lock();
+      }
     }
   }
 
@@ -77,6 +86,21 @@ public:
   std::exception_ptr Hiba() const { return FHiba; }
 
 private:
+  bool Megszakitva() const { return FU.vezerlo && FU.vezerlo->Megszakitva(); }
+
+  // Empties the slot and hands its result over with the lock released.
+  void Atad(std::unique_lock<std::mutex>& zar, std::optional<TEredmeny>& hely) {
+    const std::uint64_t keszDb = FKeszDb;
+    TEredmeny eredmeny = std::move(*hely);
+    hely.reset();
+    FValt.notify_all();
+    zar.unlock();
+    FU.kesz(eredmeny);
+    if (FU.halad)
+      FU.halad(keszDb);
+    zar.lock();
+  }
+
   const TUtemezes& FU;
   std::vector<std::optional<TEredmeny>> FGyuru;
   std::mutex FZar;
@@ -84,6 +108,7 @@ private:
   std::uint64_t FKovetkezo = 0;
   std::uint64_t FKiadott = 0;
   std::uint64_t FKeszDb = 0;
+  unsigned FFolyik = 0; // games being played
   bool FLeall = false;
   std::exception_ptr FHiba;
 };

@@ -18,6 +18,9 @@ TFoMenu FoMenuEpit(TFoAblak& fo, TFolyamatos& folyamatos) {
   folyamatos.MenuBe(*sim);
   sim->addSeparator()->setObjectName("N2");
   m.Setup = sim->addAction(Q("&Beállítás..."), &fo, &TFoAblak::BtnSetupClick);
+  QAction* kiserlet = sim->addAction(Q("K&ísérlet..."), &fo, &TFoAblak::KiserletClick);
+  kiserlet->setObjectName("Kiserlet");
+  kiserlet->setShortcut(Qt::Key_F9);
   sim->addSeparator()->setObjectName("N4");
   m.Mentes = sim->addAction(Q("&Mentés..."), QKeySequence(Qt::CTRL | Qt::Key_S), &fo,
                             &TFoAblak::MentesClick);

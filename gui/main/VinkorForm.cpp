@@ -23,6 +23,7 @@
 #include "gui/dialogs/SetupForm.h"
 #include "gui/dialogs/TennivaloForm.h"
 #include "gui/dialogs/VendegForm.h"
+#include "gui/experiment/KiserletAblak.h"
 #include "gui/help/Sugo.h"
 #include "gui/latkep/LatkepAblak.h"
 #include "gui/look/Megjelenes.h"
@@ -43,6 +44,7 @@ constexpr TMeret cGrafikonLegkisebb{600, 250};
 // over them: at 1280 x 1024 the room under the task and wine windows, left
 // of the chart.
 constexpr TMeret cLatkepLegkisebb{360, 320};
+constexpr TMeret cKiserletLegkisebb{900, 640};
 
 // Repaints a second while stepping continuously: the screen's rate, but
 // never below 30.
@@ -257,6 +259,40 @@ void TFoAblak::GrafikonClick() {
   FGrafikon->show();
   FGrafikon->raise();
   FGrafikon->activateWindow();
+}
+
+void TFoAblak::KiserletClick() {
+  if (!FKiserlet) {
+    FKiserlet = std::make_unique<TKiserletAblak>(TKiserletKapcsolat{
+        [this] { return FMenet.Beallitasok(); }, [this] { BtnSetupClick(); },
+        [this](const TBeallitasTar& b, std::uint64_t mag) { KiserletJatek(b, mag); }});
+    FKiserlet->resize(1200, 860);
+    FElhelyezo->Extra(*FKiserlet, cKiserletLegkisebb);
+  }
+  FKiserlet->show();
+  FKiserlet->raise();
+  FKiserlet->activateWindow();
+}
+
+// An experiment's game from its settings and seed; a running game is
+// stopped only when the user agrees.
+void TFoAblak::KiserletJatek(const TBeallitasTar& beallitasok, std::uint64_t mag) {
+  if (FMenet.Fut()) {
+    if (QMessageBox::question(this, QApplication::applicationName(),
+                              Q("Egy játék fut. Leállítja, és elindítja a kísérlet "
+                                "kiválasztott játékát?")) != QMessageBox::Yes)
+      return;
+    FFolyamatos->Leallit();
+    BtnStopClick();
+    if (FMenet.Fut())
+      return;
+  }
+  FMenet.MagBeallit(std::to_string(mag));
+  FMenet.SetBeallitasok(beallitasok);
+  FSetup->SetBeallitasok(beallitasok);
+  BtnStartClick();
+  raise();
+  activateWindow();
 }
 
 // A click on the picture opens what a press on its object's row opens.

@@ -7,6 +7,7 @@
 // it raised, each answered before the game goes on.
 
 #include <QMainWindow>
+#include <cstdint>
 #include <functional>
 #include <memory>
 
@@ -16,10 +17,12 @@
 class ISugo;
 class QTimer;
 class TAuditForm;
+class TBeallitasTar;
 class TDoitForm;
 class TElhelyezo;
 class TFolyamatos;
 class TGrafikonAblak;
+class TKiserletAblak;
 class TLatkepAblak;
 class TGuestForm;
 class TMunkamenet;
@@ -67,6 +70,7 @@ public:
   void Program1Click();
   void GrafikonClick();
   void LatkepClick();
+  void KiserletClick();
   void lbTennivalokMouseDown(int sor);
   void lbBorokMouseDown(int sor);
   void lbKellekekMouseDown(int sor);
@@ -96,6 +100,7 @@ private:
   void ParancsAllapot(bool fut);
   void Uzenet(const std::string& szoveg); // modal information box, OK only
   void Utem();
+  void KiserletJatek(const TBeallitasTar& beallitasok, std::uint64_t mag);
   QString FajlDialogus(bool mentes);
 
   TMunkamenet& FMenet;
@@ -111,6 +116,7 @@ private:
   std::unique_ptr<TElhelyezo> FElhelyezo;
   std::unique_ptr<TGrafikonAblak> FGrafikon;
   std::unique_ptr<TLatkepAblak> FLatkep;
+  std::unique_ptr<TKiserletAblak> FKiserlet;
   TFajlValaszto FFajlValaszto;
   QString FMappa; // where the last file dialog ended
   bool FMegjelent = false;

@@ -2,6 +2,7 @@
 // state file.
 
 #include "cli/Parancssor.h"
+#include "core/experiment/KiserletTerv.h"
 #include "tests/FajlCelok.h"
 
 #include <gtest/gtest.h>
@@ -449,6 +450,41 @@ TEST(VinkorSim, ExperimentCsvIsTheSameForEveryJobCount) {
   EXPECT_EQ(Tartalom(osszegzes).find('\r'), std::string::npos);
 }
 
+// A plan file made in the window plays the games of its command line, with
+// --jobs and --shard as ever; the command line the window shows is that one.
+TEST(VinkorSim, APlanFileRunsTheExperimentOfItsCommandLine) {
+  TKiserletTerv terv;
+  terv.kiserlet = {{{"ebVPenz", "99999"}},
+                   {{"ebVSzam", {"6", "2"}}, {"cbEHangulat", {"Hétköznapi", "Rosszkedvű"}}},
+                   3,
+                   5,
+                   20000};
+  const std::string fajl = Ut("terv.json");
+  std::string hiba;
+  ASSERT_TRUE(TervMent(fajl, terv, hiba)) << hiba;
+  const std::string egesz = Parancs(cKiserlet + " 2>/dev/null");
+  const std::string sim = Idezet(VINKOR_SIM);
+  EXPECT_EQ(
+      Parancs(sim + Parancssor(terv).substr(std::string("vinkor-sim").size()) + " 2>/dev/null"),
+      egesz);
+  EXPECT_EQ(Parancs(sim + " --plan " + Idezet(fajl) + " --jobs 2 2>/dev/null"), egesz);
+  EXPECT_EQ(Parancs(sim + " --plan " + Idezet(fajl) + " --jobs 1 --shard 1/4 2>/dev/null"),
+            Parancs(cKiserlet + " --jobs 1 --shard 1/4 2>/dev/null"));
+
+  const std::pair<std::vector<std::string>, std::string> hibak[] = {
+      {{"--plan", fajl, "--games", "3"}, "A(z) --plan és a(z) --games kizárja egymást."},
+      {{"--plan", fajl, "--set", "ebVSzam=1"}, "A(z) --plan és a(z) --set kizárja egymást."},
+      {{"--plan", fajl, "--steps", "5"}, "A(z) --steps nem adható meg a --plan mellett."},
+      {{"--plan", fajl + ".nincs"}, "Nem olvasható: '" + fajl + ".nincs'."},
+      {{"--plan", VINKOR_MAN}, "Nem Vinkor-kísérletterv: nem JSON-szöveg."},
+  };
+  for (const auto& [argumentumok, uzenet] : hibak) {
+    const TFutas futas = Futtat(argumentumok, true);
+    EXPECT_EQ(futas.kod, 2) << uzenet;
+    EXPECT_NE(futas.kimenet.find("vinkor-sim: " + uzenet), std::string::npos) << futas.kimenet;
+  }
+}
+
 // On a terminal the progress line is rewritten in place, then cleared.
 TEST(VinkorSim, ExperimentShowsProgressOnATerminal) {
   const std::string terminal = Parancs(
@@ -535,7 +571,7 @@ TEST(VinkorSim, ErrorsSayWhatIsWrongInHungarian) {
        "rbOldal, rbSzaz, rbOsszes.\n"},
       {{"--set", "rbSzaz=0"}, "A(z) rbSzaz választógomb csak az 1 értéket veheti fel"},
       {{"--seed", "1", "--rolls", "x"}, "A(z) --seed és a(z) --rolls kizárja egymást."},
-      {{"--vary", "ebVSzam=1,2"}, "A(z) --vary csak a --games mellett adható meg."},
+      {{"--vary", "ebVSzam=1,2"}, "A(z) --vary csak a --games vagy a --plan mellett adható meg."},
       {{"--games", "1", "--steps", "5"}, "A(z) --steps nem adható meg a --games mellett."},
       {{"--games", "1", "--vary", "ebVSzam=12,-1"},
        "A(z) --vary ebVSzam értékei közül '12' és '-1' ugyanazt adja: '6'."},

@@ -21,7 +21,7 @@ TEredmeny HangosJatek(const TBeallitasTar& beallitasok, std::uint64_t index,
   TMunkamenet menet(mag);
   menet.SetKimenet(true);
   menet.SetBeallitasok(beallitasok);
-  TEredmeny eredmeny = Lejatszik(menet, kiserlet.maxLepes);
+  TEredmeny eredmeny = *Lejatszik(menet, kiserlet.maxLepes);
   sorSzam +=
       static_cast<std::size_t>(std::count(menet.Kimenet().begin(), menet.Kimenet().end(), '\n'));
   eredmeny.index = index;
@@ -82,7 +82,7 @@ TEST(Kiserlet, QuietGamesGiveTheRowsOfGamesPlayedWithFullOutput) {
     b.SetNaploMod(nmOsszes);
     std::size_t sorSzam = 0;
     const TEredmeny hangos = HangosJatek(b, index, k, sorSzam);
-    const TEredmeny csendes = CsendesJatek(b, index, k);
+    const TEredmeny csendes = *CsendesJatek(b, index, k);
     const TKombinacio& kombinacio = kombinaciok[csendes.kombinacio];
     EXPECT_EQ(CsvSor(kombinacio, csendes), CsvSor(kombinacio, hangos));
     if (hangos.hiba.empty()) {
@@ -99,7 +99,7 @@ TEST(Kiserlet, RowsForEveryKindOfGame) {
   k.elsoMag = 7;
   k.maxLepes = 50;
   TBeallitasTar b;
-  const TEredmeny megy = CsendesJatek(b, 3, k);
+  const TEredmeny megy = *CsendesJatek(b, 3, k);
   EXPECT_EQ(megy.kombinacio, 1u);
   EXPECT_EQ(megy.mag, 8u);
   EXPECT_EQ(megy.lepes, 50u);
@@ -107,7 +107,7 @@ TEST(Kiserlet, RowsForEveryKindOfGame) {
   EXPECT_GT(megy.statisztika.vinkorPenz, 0);
 
   b.Beallit("ebVSzam", "7");
-  const TEredmeny elutasitva = CsendesJatek(b, 0, k);
+  const TEredmeny elutasitva = *CsendesJatek(b, 0, k);
   EXPECT_EQ(CsvSor({"7", "a,\"b\""}, elutasitva),
             "0,7,\"a,\"\"b\"\"\",7,0,0,,,,,,,,List index out of bounds (6)\n");
 

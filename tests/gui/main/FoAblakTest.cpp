@@ -209,19 +209,20 @@ void FoAblakTest::WindowIsTheDesignedFixedSize() {
   QCOMPARE(Gomb("BtnStep")->geometry(), QRect(8, 270, 313, 25));
   QCOMPARE(Gomb("BtnStop")->geometry(), Gomb("BtnExit")->geometry());
   const QList<QAction*> sim = Elem<QMenu>("Sim")->actions();
-  QCOMPARE(sim.size(), 12);
+  QCOMPARE(sim.size(), 13);
   QCOMPARE(sim[0]->text().remove('&'), Q("Elindítás"));
   QCOMPARE(sim[1]->text().remove('&'), Q("Léptetés"));
   QCOMPARE(sim[2]->text().remove('&'), Q("Folyamatos léptetés"));
   QCOMPARE(sim[3]->text().remove('&'), Q("Sebesség"));
   QVERIFY(sim[4]->isSeparator());
   QCOMPARE(sim[5]->text().remove('&'), Q("Beállítás..."));
-  QVERIFY(sim[6]->isSeparator());
-  QCOMPARE(sim[7]->text().remove('&'), Q("Mentés..."));
-  QCOMPARE(sim[8]->text().remove('&'), Q("Betöltés..."));
-  QVERIFY(sim[9]->isSeparator());
-  QCOMPARE(sim[10]->text().remove('&'), Q("Leállítás"));
-  QCOMPARE(sim[11]->text().remove('&'), Q("Kilépés"));
+  QCOMPARE(sim[6]->text().remove('&'), Q("Kísérlet..."));
+  QVERIFY(sim[7]->isSeparator());
+  QCOMPARE(sim[8]->text().remove('&'), Q("Mentés..."));
+  QCOMPARE(sim[9]->text().remove('&'), Q("Betöltés..."));
+  QVERIFY(sim[10]->isSeparator());
+  QCOMPARE(sim[11]->text().remove('&'), Q("Leállítás"));
+  QCOMPARE(sim[12]->text().remove('&'), Q("Kilépés"));
   QStringList menuk;
   for (const QAction* menu : Elem<QMenuBar>("FoMenu")->actions())
     menuk << menu->text().remove('&');
