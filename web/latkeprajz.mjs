@@ -129,7 +129,6 @@ function fa(x, y, meret) {
 function utca(t) {
   const r = t.hely('nagyvilag');
   return kartya(t, 'nagyvilag', 'A nagyvilág', [
-    elem('rect', { x: r.x + 8, y: r.y + r.h - 30, width: r.w - 16, height: 12, rx: 6, fill: '#d6dfc9' }),
     fa(r.x + 112, r.y + 21, 18), fa(r.x + 128, r.y + 21, 13),
   ]);
 }
@@ -177,10 +176,10 @@ export class Palack {
   constructor(cella, szin, nev) {
     const x = cella.x + cella.w / 2;
     this.feliratok = { x: cella.x, y: cella.y + cella.h - 28, w: cella.w, h: 28 }; // its name and amount
-    this.uveg = { x: x - 8, y: cella.y + 11, w: 16, h: 24 };
+    this.uveg = { x: x - 8, y: cella.y + 10, w: 16, h: 22 };
     const u = this.uveg;
     this.alap = elem('g', { class: 'palack' },
-      elem('rect', { x: x - 3, y: cella.y + 3, width: 6, height: 9, class: 'uveg' }),
+      elem('rect', { x: x - 3, y: cella.y + 2, width: 6, height: 9, class: 'uveg' }),
       elem('rect', { x: u.x, y: u.y, width: u.w, height: u.h, rx: 5, class: 'uveg' }),
       szoveg(x, cella.y + cella.h - 17, levag(nev, cella.w - 4, false, 10), 'nev', { 'text-anchor': 'middle' }));
     this.bor = new Iro(elem('rect', { x: u.x + 2, width: u.w - 4, fill: szin }));
@@ -194,8 +193,8 @@ export class Palack {
 
   frissit(k) {
     const magas = (this.uveg.h - 2) * Math.min(Math.max(k.toltes, 0), 1);
-    this.bor.attr('y', (this.uveg.y + this.uveg.h - 1 - magas).toFixed(1));
-    this.bor.attr('height', magas.toFixed(1));
+    this.bor.attr('y', (this.uveg.y + this.uveg.h - 1 - magas).toFixed(2));
+    this.bor.attr('height', magas.toFixed(2));
     this.menny.szoveg(k.mennyiseg);
     this.g.osztaly('hiany', k.hiany);
     this.g.attr('aria-label', keszletSzoveg(k));
@@ -229,11 +228,11 @@ export class Kellek {
   constructor(cella, i, nev, cel = true) {
     const x = cella.x + cella.w / 2;
     this.feliratok = { x: cella.x, y: cella.y + cella.h - 28, w: cella.w, h: 28 };
-    this.merce = { x: x - 16, y: cella.y + 30, w: 32, h: 5 };
+    this.merce = { x: x - 16, y: cella.y + 26, w: 32, h: 4 };
     const m = this.merce;
     this.alap = elem('g', { class: 'kellek' },
-      elem('rect', { x: x - 16, y: cella.y + 4, width: 32, height: 24, rx: 5, class: 'doboz' }),
-      kellekJel(i, x, cella.y + 16),
+      elem('rect', { x: x - 16, y: cella.y + 2, width: 32, height: 22, rx: 5, class: 'doboz' }),
+      kellekJel(i, x, cella.y + 13),
       elem('rect', { x: m.x, y: m.y, width: m.w, height: m.h, rx: 2, class: 'merce' }),
       szoveg(x, cella.y + cella.h - 17, levag(nev, cella.w - 4, false, 10), 'nev', { 'text-anchor': 'middle' }));
     this.szint = new Iro(elem('rect', { x: m.x, y: m.y, height: m.h, class: 'toltes' }));
@@ -242,7 +241,7 @@ export class Kellek {
     this.g = new Iro(elem('g', szerep,
       elem('rect', { x: cella.x, y: cella.y, width: cella.w, height: cella.h, class: 'talalat' }),
       this.szint.e,
-      elem('rect', { x: x - 16, y: cella.y + 4, width: 32, height: 24, rx: 5, class: 'hiany-keret' }),
+      elem('rect', { x: x - 16, y: cella.y + 2, width: 32, height: 22, rx: 5, class: 'hiany-keret' }),
       this.menny.e));
   }
 

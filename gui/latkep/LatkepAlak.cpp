@@ -289,9 +289,9 @@ void Jel(QPainter& p, TTar& tar, TJel jel, QPointF hol) {
   case TJel::Halvany:
     p.setPen(Qt::NoPen);
     p.setBrush(Halvanyit(cVendegSzinek[0], true));
-    p.drawRoundedRect(QRectF(hol.x() - 5, hol.y(), 10, 8), 3, 3);
+    p.drawRoundedRect(QRectF(hol.x() - 4, hol.y() - 1, 8, 7), 3, 3);
     p.setBrush(Halvanyit(cBor, true));
-    p.drawEllipse(QPointF(hol.x(), hol.y() - 4), 4, 4);
+    p.drawEllipse(QPointF(hol.x(), hol.y() - 4), 3, 3);
     return;
   case TJel::Tavozik:
     p.setPen(QPen(cLatkepHalvany, 2, Qt::SolidLine, Qt::RoundCap));
