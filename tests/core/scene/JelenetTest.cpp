@@ -63,6 +63,22 @@ struct THarmas {
   TJatek j{Inditas()};
 };
 
+// A started game of a seed's draws with the settings given.
+struct TMagosJatek {
+  TMagosJatek(std::uint64_t mag,
+              std::initializer_list<std::pair<const char*, const char*>> beallitasok)
+      : random(mag) {
+    TBeallitasTar b;
+    for (const auto& [nev, ertek] : beallitasok)
+      b.Beallit(nev, ertek);
+    sz.SetBeallitasok(b);
+    sz.Elindit();
+  }
+  TGeneratorRandom random;
+  THeadlessAblakok a;
+  TSzimulacio sz{random, {a.fo, a.naplo, a.tennivalo, a.dolog, a.vendeg, a.ellenor}};
+};
+
 } // namespace
 
 TEST(Jelenet, ShowsAHandBuiltWorld) {
@@ -267,36 +283,28 @@ struct TFolytatott {
 // A step that writes more lines than a page of the log keeps still speaks
 // them all: the speech is the same whatever the log keeps.
 TEST(Jelenet, SpeechOutlivesTheKeptLog) {
-  struct TJatekFut {
-    explicit TJatekFut(const char* mod) {
-      TBeallitasTar b;
-      for (const auto& [nev, ertek] : {std::pair{"ebUNev", "ÜUXÚbKEUBGrYqSlDGW"},
-                                       {"ebIborthoz", "2"},
-                                       {"ebVPenz", "00959"},
-                                       {"ebBPenz", "00838"},
-                                       {"ebIleltar", "5"},
-                                       {"ebVSzam", "5"},
-                                       {"ebIvasarol", "3"}})
-        b.Beallit(nev, ertek);
-      b.Beallit(mod, "1");
-      sz.SetBeallitasok(b);
-      sz.Elindit();
-    }
-    TGeneratorRandom random{2872593};
-    THeadlessAblakok a;
-    TSzimulacio sz{random, {a.fo, a.naplo, a.tennivalo, a.dolog, a.vendeg, a.ellenor}};
+  const auto jatek = [](const char* mod) {
+    return TMagosJatek(2872593, {{"ebUNev", "ÜUXÚbKEUBGrYqSlDGW"},
+                                 {"ebIborthoz", "2"},
+                                 {"ebVPenz", "00959"},
+                                 {"ebBPenz", "00838"},
+                                 {"ebIleltar", "5"},
+                                 {"ebVSzam", "5"},
+                                 {"ebIvasarol", "3"},
+                                 {mod, "1"}});
   };
-  TJatekFut oldal("rbOldal"), szaz("rbSzaz");
+  TMagosJatek oldalJatek = jatek("rbOldal"), szazJatek = jatek("rbSzaz");
+  TSzimulacio &oldal = oldalJatek.sz, &szaz = szazJatek.sz;
   bool hosszu = false;
-  for (int lepes = 1; lepes <= 190 && oldal.sz.Fut(); ++lepes) {
-    oldal.sz.Leptet();
-    szaz.sz.Leptet();
-    const TJelenet o = JelenetKiszamol(oldal.sz), t = JelenetKiszamol(szaz.sz);
+  for (int lepes = 1; lepes <= 190 && oldal.Fut(); ++lepes) {
+    oldal.Leptet();
+    szaz.Leptet();
+    const TJelenet o = JelenetKiszamol(oldal), t = JelenetKiszamol(szaz);
     ASSERT_EQ(o.alakok.size(), t.alakok.size());
     for (std::size_t i = 0; i < o.alakok.size(); ++i)
       ASSERT_EQ(o.alakok[i].beszed, t.alakok[i].beszed)
           << "step " << lepes << ", " << o.alakok[i].nev;
-    hosszu = hosszu || !oldal.sz.Naplo().Elejtett().empty();
+    hosszu = hosszu || !oldal.Naplo().Elejtett().empty();
     if (lepes == 186) {
       const std::vector<std::string>& vinkor = o.alakok.front().beszed;
       EXPECT_TRUE(std::any_of(vinkor.begin(), vinkor.end(), [](const std::string& sor) {
@@ -357,19 +365,14 @@ TEST(Jelenet, SpeechByActorTag) {
 
 // A loaded game starts without the inspection of the game played before it.
 TEST(Jelenet, ALoadForgetsThePreviousInspection) {
-  TBeallitasTar beallitasok;
-  beallitasok.Beallit("ebVSzam", "6");
-  TGeneratorRandom random(21);
-  THeadlessAblakok a;
-  TSzimulacio sz(random, {a.fo, a.naplo, a.tennivalo, a.dolog, a.vendeg, a.ellenor});
-  sz.SetBeallitasok(beallitasok);
-  sz.Elindit();
-  const std::string mentes = MentesSzoveg(sz, random.GetAllapot());
+  TMagosJatek j(21, {{"ebVSzam", "6"}});
+  TSzimulacio& sz = j.sz;
+  const std::string mentes = MentesSzoveg(sz, j.random.GetAllapot());
   while (sz.Fut() && !sz.UtolsoEllenorzes())
     sz.Leptet();
   ASSERT_FALSE(JelenetKiszamol(sz).kimenet.empty());
   sz.Leallit();
-  TMentes(sz, random).Folytat(MentesOlvas(mentes));
+  TMentes(sz, j.random).Folytat(MentesOlvas(mentes));
   const TJelenet s = JelenetKiszamol(sz);
   EXPECT_EQ(s.lepes, 0);
   EXPECT_FALSE(s.ellenorzes);
@@ -491,14 +494,9 @@ void Egyezik(const TJelenet& s, const json& a) {
 TEST(Jelenet, MatchesTheStateTheRunnerWrites) {
   const std::string ut =
       ::testing::TempDir() + "vinkor-jelenet-" + std::to_string(::getpid()) + ".json";
-  TBeallitasTar beallitasok;
-  beallitasok.Beallit("ebVSzam", "6");
-  TGeneratorRandom random(21);
-  THeadlessAblakok a;
-  TSzimulacio sz(random, {a.fo, a.naplo, a.tennivalo, a.dolog, a.vendeg, a.ellenor});
-  sz.SetBeallitasok(beallitasok);
+  TMagosJatek j(21, {{"ebVSzam", "6"}});
+  TSzimulacio& sz = j.sz;
   sz.SetNezetlen(true);
-  sz.Elindit();
   int lejatszott = 0;
   int ellenorzesek = 0;
   for (const int lepesek : {0, 1, 60, 700, 3000}) {
