@@ -1,17 +1,23 @@
 // The picture's texts as its painter lays them out: for seeded games of 0 to
 // 6 guests, at the sizes the picture is shown at, no text covers another,
-// each stays inside its panel, and no amount is cut.
+// each stays inside its panel, and no amount is cut. A guest's orders badge
+// and alcohol gauge say what they mean.
 
+#include <QApplication>
+#include <QHelpEvent>
 #include <QImage>
 #include <QPainter>
 #include <QTest>
+#include <QToolTip>
 #include <algorithm>
 #include <string>
 #include <vector>
 
 #include "core/reader/Olvaso.h"
 #include "core/session/Munkamenet.h"
+#include "gui/latkep/LatkepAlak.h"
 #include "gui/latkep/LatkepFesto.h"
+#include "gui/latkep/LatkepRajz.h"
 #include "gui/latkep/LatkepTerkep.h"
 
 namespace {
@@ -92,6 +98,7 @@ class LatkepFeliratTest : public QObject {
 
 private slots:
   void NoTextCoversAnotherOrLeavesItsPanel();
+  void TheBadgeAndTheGaugeSayWhatTheyMean();
 };
 
 void LatkepFeliratTest::NoTextCoversAnotherOrLeavesItsPanel() {
@@ -118,6 +125,36 @@ void LatkepFeliratTest::NoTextCoversAnotherOrLeavesItsPanel() {
                       .arg(meret.height()));
     }
   }
+}
+
+void LatkepFeliratTest::TheBadgeAndTheGaugeSayWhatTheyMean() {
+  TMunkamenet menet(17);
+  QVERIFY(menet.Beallit("ebVSzam", "6"));
+  menet.Elindit();
+  const TOlvaso olvaso(menet);
+  TJelenet j = olvaso.Jelenet();
+  const auto rendel = [](const TAlak& a) { return a.rendelesek > 0; };
+  for (int lepes = 0; lepes < 500 && std::none_of(j.alakok.begin(), j.alakok.end(), rendel);
+       ++lepes) {
+    menet.Leptet();
+    j = olvaso.Jelenet();
+  }
+  const auto it = std::find_if(j.alakok.begin(), j.alakok.end(), rendel);
+  QVERIFY(it != j.alakok.end());
+  const auto index = static_cast<std::size_t>(it - j.alakok.begin());
+  // At the picture's own size a widget's point is the picture's.
+  TLatkepRajz rajz;
+  rajz.resize(960, 712);
+  rajz.SetJelenet(j);
+  const QPointF lab = rajz.AlakHelye(index) + QPointF(0, cAlakTest + cAlakFej);
+  const auto tipp = [&](QPointF hol) {
+    QHelpEvent sugo(QEvent::ToolTip, hol.toPoint(), rajz.mapToGlobal(hol.toPoint()));
+    QApplication::sendEvent(&rajz, &sugo);
+    return QToolTip::text();
+  };
+  QCOMPARE(tipp(RendelesJel(lab).center()), QString::fromStdString(it->rendelesLeiras));
+  QCOMPARE(tipp(AlkoholJel(lab).center()), QString::fromStdString(it->alkoholLeiras));
+  QVERIFY(tipp(lab - QPointF(0, cAlakTest + cAlakFej)).startsWith(QString::fromStdString(it->nev)));
 }
 
 QTEST_MAIN(LatkepFeliratTest)

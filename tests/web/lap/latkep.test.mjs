@@ -49,7 +49,9 @@ const rajz = (lap) => lap.evaluate(() => {
         ules: +g.dataset.ules, x: m.e, y: m.f, index: +g.dataset.index, halvany: g.classList.contains('halvany'),
         alkohol: +(g.querySelector('.alkohol-szint')?.getAttribute('height') ?? 0),
         tavozik: !!g.querySelector('.tavozik.latszik'), rendeles: rendeles ? rendeles.querySelector('text').textContent : null,
-        felirat: felirat.querySelector('.nev')?.textContent ?? null };
+        felirat: felirat.querySelector('.nev')?.textContent ?? null,
+        jelek: [felirat.querySelector('.rendeles'), g.querySelector('.alkohol-jel')].map((e) => e && [
+          e.querySelector('title').textContent, e.getAttribute('aria-description')]) };
     }),
     buborekok: [...l.querySelectorAll('.buborek:not(.ures) text')].map((t) => [...t.children].map((s) => s.textContent).join(' ')),
     palackok: szinek('.palack.cel', ['rect[fill]', 'height']),
@@ -120,7 +122,11 @@ function egyezik(r, hol) {
     assert.equal(kep.halvany, a.fajta === 'vendeg' && a.hely === 'nagyvilag', mi);
     assert.equal(kep.tavozik, a.tavozik, mi);
     assert.equal(kep.rendeles, a.hely === 'uzlet' && a.rendelesek > 0 ? String(a.rendelesek) : null, mi);
-    if (a.fajta === 'vendeg') assert.ok(Math.abs(kep.alkohol - 2.2 * a.alkohol) < 0.1, `${mi}: alkohol ${kep.alkohol}`);
+    if (a.fajta === 'vendeg') {
+      assert.ok(Math.abs(kep.alkohol - 2.2 * a.alkohol) < 0.1, `${mi}: alkohol ${kep.alkohol}`);
+      // The badge and the gauge say what they mean.
+      assert.deepEqual(kep.jelek, [[a.rendelesLeiras, a.rendelesLeiras], [a.alkoholLeiras, a.alkoholLeiras]], mi);
+    }
     if (a.ules >= 0) {
       assert.ok(kep.cimke.includes(`, ${a.ules + 1}. asztal, `), `${mi}: ${kep.cimke}`);
       const legkozelebb = [...r.ulesek].sort((p, q) => tavolsag(kozepe(p), kep) - tavolsag(kozepe(q), kep))[0];
