@@ -99,6 +99,7 @@ class LatkepFeliratTest : public QObject {
 private slots:
   void NoTextCoversAnotherOrLeavesItsPanel();
   void TheBadgeAndTheGaugeSayWhatTheyMean();
+  void TheWinemakerWalksThroughTheDoor();
 };
 
 void LatkepFeliratTest::NoTextCoversAnotherOrLeavesItsPanel() {
@@ -155,6 +156,29 @@ void LatkepFeliratTest::TheBadgeAndTheGaugeSayWhatTheyMean() {
   QCOMPARE(tipp(RendelesJel(lab).center()), QString::fromStdString(it->rendelesLeiras));
   QCOMPARE(tipp(AlkoholJel(lab).center()), QString::fromStdString(it->alkoholLeiras));
   QVERIFY(tipp(lab - QPointF(0, cAlakTest + cAlakFej)).startsWith(QString::fromStdString(it->nev)));
+}
+
+// Between the bar and the cellar or the shop, both ways and in both
+// layouts: through the bar's door, never over the counter.
+void LatkepFeliratTest::TheWinemakerWalksThroughTheDoor() {
+  TAlak vinkor;
+  for (const bool fekvo : {true, false}) {
+    const TLatkepTerkep t(fekvo, 6, 6);
+    const auto hol = [&](THelyFajta hely) {
+      vinkor.hely = hely;
+      return t.Alak(vinkor);
+    };
+    for (const THelyFajta masik : {THelyFajta::Pince, THelyFajta::Szakbolt})
+      for (const bool be : {false, true}) {
+        const THelyFajta honnan = be ? masik : THelyFajta::Uzlet;
+        const THelyFajta hova = be ? THelyFajta::Uzlet : masik;
+        const std::vector<QPointF> ut = t.Ut(honnan, hol(honnan), hova, hol(hova));
+        QVERIFY(std::find(ut.begin(), ut.end(), t.Ajto() + QPointF(0, 20)) != ut.end());
+        for (std::size_t i = 1; i < ut.size(); ++i)
+          for (double r = 0; r <= 1; r += 0.02)
+            QVERIFY(!t.Pult().contains(ut[i - 1] + (ut[i] - ut[i - 1]) * r));
+      }
+  }
 }
 
 QTEST_MAIN(LatkepFeliratTest)

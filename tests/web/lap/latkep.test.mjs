@@ -307,6 +307,10 @@ test('persons glide when the steps come slowly and jump when they come fast; an 
   const ut = await lap.evaluate(() => window.ut);
   assert.ok(tavolsag(honnan, hova) > 50);
   assert.ok(ut.some((p) => tavolsag(p, honnan) > 1 && tavolsag(p, hova) > 1), 'útközben is látszott');
+  // Out by the street and in through the bar's door, not across the counter.
+  const [pult, bar] = await lap.evaluate(() => [window.vinkorLap.latkep.terkep.pult, window.vinkorLap.latkep.terkep.helyek.uzlet]);
+  assert.ok(ut.some((p) => p.y < bar.y), 'az ajtón át');
+  assert.ok(!ut.some((p) => benne(pult, p)), 'a pulton át');
 
   // Stepping on its own from step 21: persons move at steps 22, 23, 25
   // and 26, and the inspection of step 22 fines 500.
