@@ -292,31 +292,31 @@ void TLatkepRajz::keyPressEvent(QKeyEvent* esemeny) {
   update();
 }
 
-QString TLatkepRajz::Tipp(QPointF pont) const {
-  const int alak = AlakItt(pont);
-  if (alak >= 0) {
-    const TAlak& a = FJelenet.alakok[static_cast<std::size_t>(alak)];
-    const QPointF hol = Atvitel().inverted().map(pont);
-    const QPointF lab = Most()[static_cast<std::size_t>(alak)];
-    // The marks explain themselves.
-    if (a.fajta == TAlakFajta::Vendeg && a.rendelesek > 0 &&
-        RendelesJel(lab).adjusted(-2, -2, 2, 2).contains(hol))
+// What a mark under the pointer means, else who he is and his words.
+QString TLatkepRajz::AlakTipp(std::size_t index, QPointF hol) const {
+  const TAlak& a = FJelenet.alakok[index];
+  if (a.fajta == TAlakFajta::Vendeg) {
+    const QPointF lab = Most()[index];
+    if (a.rendelesek > 0 && RendelesJel(lab).adjusted(-2, -2, 2, 2).contains(hol))
       return QString::fromStdString(a.rendelesLeiras);
-    if (a.fajta == TAlakFajta::Vendeg && AlkoholJel(lab).adjusted(-3, -2, 3, 2).contains(hol))
+    if (AlkoholJel(lab).adjusted(-3, -2, 3, 2).contains(hol))
       return QString::fromStdString(a.alkoholLeiras);
   }
-  if (alak >= 0) {
-    const TAlak& a = FJelenet.alakok[static_cast<std::size_t>(alak)];
-    QString tipp = QString::fromStdString(a.nev);
-    if (a.fajta == TAlakFajta::Vendeg)
-      tipp += QString::fromUtf8("\nRendelés: %1, alkohol: %2/10%3")
-                  .arg(a.rendelesek)
-                  .arg(a.alkohol)
-                  .arg(a.tavozik ? QString::fromUtf8(", távozik") : QString());
-    for (const std::string& sor : a.beszed)
-      tipp += "\n" + QString::fromStdString(sor);
-    return tipp;
-  }
+  QString tipp = QString::fromStdString(a.nev);
+  if (a.fajta == TAlakFajta::Vendeg)
+    tipp += QString::fromUtf8("\nRendelés: %1, alkohol: %2/10%3")
+                .arg(a.rendelesek)
+                .arg(a.alkohol)
+                .arg(a.tavozik ? QString::fromUtf8(", távozik") : QString());
+  for (const std::string& sor : a.beszed)
+    tipp += "\n" + QString::fromStdString(sor);
+  return tipp;
+}
+
+QString TLatkepRajz::Tipp(QPointF pont) const {
+  const int alak = AlakItt(pont);
+  if (alak >= 0)
+    return AlakTipp(static_cast<std::size_t>(alak), Atvitel().inverted().map(pont));
   const QPointF hol = FTerkep ? Atvitel().inverted().map(pont) : QPointF();
   const auto keszlet = [&](const std::vector<TKeszletSzint>& lista, auto doboz) -> QString {
     for (std::size_t i = 0; i < lista.size(); ++i)
