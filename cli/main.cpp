@@ -8,10 +8,8 @@
 // cannot run or write.
 
 #include <algorithm>
-#include <cerrno>
 #include <cstdint>
 #include <cstdio>
-#include <cstring>
 #include <iostream>
 #include <memory>
 #include <optional>
@@ -68,7 +66,7 @@ void Kiir(TMunkamenet& menet, std::size_t legalabb = 0) {
 bool Dobasok(const std::string& fajl, std::vector<std::uint64_t>& dobasok, std::string& hiba) {
   const std::optional<std::string> tartalom = FajlTartalom(fajl);
   if (!tartalom) {
-    hiba = "Nem olvasható: '" + fajl + "' (" + std::strerror(errno) + ").";
+    hiba = "Nem olvasható: '" + fajl + "' (" + Rendszerhiba() + ").";
     return false;
   }
   if (!DobasokOlvas(*tartalom, dobasok, hiba)) {

@@ -1,8 +1,10 @@
 // Continuous stepping at the desktop's speeds. A timed speed plays one step
-// per tick. The fastest plays slices of a few milliseconds as tasks of their
-// own between two frames, leaving each frame room to repaint, so a click or
-// a key is answered within a slice and the page repaints at the screen's
-// rate. The steps are the same as "Léptet".
+// per tick, the ticks on a steady beat: the time a step and its repaint take
+// comes out of the wait for the next, not on top of it. The fastest plays
+// slices of a few milliseconds as tasks of their own between two frames,
+// leaving each frame room to repaint, so a click or a key is answered within
+// a slice and the page repaints at the screen's rate. The steps are the same
+// as "Léptet".
 
 const cSzelet = 4;     // ms of steps in one slice at the fastest speed
 const cHivasIdo = 0.5; // ms one call into the game should take
@@ -19,6 +21,7 @@ export class Folyamatos {
     this.csatorna = new MessageChannel();
     this.csatorna.port1.onmessage = () => this.szelet();
     this.idozito = 0;
+    this.esedekes = 0;       // when the next timed step is due
     this.kepkoz = 1000 / 60; // the screen's frame interval, as measured
     this.hatar = 0;          // the stretch of slices ends here, before a frame
     this.elozoKep = 0;
@@ -51,14 +54,24 @@ export class Folyamatos {
   }
 
   utem() {
-    if (this.idokoz > 0) this.idozito = setTimeout(() => this.lepes(), this.idokoz);
+    this.esedekes = performance.now() + this.idokoz;
+    this.kovetkezo();
+  }
+
+  kovetkezo() {
+    if (this.idokoz > 0) this.idozito = setTimeout(() => this.lepes(), Math.max(0, this.esedekes - performance.now()));
     else requestAnimationFrame((t) => this.kep(t));
   }
 
+  // A tick late by more than a beat is followed by one at once, never by a
+  // burst catching up with the beats it missed.
   lepes() {
     if (!this.fut) return;
     this.jatek.leptetTobb(1);
-    this.tovabb();
+    this.esedekes = Math.max(this.esedekes + this.idokoz, performance.now());
+    if (!this.jatek.fut()) this.allit(false);
+    this.utana();
+    if (this.fut) this.kovetkezo();
   }
 
   // A frame has begun: slices fill the time up to the next one.
@@ -89,12 +102,5 @@ export class Folyamatos {
     if (!this.fut) return;
     if (performance.now() < this.hatar - 0.5) this.csatorna.port2.postMessage(0);
     else requestAnimationFrame((t) => this.kep(t));
-  }
-
-  // Stops with the game (Stop, or its end by itself).
-  tovabb() {
-    if (!this.jatek.fut()) this.allit(false);
-    this.utana();
-    if (this.fut) this.utem();
   }
 }

@@ -4,7 +4,8 @@
 // liters beside tens of thousands would lie flat on a shared one), the
 // inspector's visits as points on the winemaker's money, coloured by
 // outcome. A bucket of several steps is drawn at its first step as its
-// minimum and maximum. uPlot is loaded when the chart is first opened; the
+// minimum and maximum. uPlot and its style sheet are loaded when the chart
+// is first opened, so that the page's first screen waits for neither; the
 // chart follows its panel's width. Its lines are a pixel wide, which a
 // canvas draws several times faster than wider ones, and it redraws no more
 // often than keeps its share of the page's time small (while stepping at the
@@ -26,6 +27,10 @@ const cMezo = 13;     // numbers per bucket: tol, ig, min[4], max[4], ellenorzes
 const cIdoArany = 19; // a redraw waits this many times its own cost: at most 5% of the time
 const cSietosKoz = 1000; // ms between redraws at least, while stepping at the fastest speed
 const cEgeszLepesek = Array.from({ length: 10 }, (_, k) => [1, 2, 5].map((m) => m * 10 ** k)).flat();
+
+// uPlot's style sheet, in place before the chart is drawn.
+const stilus = () => new Promise((kesz, hiba) => document.head.append(Object.assign(document.createElement('link'),
+  { rel: 'stylesheet', href: 'npm/uplot/dist/uPlot.min.css', onload: kesz, onerror: hiba })));
 
 // Ticks at whole numbers, written without fractions.
 const szamok = (u, ertekek) => ertekek.map((v) => String(Math.round(v)));
@@ -110,7 +115,8 @@ export class Grafikon {
   frissit(siet = false) {
     if (this.helye.closest('[hidden]')) return;
     if (!this.uPlot) {
-      this.uPlot = import('./npm/uplot/dist/uPlot.esm.js').then((m) => { this.uPlot = m.default; this.frissit(); });
+      this.uPlot = Promise.all([import('./npm/uplot/dist/uPlot.esm.js'), stilus()])
+        .then(([m]) => { this.uPlot = m.default; this.frissit(); });
       return;
     }
     if (this.uPlot instanceof Promise) return;

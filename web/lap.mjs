@@ -26,7 +26,7 @@ const setup = new SetupAblak($('SetupAblak'), jatek, sipol);
 const folyamatos = new Folyamatos(jatek, () => { uzenetekMutat(); kirajzol(); });
 const grafikon = new Grafikon($('GrafikonRajz'), jatek);
 const panelek = new Panelek(jatek, rajzol);
-const latkep = new Latkep($('Latkep'), jatek, folyamatos, () => { panelek.ujra(); kirajzol(); });
+const latkep = new Latkep($('Latkep'), jatek, folyamatos, (fajta) => panelek.celValasztva(fajta));
 const tarolas = new Tarolas(jatek, ertesit, kirajzol);
 let statuszFelulir = null; // what the page itself shows in panel 0 for a while
 let kepkocka = 0;
@@ -192,19 +192,26 @@ billentyukFigyel(jatek, { lepesGomb: $('BtnStep'), folyamatosKapcsol, bezarva: (
 const { termek, keszitok } = M.nevjegy();
 $('Panel1').textContent = termek;
 document.addEventListener('pointerover', (e) => {
+  if (bezarva) return;
   const tipp = (e.target.closest?.('[title]')?.title ?? termek) || termek;
   if ($('Panel1').textContent !== tipp) $('Panel1').textContent = tipp;
 });
 
 // --- chart, help, About ---------------------------------------------------
 
+// Opened, the chart takes the focus so that Escape closes it; closed from
+// inside, it hands the focus back to its button.
 $('Grafikon').addEventListener('click', () => {
   const panel = $('GrafikonPanel');
+  const benne = panel.contains(document.activeElement);
   panel.hidden = !panel.hidden;
   $('Grafikon').setAttribute('aria-expanded', String(!panel.hidden));
   if (!panel.hidden) {
     grafikon.megjelent = () => panel.scrollIntoView({ block: 'nearest' });
     panel.scrollIntoView({ block: 'nearest' });
+    panel.focus({ preventScroll: true });
+  } else if (benne) {
+    $('Grafikon').focus();
   }
   kirajzol();
 });

@@ -35,8 +35,8 @@ function utMenten(ut, resz) {
 
 export class Latkep {
   // `folyamatos`: the page's continuous stepping, whose speed says whether
-  // a step can be followed; `valasztott` runs after a click opened an info
-  // window: the page shows it.
+  // a step can be followed; `valasztott(fajta)` runs after a click opened an
+  // info window: the page shows it.
   constructor(helye, jatek, folyamatos, valasztott) {
     this.helye = helye;
     this.jatek = jatek;
@@ -330,7 +330,7 @@ export class Latkep {
     const cel = this.celpontok[i]?.cel();
     if (!cel?.fajta) return;
     this.jatek.celValaszt(cel.fajta, cel.index);
-    this.valasztott();
+    this.valasztott(cel.fajta);
   }
 
   kattint(e) {

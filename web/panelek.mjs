@@ -1,10 +1,14 @@
 // The panes beside the log (the winemaker's and the bar's fields and the four
 // lists) and the info panels, drawn anew only when the game's panes changed.
-// A press on a list row opens its info panel, "Bezár" closes one.
+// A press on a list row or on the picture opens its info panel, which comes
+// into view and takes the focus, so that Escape closes it; "Bezár" closes
+// one and hands the focus back to what opened it.
 
 const cValasztok = { lbTennivalok: 'tennivaloValaszt', lbVendegek: 'vendegValaszt',
   lbBorok: 'borValaszt', lbKellekek: 'kellekValaszt' };
 const cPanelek = { lbTennivalok: 'DoitForm', lbVendegek: 'GuestForm', lbBorok: 'ThingForm', lbKellekek: 'ThingForm' };
+const cCelPanelek = { tennivalok: 'DoitForm', vendegek: 'GuestForm', nevsor: 'GuestForm', borok: 'ThingForm',
+  kellekek: 'ThingForm', ellenor: 'AuditForm' };
 const cInfok = { DoitForm: 'tennivalo', ThingForm: 'dolog', GuestForm: 'vendeg', AuditForm: 'ellenor' };
 const $ = (id) => document.getElementById(id);
 
@@ -39,26 +43,51 @@ export class Panelek {
   // `rajzol` draws the page at once.
   constructor(jatek, rajzol) {
     this.jatek = jatek;
+    this.rajzol = rajzol;
     this.valtozat = -1;
+    this.nyitok = new Map(); // panel -> the element that had the focus before it
     this.felso = 0; // the stacking order of the panels shown over the page
     for (const [id, valaszt] of Object.entries(cValasztok)) {
       $(id).addEventListener('click', (e) => {
         const gomb = e.target.closest('button');
         if (!gomb) return;
         jatek[valaszt](Number(gomb.dataset.index));
-        this.elore($(cPanelek[id]));
-        this.ujra();
-        rajzol();
-        if (!$(cPanelek[id]).hidden) $(cPanelek[id]).scrollIntoView({ block: 'nearest' });
+        this.megmutat($(cPanelek[id]));
       });
     }
     for (const [id, nev] of Object.entries(cInfok)) {
-      $(id).querySelector('.bezar').addEventListener('click', () => {
+      const panel = $(id);
+      panel.querySelector('.bezar').addEventListener('click', () => {
+        const benne = panel.contains(document.activeElement);
         jatek.infoBezar(nev);
         this.ujra();
         rajzol();
+        if (benne) this.visszaad(panel);
       });
     }
+  }
+
+  // After a click on the picture's `cel` (its fajta) chose what a panel shows.
+  celValasztva(fajta) {
+    if (cCelPanelek[fajta]) this.megmutat($(cCelPanelek[fajta]));
+  }
+
+  megmutat(panel) {
+    this.elore(panel);
+    this.ujra();
+    this.rajzol();
+    if (panel.hidden) return;
+    if (!panel.contains(document.activeElement)) this.nyitok.set(panel, document.activeElement);
+    panel.scrollIntoView({ block: 'nearest' });
+    panel.focus({ preventScroll: true });
+  }
+
+  // To the opener if it is still shown, else to the main window.
+  visszaad(panel) {
+    const nyito = this.nyitok.get(panel);
+    this.nyitok.delete(panel);
+    const cel = nyito?.isConnected && nyito.getClientRects().length ? nyito : $('FoAblak');
+    cel.focus({ preventScroll: true });
   }
 
   // The next frame draws them whether or not the panes' version changed.

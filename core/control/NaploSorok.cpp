@@ -2,8 +2,9 @@
 
 #include <algorithm>
 
+// The slots go too: a new game would otherwise keep the last one's memory.
 void TNaploSorok::clear() {
-  FTar.clear();
+  FTar = std::vector<std::string>();
   FElso = 0;
   FDb = 0;
   FSzotar.clear();

@@ -30,8 +30,5 @@ std::uint32_t TSzotar::Uj(std::string_view sor) {
 
 std::size_t TSzotar::Bajtok() const { return FBajtok + FIndexek.bucket_count() * sizeof(void*); }
 
-void TSzotar::clear() {
-  FIndexek.clear();
-  FSorok.clear();
-  FBajtok = 0;
-}
+// A fresh map: a cleared one keeps its buckets, which a new game would count.
+void TSzotar::clear() { *this = TSzotar(); }

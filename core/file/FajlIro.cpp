@@ -35,7 +35,11 @@ int Feljegyez(const fs::path& ut) {
   return -1;
 }
 
-std::string Rendszerhiba() { return std::strerror(errno); }
+} // namespace
+
+std::string Rendszerhiba() { return errno == EISDIR ? cMappaHiba : std::strerror(errno); }
+
+namespace {
 
 // The file a chain of symbolic links ends in, or the path itself.
 bool Feloldott(fs::path& ut, std::string& hiba) {
@@ -68,8 +72,7 @@ bool CelFajta(const fs::path& ut, TJelenetCelFajta& fajta, std::string& hiba) {
   } else if (fs::is_character_file(allapot) || fs::is_fifo(allapot)) {
     fajta = TJelenetCelFajta::Kozvetlen;
   } else {
-    hiba = fs::is_directory(allapot) ? "ez egy mappa, nem fájl"
-                                     : "nem szabályos fájl, sem eszköz vagy cső";
+    hiba = fs::is_directory(allapot) ? cMappaHiba : "nem szabályos fájl, sem eszköz vagy cső";
     return false;
   }
   return true;

@@ -36,6 +36,13 @@ private:
   int FJegyzes = -1; // its entry among the files a signal removes
 };
 
+// A folder where a file is wanted, for reading and writing alike.
+inline constexpr const char* cMappaHiba = "ez egy mappa, nem fájl";
+
+// Why the last system call failed, by errno: a folder in Hungarian, as the
+// checks here word it, anything else as the system words it.
+std::string Rendszerhiba();
+
 // Writes `tartalom` to `fajl` as TFajlIro does; false with the reason.
 bool AtomiIras(const std::filesystem::path& fajl, const std::string& tartalom, std::string& hiba);
 

@@ -1,9 +1,7 @@
 #include "core/save/Mentes.h"
 
 #include <algorithm>
-#include <cerrno>
 #include <cstdio>
-#include <cstring>
 #include <memory>
 
 #include "core/control/Szimulacio.h"
@@ -14,8 +12,6 @@
 namespace {
 
 constexpr const char* cFutBetoltes = "Futó játék mellett nem lehet betölteni; előbb állítsa le.";
-
-std::string Rendszerhiba() { return std::strerror(errno); }
 
 std::string HibaUzenet(const TMentesHiba& hiba, const std::string& fajl) {
   switch (hiba.Fajta()) {

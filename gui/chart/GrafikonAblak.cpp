@@ -317,6 +317,7 @@ void TGrafikonAblak::Frissit(bool takarekos) {
     return;
   FOra.start();
   FRajzolt = FSorozat.Valtozat();
+  FMagany = FSorozat.Vodrok().size() == 1;
   const bool szeles = FSorozat.Szelesseg() > 1;
   const TPontok pontok = Pontok(FSorozat.Vodrok(), szeles);
   FMin = pontok.min;
@@ -327,7 +328,7 @@ void TGrafikonAblak::Frissit(bool takarekos) {
     szin.setAlpha(szeles ? cSavAtlatszo : 255);
     FVonalak[i]->setColor(szin);
     FVonalak[i]->replace(pontok.vonalak[i]);
-    FVonalak[i]->setPointsVisible(FSorozat.Vodrok().size() == 1);
+    FVonalak[i]->setPointsVisible(FMagany);
     for (std::size_t j = 0; j < 2; ++j) {
       FSzelek[i][j]->replace(pontok.szelek[i][j]);
       FSzelek[i][j]->setVisible(szeles);
@@ -343,6 +344,7 @@ void TGrafikonAblak::Frissit(bool takarekos) {
 // height.
 void TGrafikonAblak::Tengelyek() {
   const QRectF ter = FNezet->chart()->plotArea();
+  const double sugar = FVonalak[0]->markerSize() / 2 + FVonalak[0]->pen().widthF();
   for (std::size_t t = 0; t < FTengelyek.size(); ++t) {
     const QFontMetricsF betu(FTengelyek[t]->labelsFont());
     TBeosztas beosztas =
@@ -358,6 +360,10 @@ void TGrafikonAblak::Tengelyek() {
             betu.horizontalAdvance(beosztas.feliratok.back()) / 2 + betu.averageCharWidth();
         t == 0 && ter.width() > 2 * vege)
       beosztas.felso += (beosztas.felso - beosztas.also) * vege / (ter.width() - vege);
+    // A lone point stands at the axes' low ends, where the plot would cut
+    // its dot in half: they start a dot's radius (and outline) lower.
+    if (const double hossz = t == 0 ? ter.width() : ter.height(); FMagany && hossz > 2 * sugar)
+      beosztas.also -= (beosztas.felso - beosztas.also) * sugar / (hossz - sugar);
     if (!(beosztas == FBeosztasok[t])) {
       Beallit(*FTengelyek[t], beosztas);
       FBeosztasok[t] = beosztas;

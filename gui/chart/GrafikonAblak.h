@@ -62,6 +62,7 @@ private:
   std::uint64_t FRajzolt = 0; // the series' change drawn last
   QElapsedTimer FOra;         // since the last redraw began
   qint64 FKoltseg = 0;        // nanoseconds the last redraw took
+  bool FMagany = false;       // a lone point drawn, as at Start
   QChartView* FNezet = nullptr;
   QWidget* FJelmagyarazat = nullptr;
   // The steps, then the money, the bar's wine and the cellar's, as drawn

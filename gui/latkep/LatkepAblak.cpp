@@ -33,6 +33,10 @@ TLatkepAblak::TLatkepAblak(QWidget& foAblak, TLatkepRajz::TKattintas kattintas, 
   gomb->setAutoDefault(false);
   gomb->setFocusPolicy(Qt::TabFocus);
   connect(gomb, &QPushButton::clicked, this, &TLatkepAblak::Ment);
+  // The main window's keys that mean the same here: its items answer them.
+  for (const char* nev : {"Folyamatos", "Grafikon", "Latkep", "Mentes"})
+    if (auto* elem = foAblak.findChild<QAction*>(nev))
+      addAction(elem);
   auto* bezar = new QShortcut(Qt::Key_Escape, this);
   connect(bezar, &QShortcut::activated, this, &QWidget::close);
   auto* gombok = new QHBoxLayout;

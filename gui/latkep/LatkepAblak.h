@@ -2,8 +2,8 @@
 
 // The window "Vinkor - Látkép": the picture of the world, fed a scene after
 // every step or repaint, scaled to the window's size, and saved as PNG from
-// its button or its context menu. Escape closes it. Enter is the main
-// window's: with the picture active it steps as there.
+// its button or its context menu. Escape closes it. Enter, F5, F6, F7 and
+// Ctrl+S are the main window's: with the picture active they act as there.
 
 #include <QWidget>
 
@@ -11,8 +11,8 @@
 
 class TLatkepAblak : public QWidget {
 public:
-  // `foAblak` takes the Enter key; it must outlive the window. `kattintas`
-  // gets the clicks on the picture.
+  // `foAblak` takes the Enter key and lends its items' keys; it must
+  // outlive the window. `kattintas` gets the clicks on the picture.
   TLatkepAblak(QWidget& foAblak, TLatkepRajz::TKattintas kattintas, QWidget* parent = nullptr);
 
   // Draws the scene while the window shows; a hidden window skips it.

@@ -43,7 +43,6 @@ void TFolyamatos::MenuBe(QMenu& menu) {
   connect(FKapcsolo, &QAction::toggled, this, [this](bool be) { be ? Indit() : Leallit(); });
   FAlmenu = menu.addMenu(QString::fromUtf8("&Sebesség"));
   FAlmenu->setObjectName("Sebesseg");
-  FAlmenu->setEnabled(false);
   FSebessegek = new QActionGroup(FAlmenu);
   for (int i = 0; i < static_cast<int>(std::size(cSebessegek)); ++i) {
     QAction* elem = FAlmenu->addAction(QString::fromUtf8(cSebessegek[i].felirat));
@@ -81,7 +80,6 @@ void TFolyamatos::Engedelyez(bool szabad) {
   if (!szabad)
     Leallit();
   FKapcsolo->setEnabled(szabad);
-  FAlmenu->setEnabled(szabad);
 }
 
 void TFolyamatos::SetSebesseg(TSebesseg sebesseg) {

@@ -1,10 +1,10 @@
 #pragma once
 
 // Continuous stepping: the checkable "Folyamatos léptetés" item (F5) and the
-// "Sebesség" submenu. While on, a timer plays the steps, and after each of
-// its ticks says so, for the window to repaint. It stops when switched off,
-// on any modal box, and when the commands go idle (Stop, or the game ending
-// by itself).
+// "Sebesség" submenu, whose speed can be picked before a game starts too.
+// While on, a timer plays the steps, and after each of its ticks says so,
+// for the window to repaint. It stops when switched off, on any modal box,
+// and when the commands go idle (Stop, or the game ending by itself).
 
 #include <QObject>
 #include <QTimer>
@@ -31,7 +31,7 @@ public:
   bool Fut() const { return FLepteto.isActive(); }
   void Indit();
   void Leallit();
-  void Engedelyez(bool szabad); // offered only while a game runs
+  void Engedelyez(bool szabad); // the item is offered only while a game runs
   void SetSebesseg(TSebesseg sebesseg);
   bool TeljesSebesseg() const { return FSebesseg == Leggyorsabb; }
 

@@ -39,9 +39,10 @@ namespace {
 // The smallest chart worth placing beside the other windows rather than over
 // them: its axes, legend and buttons still readable.
 constexpr TMeret cGrafikonLegkisebb{600, 250};
-// The smallest picture of the world worth placing beside them: tall enough
-// for its places above each other, which a narrow window stacks.
-constexpr TMeret cLatkepLegkisebb{360, 600};
+// The smallest picture of the world worth placing beside them rather than
+// over them: at 1280 x 1024 the room under the task and wine windows, left
+// of the chart.
+constexpr TMeret cLatkepLegkisebb{360, 320};
 
 // Repaints a second while stepping continuously: the screen's rate, but
 // never below 30.
@@ -49,6 +50,21 @@ int Utemido() {
   const QScreen* kepernyo = QGuiApplication::primaryScreen();
   const double frekvencia = kepernyo ? kepernyo->refreshRate() : 0.0;
   return static_cast<int>(1000.0 / std::clamp(frekvencia, 30.0, 240.0));
+}
+
+// The info window a click on the picture opens.
+TInfo CelAblaka(TJelenetCelFajta fajta) {
+  switch (fajta) {
+  case TJelenetCelFajta::Tennivalok:
+    return TInfo::Tennivalo;
+  case TJelenetCelFajta::Vendegek:
+  case TJelenetCelFajta::Nevsor:
+    return TInfo::Vendeg;
+  case TJelenetCelFajta::Ellenor:
+    return TInfo::Ellenor;
+  default:
+    return TInfo::Dolog;
+  }
 }
 
 } // namespace
@@ -249,6 +265,7 @@ void TFoAblak::LatkepClick() {
     FLatkep = std::make_unique<TLatkepAblak>(*this, [this](const TJelenetCel& cel) {
       FMenet.JelenetValaszt(cel);
       Frissit();
+      Eloterbe(CelAblaka(cel.fajta));
     });
     FElhelyezo->Extra(*FLatkep, cLatkepLegkisebb);
   }
@@ -261,21 +278,36 @@ void TFoAblak::LatkepClick() {
 void TFoAblak::lbTennivalokMouseDown(int sor) {
   FMenet.TennivaloValaszt(sor);
   Frissit();
+  Eloterbe(TInfo::Tennivalo);
 }
 
 void TFoAblak::lbBorokMouseDown(int sor) {
   FMenet.BorValaszt(sor);
   Frissit();
+  Eloterbe(TInfo::Dolog);
 }
 
 void TFoAblak::lbKellekekMouseDown(int sor) {
   FMenet.KellekValaszt(sor);
   Frissit();
+  Eloterbe(TInfo::Dolog);
 }
 
 void TFoAblak::lbVendegekMouseDown(int sor) {
   FMenet.VendegValaszt(sor);
   Frissit();
+  Eloterbe(TInfo::Vendeg);
+}
+
+// What a click opens comes up over the other windows, where it is seen;
+// the keyboard stays where it was.
+void TFoAblak::Eloterbe(TInfo melyik) {
+  if (!FInfo)
+    return;
+  TInfoForm* const ablakok[] = {&FInfo->tennivalo, &FInfo->dolog, &FInfo->vendeg, &FInfo->ellenor};
+  TInfoForm& ablak = *ablakok[static_cast<int>(melyik)];
+  if (ablak.isVisible())
+    ablak.raise();
 }
 
 void TFoAblak::MutatTipp(const QString& tipp) {
@@ -311,8 +343,9 @@ void TFoAblak::Kirajzol() {
     Panelek();
   if (most.ablakok != FLatott.ablakok && FInfo)
     InfoAblakok();
+  // Sparing while stepping on; whole before a message box holds the game.
   if (FGrafikon)
-    FGrafikon->Frissit(FFolyamatos->Fut());
+    FGrafikon->Frissit(FFolyamatos->Fut() && !FMenet.VanUzenet());
   if (FLatkep && FLatkep->isVisible() && most != FLatott)
     FLatkep->SetJelenet(FOlvaso.Jelenet());
   FLatott = most;
@@ -346,10 +379,12 @@ void TFoAblak::Urit() {
 }
 
 // A window appears before it is written: the inspector's window empties its
-// findings when it appears. The inspector's arrival leaves the keyboard with
-// the main window, so Enter keeps stepping.
+// findings when it appears. The inspector's arrival leaves the keyboard
+// where the user works: with the main window, so Enter keeps stepping, or
+// with the picture or the chart.
 void TFoAblak::InfoAblakok() {
   const bool ellenorJon = !FInfo->ellenor.Lathato() && FOlvaso.Latszik(TInfo::Ellenor);
+  const QWidget* const munka = QApplication::activeWindow();
   FInfo->tennivalo.Megjelenit(FOlvaso.Latszik(TInfo::Tennivalo));
   FInfo->dolog.Megjelenit(FOlvaso.Latszik(TInfo::Dolog));
   FInfo->vendeg.Megjelenit(FOlvaso.Latszik(TInfo::Vendeg));
@@ -358,7 +393,7 @@ void TFoAblak::InfoAblakok() {
   FInfo->dolog.Kiir(FOlvaso.DologAblak());
   FInfo->vendeg.Kiir(FOlvaso.VendegAblak());
   FInfo->ellenor.Kiir(FOlvaso.EllenorAblak());
-  if (ellenorJon && FOlvaso.Fut()) {
+  if (ellenorJon && FOlvaso.Fut() && (!munka || munka == this)) {
     activateWindow();
     FE->BtnStep->setFocus(Qt::ActiveWindowFocusReason);
   }

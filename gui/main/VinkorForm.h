@@ -92,6 +92,7 @@ private:
   void Kirajzol();
   void Panelek();
   void InfoAblakok();
+  void Eloterbe(TInfo melyik);
   void ParancsAllapot(bool fut);
   void Uzenet(const std::string& szoveg); // modal information box, OK only
   void Utem();

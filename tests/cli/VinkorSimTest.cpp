@@ -543,6 +543,7 @@ TEST(VinkorSim, ErrorsSayWhatIsWrongInHungarian) {
       {{"--rolls", Fajl("betu-h", "1 x")},
        "nem dobások sora: nem 64 bites nemnegatív egész szám: 'x'."},
       {{"--save", Ut("nincs/x.vinkor"), "--steps", "100000"}, "Nem írható: '"},
+      {{"--load", ::testing::TempDir()}, "(ez egy mappa, nem fájl)\n"},
   };
   for (const TEset& e : esetek) {
     const TFutas f = Futtat(e.argumentumok, true);

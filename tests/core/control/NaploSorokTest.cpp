@@ -105,3 +105,21 @@ TEST(NaploSorok, TellsTheBytesItHolds) {
     EXPECT_LT(bajtok / e.sorSzam, e.soronkent) << e.mi;
   }
 }
+
+// A new game empties the log: what the last game's lines took must not count
+// against the next one's bound, in either form, nor stay allocated.
+TEST(NaploSorok, ClearingForgetsThePreviousLinesAndTheirBytes) {
+  for (const bool mindet : {true, false}) {
+    TNaploSorok uj;
+    uj.SetMindet(mindet);
+    uj.push_back("Elindítva");
+    TNaploSorok sorok;
+    sorok.SetMindet(mindet);
+    for (int i = 0; i < 20'000; ++i)
+      sorok.push_back("-V- >> [vendég " + std::to_string(i) + "] >> kér egy pohár bort");
+    sorok.clear();
+    sorok.push_back("Elindítva");
+    EXPECT_EQ(sorok.Bajtok(), uj.Bajtok()) << (mindet ? "by index" : "in slots");
+    EXPECT_EQ(sorok.front(), "Elindítva");
+  }
+}

@@ -378,7 +378,9 @@ TEST_F(RosszFajl, UnreadableFileAndLoadDuringAGameAreRefused) {
   EXPECT_NE(hiba.find("A fájl nem olvasható: " + (mappa / "nincs.vinkor").string()),
             std::string::npos)
       << hiba;
-  EXPECT_FALSE(cel.menet.Betolt(mappa, hiba)); // a folder opens but does not read
+  // A folder opens but does not read; it is named as the writer names it.
+  EXPECT_FALSE(cel.menet.Betolt(mappa, hiba));
+  EXPECT_EQ(hiba, "A fájl nem olvasható: " + mappa.string() + " (ez egy mappa, nem fájl)");
   cel.Elindit();
   const std::string fajl = Fajl("jo.vinkor", alap.dump()).string();
   EXPECT_FALSE(cel.menet.Betolt(fajl, hiba));

@@ -234,6 +234,29 @@ TEST(Munkamenet, NumbersTellWhatChanged) {
   EXPECT_GT(o.Valtozatok().panelek, v.panelek);
 }
 
+// The inspector's window comes and goes with his visits, and what it says
+// changes while he stays: each is a change of the windows, also while no
+// other info window has ever been opened.
+TEST(Munkamenet, TheInspectorsWindowChangingIsAChangeOfTheWindows) {
+  TMunkamenet menet(3);
+  const TOlvaso o(menet);
+  menet.Elindit();
+  int jott = 0, ment = 0;
+  for (int i = 0; i < 2000 && (jott < 2 || ment < 2) && menet.Fut(); ++i) {
+    const bool latszott = o.Latszik(TInfo::Ellenor);
+    const TEllenorAblakKep elotte = o.EllenorAblak();
+    const std::uint64_t ablakok = o.Valtozatok().ablakok;
+    menet.Leptet();
+    const bool latszik = o.Latszik(TInfo::Ellenor);
+    jott += !latszott && latszik;
+    ment += latszott && !latszik;
+    const bool valtozott = latszik != latszott || !(o.EllenorAblak() == elotte);
+    ASSERT_EQ(o.Valtozatok().ablakok > ablakok, valtozott) << "step " << i;
+  }
+  EXPECT_EQ(jott, 2);
+  EXPECT_EQ(ment, 2);
+}
+
 TEST(Munkamenet, TheStatusBarTellsTheProgramsState) {
   TMunkamenet menet(3);
   const TOlvaso o(menet);
@@ -282,6 +305,17 @@ TEST(Munkamenet, ALogKeepingEveryLineStopsContinuousSteppingBeforeItsBound) {
   osszes->UzenetNyugtaz();
   EXPECT_TRUE(osszes->Fut());
   EXPECT_EQ(osszes->LeptetTobb(100), 100u) << "by hand it goes on";
+
+  // Continuous stepping on the desktop and the page steps one Leptet() at a
+  // time; the bound holds there too.
+  const std::unique_ptr<TMunkamenet> egyenkent = jatek("rbOsszes", true, 200'000);
+  int lepes = 0;
+  while (!egyenkent->VanUzenet() && lepes < 1'000'000) {
+    egyenkent->Leptet();
+    ++lepes;
+  }
+  EXPECT_EQ(lepes, static_cast<int>(lepesek));
+  EXPECT_LE(egyenkent->Naplo().Bajtok(), 200'000u);
 
   for (const auto& [mod, folyamatos, korlat] :
        {std::tuple{"rbOsszes", false, 200'000}, {"rbSzaz", true, 2'000}, {"rbOsszes", true, 0}}) {

@@ -11,13 +11,16 @@
 #include <QGraphicsTextItem>
 #include <QImage>
 #include <QLabel>
+#include <QLineEdit>
 #include <QLineSeries>
+#include <QMessageBox>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QScatterSeries>
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QToolTip>
 #include <QValueAxis>
 #include <cmath>
@@ -152,6 +155,8 @@ private slots:
   void NoTextIsCutRightAfterStart();
   void EveryOutcomeAndQuantityStaysInSight();
   void TheLegendNamesEverySeriesWhole();
+  void ALonePointIsAWholeDot();
+  void ShowsTheLastStepBehindTheEndMessage();
 };
 
 void GrafikonTest::init() {
@@ -523,6 +528,60 @@ void GrafikonTest::TheLegendNamesEverySeriesWhole() {
                                Q("Bor a pincében"), Q("Ellenőrzés:"), Q("semmi"), Q("büntetés"),
                                Q("jutalom")}));
   QVERIFY(Grafikon().rect().contains(jelmagyarazat->geometry()));
+}
+
+// A lone point at 0 in every quantity stands in the plot's low corner; its
+// dot is drawn whole, inside the plot, at every size the chart opens at.
+void GrafikonTest::ALonePointIsAWholeDot() {
+  TVodrosSorozat sorozat;
+  TGrafikonAblak grafikon(sorozat);
+  grafikon.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&grafikon));
+  sorozat.Hozzaad({0, {0, 0, 0, 0}, {}});
+  for (const QSize meret : {QSize(900, 580), QSize(900, 268), grafikon.minimumSizeHint()}) {
+    grafikon.resize(meret);
+    grafikon.Frissit();
+    QTest::qWait(50); // the chart lays itself out on the next turn of the event loop
+    QChart& abra = *grafikon.findChild<QChartView*>()->chart();
+    for (int i = 0; i < cMennyisegSzam; ++i) {
+      auto& vonal = const_cast<QLineSeries&>(grafikon.Vonal(i));
+      QVERIFY(vonal.pointsVisible());
+      const qreal sugar = vonal.markerSize() / 2;
+      const QPointF kozep = abra.mapToPosition(vonal.at(0), &vonal);
+      const QRectF pont(kozep - QPointF(sugar, sugar), QSizeF(2 * sugar, 2 * sugar));
+      QVERIFY2(abra.plotArea().contains(pont), qPrintable(vonal.name()));
+    }
+  }
+}
+
+// A game that ends at the fastest speed (this one at step 7449), just
+// after the chart was drawn: when its end message comes up, the chart
+// already shows its last step.
+void GrafikonTest::ShowsTheLastStepBehindTheEndMessage() {
+  program->setup.findChild<QLineEdit*>("ebVSzam")->setText("6");
+  program->setup.findChild<QLineEdit*>("ebVPenz")->setText("99999");
+  program->setup.BtnOkClick();
+  fo->BtnStartClick();
+  for (int i = 0; i < 7400; ++i)
+    fo->Menet().Leptet();
+  Lep(1);
+  std::optional<TVodor> vege;
+  qreal latszott = -1;
+  QTimer figyelo;
+  connect(&figyelo, &QTimer::timeout, this, [&] {
+    if (auto* doboz = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+      latszott = Grafikon().Vonal(0).points().back().x();
+      vege = fo->Menet().Sorozat().Vodrok().back();
+      doboz->close();
+    }
+  });
+  figyelo.start(10);
+  fo->findChild<QAction*>("Leggyorsabb")->trigger();
+  fo->findChild<QAction*>("Folyamatos")->trigger();
+  QTRY_VERIFY_WITH_TIMEOUT(vege, 60000);
+  QVERIFY(!fo->Menet().Fut());
+  QVERIFY(vege->ig > 7401);
+  QCOMPARE(latszott, qreal(vege->tol));
 }
 
 QTEST_MAIN(GrafikonTest)

@@ -4,6 +4,7 @@
 // saved as PNG.
 
 #include <QAction>
+#include <QElapsedTimer>
 #include <QImage>
 #include <QLineEdit>
 #include <QPushButton>
@@ -11,6 +12,7 @@
 #include <QTest>
 
 #include "core/scene/Jelenet.h"
+#include "gui/chart/GrafikonAblak.h"
 #include "gui/dialogs/SetupForm.h"
 #include "gui/latkep/LatkepAblak.h"
 #include "gui/main/VinkorForm.h"
@@ -89,6 +91,7 @@ private slots:
   void OpensFromTheViewMenuAndFollowsTheGame();
   void DrawsEveryPersonWhereTheSceneSays();
   void AClickOpensTheInfoWindowOfWhatItHits();
+  void TheMainWindowsKeysActInIt();
   void GlidesWhenTheStepsComeSlowlyAndJumpsWhenFast();
   void ANewInspectionsOutcomeShowsForAMoment();
   void SavesItsPicture();
@@ -215,7 +218,16 @@ void LatkepTest::AClickOpensTheInfoWindowOfWhatItHits() {
   QTest::mouseClick(&Rajz(), Qt::LeftButton, {}, bor);
   QVERIFY(fo->Olvaso().Latszik(TInfo::Dolog));
   QCOMPARE(fo->Olvaso().DologAblak().nev, "Kékfrankos");
+  // A supply opens its own window, the one its list row opens.
+  const QPoint kellek = Pont({TJelenetCelFajta::Kellekek, 1});
+  QVERIFY(kellek.x() >= 0);
+  QTest::mouseClick(&Rajz(), Qt::LeftButton, {}, kellek);
+  const std::string kellekNev = fo->Olvaso().DologAblak().nev;
+  fo->lbKellekekMouseDown(1);
+  QCOMPARE(fo->Olvaso().DologAblak().nev, kellekNev);
   fo->Menet().InfoBezar("dolog");
+  // The right button is the picture's menu; it opens no window.
+  QTest::mouseClick(&Rajz(), Qt::RightButton, {}, bor);
   QTest::mouseClick(&Rajz(), Qt::LeftButton, {}, QPoint(2, 2)); // the paper
   QVERIFY(!fo->Olvaso().Latszik(TInfo::Dolog) && !fo->Olvaso().Latszik(TInfo::Tennivalo));
 
@@ -223,6 +235,34 @@ void LatkepTest::AClickOpensTheInfoWindowOfWhatItHits() {
   QTest::keyClick(&Rajz(), Qt::Key_Right); // the winemaker, who has tasks
   QTest::keyClick(&Rajz(), Qt::Key_Space);
   QVERIFY(fo->Olvaso().Latszik(TInfo::Tennivalo));
+}
+
+// With the picture active, the main window's keys act as there: either
+// Enter steps, F5 switches continuous stepping, F6 opens the chart and
+// Ctrl+S asks where to save.
+void LatkepTest::TheMainWindowsKeysActInIt() {
+  int kerdesek = 0;
+  fo->SetFajlValaszto([&kerdesek](bool mentes) {
+    kerdesek += mentes;
+    return QString();
+  });
+  fo->BtnStartClick();
+  Latkep().activateWindow();
+  QVERIFY(QTest::qWaitForWindowActive(&Latkep()));
+  QTest::keyClick(&Latkep(), Qt::Key_Return);
+  QTest::keyClick(&Latkep(), Qt::Key_Enter, Qt::KeypadModifier);
+  QCOMPARE(fo->Olvaso().LepesSzam(), 2);
+  const QAction& folyamatos = *fo->findChild<QAction*>("Folyamatos");
+  QTest::keyClick(&Latkep(), Qt::Key_F5);
+  QVERIFY(folyamatos.isChecked());
+  QTRY_VERIFY(fo->Olvaso().LepesSzam() > 4);
+  QTest::keyClick(&Latkep(), Qt::Key_F5);
+  QVERIFY(!folyamatos.isChecked());
+  QTest::keyClick(&Latkep(), Qt::Key_S, Qt::ControlModifier);
+  QCOMPARE(kerdesek, 1);
+  QVERIFY(!fo->Grafikon());
+  QTest::keyClick(&Latkep(), Qt::Key_F6);
+  QVERIFY(fo->Grafikon() && fo->Grafikon()->isVisible());
 }
 
 // Hand-built scenes: a step after a pause glides the guest in through the
@@ -256,6 +296,21 @@ void LatkepTest::GlidesWhenTheStepsComeSlowlyAndJumpsWhenFast() {
   rajz.SetJelenet(Kezi(9, THelyFajta::Nagyvilag)); // five steps at once
   QVERIFY(!rajz.Siklik());
   QCOMPARE(rajz.AlakHelye(1), kint);
+
+  // Steps 20 ms apart, as at 50 a second, jump too; a gap the busy machine
+  // stretched past what such a step takes proves nothing and is skipped.
+  int gyors = 0;
+  for (std::int64_t lepes = 10; gyors < 3; ++lepes) {
+    QVERIFY(lepes < 500);
+    QElapsedTimer ora;
+    ora.start();
+    QTest::qWait(20);
+    rajz.SetJelenet(Kezi(lepes, lepes % 2 ? THelyFajta::Uzlet : THelyFajta::Nagyvilag));
+    if (ora.elapsed() < 40) {
+      QVERIFY(!rajz.Siklik());
+      ++gyors;
+    }
+  }
 }
 
 // An outcome shows when it comes and goes after a moment; one that a newly

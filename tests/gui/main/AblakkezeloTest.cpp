@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QImage>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
@@ -55,6 +56,37 @@ QString Hol(const QRect& keret) {
       .arg(keret.height());
 }
 
+// Whether the screen shows the window at its middle, over any other there.
+bool Felul(QWidget& ablak) {
+  const QRect ter(ablak.geometry().center() - QPoint(40, 20), QSize(80, 40));
+  const QImage kepernyo =
+      ablak.screen()->grabWindow(0, ter.x(), ter.y(), ter.width(), ter.height()).toImage();
+  const QImage sajat = ablak.grab(QRect(ablak.mapFromGlobal(ter.topLeft()), ter.size())).toImage();
+  if (kepernyo.size() != sajat.size())
+    return false;
+  int egyezik = 0;
+  for (int y = 0; y < ter.height(); ++y)
+    for (int x = 0; x < ter.width(); ++x)
+      egyezik += kepernyo.pixelColor(x, y).rgb() == sajat.pixelColor(x, y).rgb();
+  return egyezik * 10 >= ter.width() * ter.height() * 9;
+}
+
+// A click of the left button at a point of the screen, through the X server.
+void Kattint(QPoint hol) {
+  QCOMPARE(QProcess::execute("xdotool", {"mousemove", QString::number(hol.x()),
+                                         QString::number(hol.y()), "click", "1"}),
+           0);
+}
+
+// A point of the screen where a click on the picture hands on `cel`.
+QPoint Celpont(const TLatkepRajz& rajz, const TJelenetCel& cel) {
+  for (int y = 0; y < rajz.height(); y += 2)
+    for (int x = 0; x < rajz.width(); x += 2)
+      if (rajz.CelItt(QPointF(x, y)) == cel)
+        return rajz.mapToGlobal(QPoint(x, y));
+  return {-1, -1};
+}
+
 // This seed brings the inspector in within a few steps, twice in 20.
 constexpr std::uint64_t cMag = 11;
 
@@ -86,6 +118,10 @@ private slots:
   void TheChartFitsTheScreenClearOfTheOtherWindows();
   void EnterAndF5StepFromTheChart();
   void ThePictureOpensBesideTheOthersEnterStepsEscapeCloses();
+  void APictureOpensAsIfAClosedChartHadNeverOpened();
+  void WhatAClickOpensComesUpOverThePicture();
+  void TheInspectorLeavesTheKeyboardWhereTheUserWorks_data();
+  void TheInspectorLeavesTheKeyboardWhereTheUserWorks();
   void AListPressLeavesTheKeyboardToTheMainWindow_data();
   void AListPressLeavesTheKeyboardToTheMainWindow();
   void EscapeClosesTheWindow_data();
@@ -305,8 +341,9 @@ void AblakkezeloTest::AListPressLeavesTheKeyboardToTheMainWindow_data() {
 }
 
 // F7 opens the picture of the world with its whole frame on the screen,
-// off the main window and the chart where the screen has room (from 1280
-// pixels on); with the picture active Enter steps, and Escape closes it.
+// off the main window, the chart and the info windows' places where the
+// screen has room (from 1280 pixels on); with the picture active Enter
+// steps, and Escape closes it.
 void AblakkezeloTest::ThePictureOpensBesideTheOthersEnterStepsEscapeCloses() {
   fo->BtnStartClick();
   QTRY_VERIFY(fo->frameGeometry().top() < fo->geometry().top());
@@ -325,8 +362,14 @@ void AblakkezeloTest::ThePictureOpensBesideTheOthersEnterStepsEscapeCloses() {
   const QRect kepernyo = fo->screen()->availableGeometry();
   QTRY_VERIFY2(kepernyo.contains(latkep.frameGeometry()), qPrintable(Hol(latkep.frameGeometry())));
   if (kepernyo.width() >= 1280) {
-    QVERIFY(!latkep.frameGeometry().intersects(fo->frameGeometry()));
-    QVERIFY(!latkep.frameGeometry().intersects(grafikon.frameGeometry()));
+    const QRect keret = latkep.frameGeometry();
+    QVERIFY2(!keret.intersects(fo->frameGeometry()), qPrintable(Hol(keret)));
+    QVERIFY2(!keret.intersects(grafikon.frameGeometry()), qPrintable(Hol(keret)));
+    // Off the info windows' places too, shown or not.
+    for (const QWidget* info : std::initializer_list<const QWidget*>{tennivalo.get(), dolog.get(),
+                                                                     vendeg.get(), ellenor.get()})
+      QVERIFY2(!keret.intersects(info->geometry().marginsAdded(fo->windowHandle()->frameMargins())),
+               qPrintable(info->objectName() + " " + Hol(keret)));
   }
   QSignalSpy lepesek(Gomb("BtnStep"), &QPushButton::clicked);
   Billentyu("Return");
@@ -334,6 +377,101 @@ void AblakkezeloTest::ThePictureOpensBesideTheOthersEnterStepsEscapeCloses() {
   QVERIFY(latkep.isActiveWindow());
   Billentyu("Escape");
   QTRY_VERIFY(!latkep.isVisible());
+}
+
+// The chart opened and closed again leaves its place free: the picture
+// opens where it opens in a program that never showed the chart.
+void AblakkezeloTest::APictureOpensAsIfAClosedChartHadNeverOpened() {
+  const auto latkep = [this] {
+    fo->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(fo.get()));
+    Billentyu("F7");
+    QTRY_VERIFY(fo->Latkep() && fo->Latkep()->isVisible());
+    QTRY_VERIFY(fo->Latkep()->frameGeometry().top() < fo->Latkep()->geometry().top());
+  };
+  QTRY_VERIFY(fo->frameGeometry().top() < fo->geometry().top());
+  Billentyu("F6");
+  QTRY_VERIFY(fo->Grafikon() && fo->Grafikon()->isVisible());
+  QVERIFY(QTest::qWaitForWindowActive(fo->Grafikon()));
+  Billentyu("Escape");
+  QTRY_VERIFY(!fo->Grafikon()->isVisible());
+  latkep();
+  const QRect utana = fo->Latkep()->frameGeometry();
+  cleanup();
+  init();
+  latkep();
+  QTRY_COMPARE(fo->Latkep()->frameGeometry(), utana);
+}
+
+// A click in the picture on a bottle brings its window up over the picture,
+// also when it was open behind it, and so does a list row's press; the
+// picture keeps the keyboard.
+void AblakkezeloTest::WhatAClickOpensComesUpOverThePicture() {
+  fo->BtnStartClick();
+  for (int i = 0; i < 3; ++i)
+    fo->BtnStepClick();
+  Billentyu("F7");
+  QTRY_VERIFY(fo->Latkep() && fo->Latkep()->isVisible());
+  TLatkepAblak& latkep = *fo->Latkep();
+  QVERIFY(QTest::qWaitForWindowActive(&latkep));
+  QTRY_VERIFY(!latkep.Rajz().Siklik());
+  const TLatkepRajz& rajz = latkep.Rajz();
+  const auto felul = [this] {
+    QTRY_VERIFY(dolog->isVisible());
+    QVERIFY(QTest::qWaitForWindowExposed(dolog.get()));
+    QTRY_VERIFY(Felul(*dolog));
+  };
+  std::string elozo;
+  for (int bor : {0, 3}) {
+    Kattint(rajz.mapToGlobal(QPoint(2, 2))); // the paper: the picture comes up
+    QTRY_VERIFY(latkep.isActiveWindow());
+    const QPoint hol = Celpont(rajz, {TJelenetCelFajta::Borok, bor});
+    QVERIFY(hol.x() >= 0);
+    Kattint(hol);
+    QTRY_VERIFY(fo->Olvaso().Latszik(TInfo::Dolog) && fo->Olvaso().DologAblak().nev != elozo);
+    elozo = fo->Olvaso().DologAblak().nev;
+    felul();
+    if (QTest::currentTestFailed())
+      return;
+    QVERIFY(latkep.isActiveWindow());
+  }
+  Kattint(rajz.mapToGlobal(QPoint(2, 2)));
+  QTRY_VERIFY(latkep.isActiveWindow());
+  fo->lbKellekekMouseDown(1);
+  felul();
+}
+
+void AblakkezeloTest::TheInspectorLeavesTheKeyboardWhereTheUserWorks_data() {
+  QTest::addColumn<QString>("nyito"); // the key that opens the window
+  QTest::newRow("Látkép") << "F7";
+  QTest::newRow("grafikon") << "F6";
+}
+
+// Enter steps on from the picture or the chart through the inspector's
+// visits: his window comes up where it is seen, and the keyboard stays
+// where it was, so Escape then closes the picture or the chart.
+void AblakkezeloTest::TheInspectorLeavesTheKeyboardWhereTheUserWorks() {
+  QFETCH(QString, nyito);
+  fo->BtnStartClick();
+  Billentyu(qPrintable(nyito));
+  QWidget* munka = nullptr;
+  QTRY_VERIFY((munka = nyito == "F7" ? static_cast<QWidget*>(fo->Latkep())
+                                     : static_cast<QWidget*>(fo->Grafikon())));
+  QVERIFY(QTest::qWaitForWindowActive(munka));
+  const TStatisztika& statisztika = fo->Menet().Statisztika();
+  for (int lepes = 1; statisztika.ellenorLatogatas < 2 || ellenor->isVisible(); ++lepes) {
+    QVERIFY(lepes <= 30);
+    Billentyu("Return");
+    QTRY_COMPARE(fo->Olvaso().LepesSzam(), std::int64_t(lepes));
+    if (ellenor->isVisible()) {
+      QVERIFY(QTest::qWaitForWindowExposed(ellenor.get()));
+      QTRY_VERIFY(Felul(*ellenor));
+    }
+    QTest::qWait(100); // what the window manager does meanwhile
+    QVERIFY(munka->isActiveWindow());
+  }
+  Billentyu("Escape");
+  QTRY_VERIFY(!munka->isVisible());
 }
 
 // A press on a wine line opens its window, and the main window keeps the

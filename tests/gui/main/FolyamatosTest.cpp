@@ -120,9 +120,10 @@ void FolyamatosTest::OfferedWithItsSpeedsWhileAGameRuns() {
   a.Menu("Gyors")->trigger();
   QVERIFY(a.Menu("Gyors")->isChecked());
   QVERIFY(!a.Menu("Kozepes")->isChecked());
+  // The speed can be picked before Start too.
   const auto szabad = [&](bool fut) {
     QCOMPARE(folyamatos->isEnabled(), fut);
-    QCOMPARE(sebesseg->isEnabled(), fut);
+    QVERIFY(sebesseg->isEnabled() && sebesseg->menuAction()->isEnabled());
   };
   szabad(false);
   a.fo.BtnStartClick();
@@ -327,9 +328,9 @@ void FolyamatosTest::ListsAreNeverPaintedEmpty() {
   });
   figyelo.start(1);
   a.Menu("Folyamatos")->trigger();
-  QTest::qWait(1500);
+  // Waits for the paintings, not for a time: a busy machine paints fewer a second.
+  QTRY_VERIFY_WITH_TIMEOUT(festesek > 100, 60000);
   a.Menu("Folyamatos")->trigger();
-  QVERIFY(festesek > 100);
   QVERIFY2(uresek.isEmpty(), qPrintable(QString("%1 of %2 paintings empty: %3")
                                             .arg(uresek.size())
                                             .arg(festesek)

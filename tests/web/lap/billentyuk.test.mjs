@@ -1,8 +1,8 @@
 // The page's buttons and keys: a button that appears under the pointer does
-// not take the click that made it appear, Kilép asks first, Enter steps
-// wherever a click left the focus, the help closes on Escape and tells the
-// page's own keys, and the page opens ready for Enter with a word of
-// introduction in its empty log.
+// not take the click that made it appear, Kilép asks first and leaves a
+// quiet page, Enter steps wherever a click left the focus, the help closes
+// on Escape and tells the page's own keys, and the page opens ready for
+// Enter with a word of introduction in its empty log.
 
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
@@ -54,6 +54,9 @@ test('a double click or a double tap acts once, and Kilép asks before it clears
   // The dialog's close comes as a task of its own.
   await lap.waitForFunction(() => document.body.textContent === 'A Vinkor bezárult. Újraindításhoz töltse újra az oldalt.',
     null, { timeout: 2000 });
+  // The pointer over what is left throws nothing.
+  for (const [x, y] of [[20, 20], [600, 400], [20, 20]]) await lap.mouse.move(x, y);
+  await lap.evaluate(() => new Promise((kesz) => requestAnimationFrame(kesz)));
   k.nincsHiba();
 });
 

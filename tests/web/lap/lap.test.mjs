@@ -45,6 +45,45 @@ test('continuous stepping starts, pauses on Enter and stops on Leállít', async
 });
 
 
+test('"Gyors" steps on a steady beat of 20 ms, whatever a step costs, and a late tick brings no burst', async (t) => {
+  const k = await kornyezet(t);
+  const lap = await k.uj();
+  await k.megnyit(lap);
+  // The stepping on its own, on a clock of the test's: each step costs
+  // 12 ms, each timer fires 3 ms late, the 20th 70 ms late.
+  const lepesek = await lap.evaluate(async () => {
+    const { Folyamatos } = await import('./folyamatos.mjs');
+    const eredeti = { now: performance.now, setTimeout: window.setTimeout, clearTimeout: window.clearTimeout };
+    let most = 0;
+    const idozitok = [];
+    performance.now = () => most;
+    window.setTimeout = (f, ms) => idozitok.push({ ido: most + Math.max(0, ms), f });
+    window.clearTimeout = () => {};
+    const idok = [];
+    const jatek = { fut: () => true, folyamatos() {}, leptetTobb() { idok.push(most); most += 12; return 1; } };
+    try {
+      const f = new Folyamatos(jatek, () => {});
+      f.setIdokoz(20);
+      f.indit();
+      while (idok.length < 40) {
+        const { ido, f: hivas } = idozitok.shift();
+        most = Math.max(most, ido) + (idok.length === 20 ? 70 : 3);
+        hivas();
+      }
+    } finally {
+      Object.assign(window, { setTimeout: eredeti.setTimeout, clearTimeout: eredeti.clearTimeout });
+      performance.now = eredeti.now;
+    }
+    return idok;
+  });
+  const kozok = lepesek.slice(1).map((ido, i) => ido - lepesek[i]);
+  assert.deepEqual(kozok.slice(0, 19), Array(19).fill(20), kozok.join(' '));
+  // after the late tick: one at once, then the beat again
+  assert.ok(kozok[19] > 20 && kozok[20] <= 15, kozok.join(' '));
+  assert.deepEqual(kozok.slice(22), Array(kozok.length - 22).fill(20), kozok.join(' '));
+  k.nincsHiba();
+});
+
 test('the page has no serious accessibility fault, and its pictures', async (t) => {
   const k = await kornyezet(t);
   for (const [szelesseg, magassag] of [[1280, 800], [390, 844]]) {

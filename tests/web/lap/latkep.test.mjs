@@ -239,6 +239,8 @@ test('a click, Enter or Space on the picture opens what a press on the list row 
   await lap.keyboard.press('Enter');
   await lap.waitForFunction((n) => !document.getElementById('ThingForm').hidden
     && document.querySelector('#ThingForm [data-mezo="nev"]').textContent === n, j.kellekek[3].nev);
+  // The panel took the focus; Escape closes it and gives it back.
+  await lap.keyboard.press('Escape');
   await lap.keyboard.press('Home');
   await lap.keyboard.press('ArrowRight');
   await lap.keyboard.press(' ');

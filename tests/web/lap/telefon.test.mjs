@@ -1,8 +1,10 @@
-// The page on a phone and its chart: every control a finger's size and
-// nothing for axe-core under WCAG 2.2 AA, panels and the chart opening where
-// they are seen, no log line cut at the edge, and a chart that follows the
-// window, keeps its axis titles off its numbers, gives the bar's wine an
-// axis of its own and saves its legend in the PNG.
+// The page on a phone and at desktop width, and its chart: every control a
+// finger's size on a phone and nothing for axe-core under WCAG 2.2 AA at
+// either width, nothing shifting while the page loads, the picture and
+// Léptet in sight together on a phone, panels and the chart opening where
+// they are seen with the focus for Escape, no log line cut at the edge, and
+// a chart that follows the window, keeps its axis titles off its numbers,
+// gives the bar's wine an axis of its own and saves its legend in the PNG.
 
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
@@ -41,32 +43,76 @@ const fedik = (lap) => lap.evaluate(() => {
   }).map((a) => a.label);
 });
 
-test('on a phone every control is a finger\'s size and axe finds nothing under WCAG 2.2 AA', async (t) => {
+test('every control is a finger\'s size on a phone, and axe finds nothing under WCAG 2.2 AA at either width', async (t) => {
+  const k = await kornyezet(t);
+  for (const nezet of [cTelefon, { szelesseg: 1280, magassag: 800 }]) {
+    const lap = await k.uj(nezet);
+    const nyom = (cel) => (nezet.erinto ? lap.tap(cel) : lap.click(cel));
+    await k.megnyit(lap, '?seed=17');
+    const ellenoriz = async (mikor) => {
+      if (nezet.erinto) assert.deepEqual(await kicsik(lap), [], mikor);
+      assert.deepEqual(await serulesek(lap, cWcag22), [], `${nezet.szelesseg}: ${mikor}`);
+    };
+    await ellenoriz('üresen');
+    await nyom('#BtnStart');
+    await leptetAmig(lap, () => document.querySelector('#lbVendegek button'));
+    await nyom('#lbVendegek button >> nth=0');
+    await nyom('#lbTennivalok button >> nth=0');
+    await ellenoriz('játék közben');
+    await nyom('#Grafikon');
+    await lap.waitForSelector('#GrafikonRajz canvas');
+    await ellenoriz('grafikon');
+    await nyom('#BtnStop');
+    // the command that opens a dialog, and how it is left
+    for (const [gomb, ablak] of [['#BtnSetup', '#SetupAblak'], ['#artalom1', '#Sugo'], ['#Program1', '#Nevjegy'],
+      ['#BtnExit', '#KilepKerdes']]) {
+      await nyom(gomb);
+      await ellenoriz(ablak);
+      await lap.keyboard.press('Escape');
+      assert.equal(await lap.isVisible(ablak), false, ablak);
+    }
+    await lap.context().close();
+  }
+  k.nincsHiba();
+});
+
+test('nothing shifts while the page loads, on a phone or at desktop width', async (t) => {
+  const k = await kornyezet(t);
+  for (const nezet of [cTelefon, { szelesseg: 1280, magassag: 800 }]) {
+    const lap = await k.uj(nezet);
+    await lap.addInitScript(() => {
+      window.eltolodasok = [];
+      new PerformanceObserver((l) => window.eltolodasok.push(...l.getEntries().map((e) => e.value)))
+        .observe({ type: 'layout-shift', buffered: true });
+    });
+    await k.megnyit(lap);
+    // The first frames after the page is ready, with their shifts.
+    await lap.evaluate(() => new Promise((kesz) => requestAnimationFrame(() => requestAnimationFrame(kesz))));
+    assert.deepEqual(await lap.evaluate(() => window.eltolodasok), [], String(nezet.szelesseg));
+    await lap.context().close();
+  }
+  k.nincsHiba();
+});
+
+test('on a phone the picture, its step and Léptet stay in sight together while a game runs', async (t) => {
   const k = await kornyezet(t);
   const lap = await k.uj(cTelefon);
   await k.megnyit(lap, '?seed=17');
-  const ellenoriz = async (mikor) => {
-    assert.deepEqual(await kicsik(lap), [], mikor);
-    assert.deepEqual(await serulesek(lap, cWcag22), [], mikor);
+  const egyutt = async (mikor) => {
+    for (const cel of ['#Latkep .latkep-vaszon', '#Latkep .lepes', '#BtnStep'])
+      assert.equal(await latszik(lap, cel), true, `${mikor}: ${cel}`);
+    // Léptet is not under a panel either.
+    assert.equal(await lap.evaluate(() => {
+      const r = document.getElementById('BtnStep').getBoundingClientRect();
+      return document.elementFromPoint(r.left + r.width / 2, r.top + r.height / 2)?.id;
+    }), 'BtnStep', mikor);
   };
-  await ellenoriz('üresen');
   await lap.tap('#BtnStart');
-  await leptetAmig(lap, () => document.querySelector('#lbVendegek button'));
-  await lap.tap('#lbVendegek button >> nth=0');
-  await lap.tap('#lbTennivalok button >> nth=0');
-  await ellenoriz('játék közben');
-  await lap.tap('#Grafikon');
-  await lap.waitForSelector('#GrafikonRajz canvas');
-  await ellenoriz('grafikon');
-  await lap.tap('#BtnStop');
-  // the command that opens a dialog, and how it is left
-  for (const [gomb, ablak] of [['#BtnSetup', '#SetupAblak'], ['#artalom1', '#Sugo'], ['#Program1', '#Nevjegy'],
-    ['#BtnExit', '#KilepKerdes']]) {
-    await lap.tap(gomb);
-    await ellenoriz(ablak);
-    await lap.keyboard.press('Escape');
-    assert.equal(await lap.isVisible(ablak), false, ablak);
-  }
+  await egyutt('Elindít után');
+  await lap.tap('#BtnStep');
+  await egyutt('Léptet után');
+  await leptetAmig(lap, () => !document.getElementById('AuditForm').hidden);
+  await egyutt('az ellenőr paneljével');
   k.nincsHiba();
 });
 
@@ -89,6 +135,35 @@ test('a tapped row\'s panel, the inspector\'s panel and the chart open where the
     await lap.waitForTimeout(200);
     assert.equal(await latszik(lap, '#GrafikonPanel'), true, `${nezet.szelesseg}: grafikon`);
     await lap.context().close();
+  }
+  k.nincsHiba();
+});
+
+test('a panel opened from a list row or the picture, and the chart, come into view with the focus, and Escape closes them', async (t) => {
+  const k = await kornyezet(t);
+  const lap = await k.uj();
+  await k.megnyit(lap, '?seed=17');
+  await lap.click('#BtnStart');
+  await leptetAmig(lap, () => document.querySelector('#lbVendegek button'));
+  const fokuszban = (cel) => lap.locator(cel).evaluate((e) => e === document.activeElement);
+  // what is clicked, and what opens
+  const esetek = [
+    [['#lbBorok button >> nth=0'], '#ThingForm'],
+    [['#lbVendegek button >> nth=0'], '#GuestForm'],
+    [['#Grafikon'], '#GrafikonPanel'],
+    // the bottle's panel opens under the winemaker's, below the window's edge
+    [['#Latkep .alak.vinkor', '#Latkep .palack.cel >> nth=1'], '#ThingForm'],
+  ];
+  for (const [kattintasok, panel] of esetek) {
+    for (const cel of kattintasok) await lap.click(cel);
+    assert.equal(await lap.evaluate((p) => document.querySelector(p).contains(document.activeElement), panel), true,
+      `${panel}: a fókusz benne`);
+    // The chart comes into view once it is drawn.
+    await lap.waitForFunction(() => window.vinkorLap.grafikon.megjelent === null);
+    assert.equal(await latszik(lap, panel), true, panel);
+    await lap.keyboard.press('Escape');
+    assert.equal(await lap.isVisible(panel), false, panel);
+    assert.equal(await fokuszban(kattintasok.at(-1)), true, `${panel}: a fókusz visszakerül`);
   }
   k.nincsHiba();
 });
