@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Takes the README's pictures of "Látkép" on a virtual X screen under
 # openbox, so with title bars and the program's own arrangement: a seeded
-# game after a few steps, F7, then the whole screen at 1280x1024 and at
-# 800x600. Writes docs/latkep-*.png; VINKOR_KEP_MAPPA, VINKOR_KEP_MAG and
-# VINKOR_KEP_LEPES change the folder, the seed and the steps before F7.
+# game of six guests after a few steps, F7, then the whole screen at
+# 1280x1024 and at 800x600. Writes docs/latkep-*.png; VINKOR_KEP_MAPPA,
+# VINKOR_KEP_MAG, VINKOR_KEP_VENDEG and VINKOR_KEP_LEPES change the folder,
+# the seed, the guests and the steps before F7.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -29,6 +30,14 @@ trap 'kill $pid 2>/dev/null || true' EXIT
 fo=$(xdotool search --sync --onlyvisible --name "Vinkor - szimuláció")
 sleep 1
 read -r menu < <(xdotool getwindowgeometry --shell "$fo" | sed -n 's/^HEIGHT=//p' | awk '{print $1 - 554}')
+# "Beállítások": the guests' number, then "Rendben".
+xdotool mousemove --window "$fo" 244 $((282 + menu)) click 1
+beallitas=$(xdotool search --sync --onlyvisible --name "^Beállítások$")
+sleep 0.5
+xdotool mousemove --window "$beallitas" 276 53 click --repeat 3 1
+xdotool key ctrl+a type "${VINKOR_KEP_VENDEG:-6}"
+xdotool mousemove --window "$beallitas" 480 264 click 1
+sleep 0.5
 xdotool mousemove --window "$fo" 84 $((282 + menu)) click 1 # Elindít
 sleep 0.5
 xdotool windowactivate --sync "$fo"

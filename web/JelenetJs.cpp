@@ -19,6 +19,9 @@ constexpr const char* cAlakFajtak[] = {"vinkor", "vendeg", "ellenor"};
 constexpr const char* cCelFajtak[] = {"",         "tennivalok", "vendegek", "borok",
                                       "kellekek", "nevsor",     "ellenor"};
 constexpr const char* cEllenorzesFajtak[] = {"semmi", "buntetes", "jutalom"};
+constexpr const char* cHangulatFajtak[] = {"hetkoznapi", "jo", "rossz"};
+constexpr const char* cJelek[] = {"rendeles", "alkohol", "halvany",    "tavozik",
+                                  "hiany",    "jokedvu", "hetkoznapi", "rosszkedvu"};
 
 template <std::size_t N, class E> std::string Nev(const char* const (&nevek)[N], E ertek) {
   return nevek[static_cast<std::size_t>(ertek)];
@@ -40,11 +43,15 @@ val Alak(const TAlak& a) {
   o.set("penz", a.penz);
   o.set("tevekenyseg", a.tevekenyseg);
   o.set("hatra", a.hatra);
+  o.set("munka", a.munka);
   o.set("rendelesek", a.rendelesek);
   o.set("alkohol", a.alkohol);
   o.set("reszeg", a.reszeg);
   o.set("tavozik", a.tavozik);
   o.set("hangulat", a.hangulat);
+  o.set("hangulatFajta", Nev(cHangulatFajtak, a.hangulatFajta));
+  o.set("rendelesLeiras", a.rendelesLeiras);
+  o.set("alkoholLeiras", a.alkoholLeiras);
   o.set("beszed", Tomb(a.beszed));
   o.set("cel", Cel(a.cel));
   return o;
@@ -57,12 +64,28 @@ val Szintek(const std::vector<TKeszletSzint>& szintek) {
     o.set("nev", k.nev);
     o.set("egyseg", k.egyseg);
     o.set("menny", k.menny);
+    o.set("mennyiseg", k.mennyiseg);
     o.set("toltes", k.toltes);
     o.set("hiany", k.hiany);
     o.set("cel", Cel(k.cel));
     tomb.call<void>("push", o);
   }
   return tomb;
+}
+
+// The picture's key: its title and each mark with its text.
+val Jelmagyarazat() {
+  val sorok = val::array();
+  for (const TJelmagyarazat& j : cJelmagyarazat) {
+    val sor = val::object();
+    sor.set("jel", Nev(cJelek, j.jel));
+    sor.set("szoveg", std::string(j.szoveg));
+    sorok.call<void>("push", sor);
+  }
+  val o = val::object();
+  o.set("cim", std::string(cJelmagyarazatCim));
+  o.set("sorok", sorok);
+  return o;
 }
 
 } // namespace
@@ -72,6 +95,7 @@ val JelenetJs(const TJelenet& s) {
   val o = val::object();
   o.set("fut", s.fut);
   o.set("lepes", static_cast<double>(s.lepes));
+  o.set("lepesFelirat", s.lepesFelirat);
   val helyek = val::array();
   for (const TJelenetHely& h : s.helyek) {
     val hely = val::object();
@@ -82,13 +106,19 @@ val JelenetJs(const TJelenet& s) {
     helyek.call<void>("push", hely);
   }
   o.set("helyek", helyek);
+  o.set("tabla", s.tabla);
   val alakok = val::array();
   for (const TAlak& a : s.alakok)
     alakok.call<void>("push", Alak(a));
   o.set("alakok", alakok);
+  val sorrend = val::array();
+  for (const std::size_t i : s.sorrend)
+    sorrend.call<void>("push", static_cast<double>(i));
+  o.set("sorrend", sorrend);
   o.set("borok", Szintek(s.borok));
   o.set("kellekek", Szintek(s.kellekek));
   o.set("hordok", Szintek(s.hordok));
+  o.set("bolt", Szintek(s.bolt));
   val ellenorzes = val::null();
   if (s.ellenorzes) {
     ellenorzes = val::object();
@@ -97,6 +127,8 @@ val JelenetJs(const TJelenet& s) {
     ellenorzes.set("lepes", static_cast<double>(s.ellenorzes->lepes));
   }
   o.set("ellenorzes", ellenorzes);
+  o.set("kimenet", s.kimenet);
+  o.set("jelmagyarazat", Jelmagyarazat());
   return o;
 }
 

@@ -5,8 +5,8 @@
 // Enter on a person, a bottle or a supply opens what a press on its list row
 // opens. One Tab stop leads into the picture, the arrow keys walk it.
 
-import { LatkepTerkep, cAlakMagas } from './latkepterkep.mjs';
-import { elem, Iro, hatter, Palack, Kellek, Hordo, Figura, Jegyzet, Buborek, cBorSzinek } from './latkeprajz.mjs';
+import { LatkepTerkep, cAlakMagas, cCimSav } from './latkepterkep.mjs';
+import { elem, Iro, hatter, Palack, Kellek, Hordo, Figura, Jegyzet, Buborek, cBorSzinek, jelmagyarazat } from './latkeprajz.mjs';
 
 // Glides: never longer than this, none when the steps come faster.
 const cLegtovabbMs = 450;
@@ -16,8 +16,6 @@ const cKimenetMs = 2500;
 // each costs a few milliseconds the steps would have had.
 const cSebesKepMs = 100;
 
-const kimenetSzoveg = (k) => (k.fajta === 'buntetes' ? `Büntetés: ${k.osszeg}`
-  : k.fajta === 'jutalom' ? `Jutalom: ${k.osszeg}` : 'Ellenőrzés: kiüríttette az üzletet');
 const azonos = (a, b) => (a === null ? b === null : b !== null && a.fajta === b.fajta && a.osszeg === b.osszeg && a.lepes === b.lepes);
 const puha = (t) => (t < 0.5 ? 2 * t * t : 1 - (-2 * t + 2) ** 2 / 2);
 
@@ -103,11 +101,15 @@ export class Latkep {
       this.leiras.szoveg('Nincs futó játék.');
       return;
     }
+    if (!this.kulcsDoboz) {
+      this.kulcsDoboz = jelmagyarazat(j.jelmagyarazat);
+      this.helye.append(this.kulcsDoboz);
+    }
     const elozo = this.jelenet;
     const most = performance.now();
     const fekvo = LatkepTerkep.fekvo(this.szelesseg || this.helye.clientWidth);
     const kulcs = [fekvo, j.helyek[1].ulesek, j.alakok.length, ...j.helyek.map((h) => h.nev),
-      ...[...j.borok, ...j.kellekek, ...j.hordok].map((k) => k.nev)].join('|');
+      ...[...j.borok, ...j.kellekek, ...j.hordok, ...j.bolt].map((k) => k.nev)].join('|');
     const ujJatek = kulcs !== this.kulcs || !elozo?.fut || j.lepes < elozo.lepes;
     this.sebes = !ujJatek && j.lepes > elozo.lepes + 1;
     const honnan = ujJatek ? null : this.helyzetek(most);
@@ -120,7 +122,7 @@ export class Latkep {
       this.kimenet.e.getAnimations().forEach((a) => a.cancel());
     } else if (j.lepes !== elozo.lepes) {
       this.indul(elozo, honnan, most);
-      if (j.ellenorzes && !azonos(j.ellenorzes, elozo.ellenorzes)) this.kimenetMutat(j.ellenorzes);
+      if (j.ellenorzes && !azonos(j.ellenorzes, elozo.ellenorzes)) this.kimenetMutat(j);
     }
     this.rajzol(j);
     this.elhelyez(most);
@@ -135,7 +137,8 @@ export class Latkep {
     this.palackok = j.borok.slice(0, 6).map((k, i) => new Palack(t.palack(i), cBorSzinek[i], k.nev));
     this.kellekek = j.kellekek.slice(0, 4).map((k, i) => new Kellek(t.kellek(i), i, k.nev));
     this.hordok = j.hordok.slice(0, 6).map((k, i) => new Hordo(t.hordo(i), cBorSzinek[i], k.nev));
-    const keszlet = [...this.palackok, ...this.kellekek, ...this.hordok];
+    this.bolt = j.bolt.slice(0, 4).map((k, i) => new Kellek(t.bolt(i), i, k.nev, false));
+    const keszlet = [...this.palackok, ...this.kellekek, ...this.hordok, ...this.bolt];
     this.hatterSvg.replaceChildren(hatter(t, j.helyek), ...keszlet.map((k) => k.alap));
     this.figurak = j.alakok.map((a, i) => new Figura(a, i));
     this.buborekok = j.alakok.map(() => new Buborek());
@@ -148,9 +151,7 @@ export class Latkep {
     this.tabla = new Iro(elem('g', { class: 'tabla' },
       elem('rect', { x: bar.x + bar.w - 80, y: bar.y + 5, width: 70, height: 17, rx: 8.5 }), this.tablaSzoveg.e));
     this.keszletSvg.replaceChildren(this.tabla.e, ...keszlet.map((k) => k.g.e));
-    // Guests first: the winemaker and the inspector pass over those who sit.
-    const sorrend = this.figurak.map((f, i) => i).sort((a, b) => (this.figurak[b].fajta === 'vendeg') - (this.figurak[a].fajta === 'vendeg'));
-    this.alakSvg.replaceChildren(this.jegyzet.g.e, ...sorrend.map((i) => this.figurak[i].g.e));
+    this.alakSvg.replaceChildren(this.jegyzet.g.e, ...j.sorrend.map((i) => this.figurak[i].g.e));
     this.buborekReteg = elem('g', { class: 'buborekok' }, ...this.buborekok.map((b) => b.g.e));
     this.szoSvg.replaceChildren(elem('g', { 'aria-hidden': 'true' }, ...this.figurak.map((f) => f.felirat.e)),
       this.buborekReteg, this.lepesSzoveg.e, this.kimenet.e);
@@ -170,19 +171,21 @@ export class Latkep {
     const t = this.terkep;
     const bar = j.helyek[1];
     this.tabla.osztaly('zarva', !bar.nyitva);
-    this.tablaSzoveg.szoveg(bar.nyitva ? 'Nyitva' : 'Zárva');
+    this.tablaSzoveg.szoveg(j.tabla);
     this.palackok.forEach((p, i) => p.frissit(j.borok[i]));
     this.kellekek.forEach((k, i) => k.frissit(j.kellekek[i]));
     this.hordok.forEach((h, i) => h.frissit(j.hordok[i]));
-    j.alakok.forEach((a, i) => {
+    this.bolt.forEach((k, i) => k.frissit(j.bolt[i]));
+    this.nevek = j.alakok.map((a, i) => {
       const kint = a.fajta === 'vendeg' && a.hely === 'nagyvilag';
       const nevSor = kint ? t.utcaNevSor(i - 1) : 0;
-      const nevSzeles = a.hely === 'nagyvilag' ? t.utcaNevSzeles(a.fajta) : 100;
+      const nevSzeles = a.hely === 'nagyvilag' ? t.utcaNevSzeles(a.fajta, i - 1) : 100;
       this.figurak[i].frissit(a, kint, nevSor, nevSzeles);
       this.figurak[i].g.attr('aria-label', this.alakSzoveg(a));
       this.figurak[i].g.attr('aria-description', a.beszed.join(' '));
+      return { sor: nevSor, szeles: nevSzeles };
     });
-    this.lepesSzoveg.szoveg(`Lépés: ${j.lepes}`);
+    this.lepesSzoveg.szoveg(j.lepesFelirat);
     this.leiras.szoveg(this.kiHol(j));
   }
 
@@ -191,10 +194,7 @@ export class Latkep {
   // A person's accessible name: his name first, then what the picture shows of him.
   alakSzoveg(a) {
     const hol = this.helyNev(a.hely);
-    if (a.fajta === 'vinkor') {
-      const munka = a.hatra > 0 ? `${a.tevekenyseg} még ${a.hatra} lépésig` : a.tevekenyseg;
-      return `${a.nev}, a vinkor, ${hol}, ${munka}, ${a.penz} pénz`;
-    }
+    if (a.fajta === 'vinkor') return `${a.nev}, a vinkor, ${hol}, ${a.munka}, ${a.penz} pénz`;
     if (a.fajta === 'ellenor') return `${a.nev}, az ellenőr, ${hol}, hangulata: ${a.hangulat}`;
     const reszek = [a.nev, 'vendég', hol];
     if (a.ules >= 0) reszek.push(`${a.ules + 1}. asztal`, `${a.rendelesek} rendelés vár`);
@@ -218,20 +218,16 @@ export class Latkep {
   }
 
   // Glides only for the next step after a pause long enough to see it, and
-  // never while the steps are set to come faster; between the street and
-  // the bar the way goes through the door.
+  // never while the steps are set to come faster; the ways go through the
+  // bar's door. A step that ends a glide early ends its busy state too.
   indul(elozo, honnan, most) {
     const ms = most - this.lepesIdo;
     this.lepesIdo = most;
     this.siklas = null;
+    this.helye.removeAttribute('aria-busy');
     const sebesen = this.folyamatos.fut && this.folyamatos.idokoz < cLegrovidebbMs;
     if (this.jelenet.lepes !== elozo.lepes + 1 || ms < cLegrovidebbMs || sebesen) return;
-    const ajto = this.terkep.ajto();
-    const utak = this.celok.map((cel, i) => {
-      const [volt, van] = [elozo.alakok[i].hely, this.jelenet.alakok[i].hely];
-      const kapun = (volt === 'nagyvilag' && van === 'uzlet') || (volt === 'uzlet' && van === 'nagyvilag');
-      return kapun ? [honnan[i], { x: ajto.x, y: ajto.y + 20 }, cel] : [honnan[i], cel];
-    });
+    const utak = this.celok.map((cel, i) => this.terkep.ut(elozo.alakok[i].hely, honnan[i], this.jelenet.alakok[i].hely, cel));
     if (utak.every((ut) => ut[0].x === ut[ut.length - 1].x && ut[0].y === ut[ut.length - 1].y)) return;
     this.siklas = { utak, kezdet: most, ido: Math.min(cLegtovabbMs, 0.8 * ms) };
     this.helye.setAttribute('aria-busy', 'true');
@@ -258,21 +254,53 @@ export class Latkep {
       this.helye.removeAttribute('aria-busy');
     }
     const nyitott = this.alatta >= 0 ? this.alatta : this.fokusz < this.figurak.length ? this.fokusz : -1;
-    this.jelenet.alakok.forEach((a, i) => {
+    const j = this.jelenet;
+    const foglalt = this.foglalt(helyek);
+    j.alakok.forEach((a, i) => {
       const p = helyek[i];
       this.figurak[i].hely(p);
-      this.buborekok[i].frissit(a.beszed.join(' '), p.x, p.y - cAlakMagas, this.terkep.vaszon.w, i === nyitott);
       if (a.fajta === 'vinkor') this.jegyzet.frissit(a, p.x, p.y, this.terkep.hely(a.hely).w - 52);
     });
+    // His note would cover what he passes on his way.
+    const ut = this.siklas?.utak[0];
+    this.jegyzet.g.osztaly('rejtett', !!ut && ut.length > 2);
+    // The bubbles in the figures' order, each off what is written before it.
+    for (const i of j.sorrend) {
+      const p = helyek[i];
+      const doboz = this.buborekok[i].frissit(j.alakok[i].beszed.join(' '), p.x, p.y - cAlakMagas, i === nyitott,
+        { hely: this.terkep.hely(j.alakok[i].hely), foglalt, w: this.terkep.vaszon.w });
+      if (doboz && i !== nyitott) foglalt.push(doboz);
+    }
     // The whole words over every other bubble.
     if (nyitott >= 0 && this.buborekReteg.lastChild !== this.buborekok[nyitott].g.e)
       this.buborekReteg.append(this.buborekok[nyitott].g.e);
   }
 
+  // What the words must leave free: the places' titles, the stock's names
+  // and amounts, and each person's name, mood, orders and note where they
+  // stand now.
+  foglalt(helyek) {
+    const t = this.terkep;
+    const boxok = Object.values(t.helyek).map((r) => ({ x: r.x, y: r.y, w: r.w, h: cCimSav }));
+    boxok.push(...[...this.palackok, ...this.kellekek, ...this.hordok, ...this.bolt].map((k) => k.feliratok));
+    this.jelenet.alakok.forEach((a, i) => {
+      const p = helyek[i];
+      if (a.fajta === 'vinkor') {
+        const w = Math.min(150, t.hely(a.hely).w - 52);
+        boxok.push({ x: p.x - 22 - w, y: p.y - 46, w, h: 46 });
+        return;
+      }
+      const { sor, szeles } = this.nevek[i];
+      boxok.push({ x: p.x - szeles / 2, y: p.y + 2 + sor, w: szeles, h: a.fajta === 'ellenor' ? 27 : 13 });
+      if (a.hely === 'uzlet' && a.rendelesek > 0) boxok.push({ x: p.x + 3, y: p.y - cAlakMagas - 4, w: 16, h: 16 });
+    });
+    return boxok;
+  }
+
   // A new inspection's outcome shows for a moment, fading at its end.
-  kimenetMutat(k) {
-    this.kimenet.attr('class', `kimenet ${k.fajta}`);
-    this.kimenet.e.lastChild.textContent = kimenetSzoveg(k);
+  kimenetMutat(j) {
+    this.kimenet.attr('class', `kimenet ${j.ellenorzes.fajta}`);
+    this.kimenet.e.lastChild.textContent = j.kimenet;
     this.kimenet.e.getAnimations().forEach((a) => a.cancel());
     this.kimenet.e.animate([{ opacity: 1 }, { opacity: 1, offset: 0.7 }, { opacity: 0 }], { duration: cKimenetMs });
   }

@@ -129,7 +129,6 @@ function fa(x, y, meret) {
 function utca(t) {
   const r = t.hely('nagyvilag');
   return kartya(t, 'nagyvilag', 'A nagyvilág', [
-    elem('rect', { x: r.x + 8, y: r.y + r.h - 30, width: r.w - 16, height: 12, rx: 6, fill: '#d6dfc9' }),
     fa(r.x + 112, r.y + 21, 18), fa(r.x + 128, r.y + 21, 13),
   ]);
 }
@@ -155,31 +154,17 @@ function uzlet(t, hely) {
   ]);
 }
 
-function szakbolt(t, hely) {
-  const r = t.hely('szakbolt');
-  const polcok = [];
-  for (let polc = 0; polc < 2; ++polc) {
-    const y = r.y + cCimSav + 34 + polc * 36;
-    polcok.push(elem('line', { x1: r.x + 10, y1: y, x2: r.x + r.w - 60, y2: y, stroke: '#6f8fa3', 'stroke-width': 3 }));
-    for (let k = 0; k * 22 + 30 < r.w - 60; ++k) {
-      polcok.push(elem('rect', { x: r.x + 14 + k * 22, y: y - 18, width: 14, height: 16, rx: 3,
-        fill: cVendegSzinek[(k + polc * 2) % 6], opacity: 0.55 }));
-    }
-  }
-  return kartya(t, 'szakbolt', hely.nev, polcok);
-}
-
 export function hatter(t, helyek) {
   const hely = (fajta) => helyek.find((h) => h.fajta === fajta);
   return elem('g', { class: 'hatter', 'aria-hidden': 'true' },
-    utca(t), uzlet(t, hely('uzlet')), kartya(t, 'pince', hely('pince').nev), szakbolt(t, hely('szakbolt')));
+    utca(t), uzlet(t, hely('uzlet')), kartya(t, 'pince', hely('pince').nev), kartya(t, 'szakbolt', hely('szakbolt').nev));
 }
 
 // ------------------------------------------------------------ the stock
 
 // A stock item's accessible name: its name, then the amount it shows.
 function keszletSzoveg(k) {
-  return `${k.nev}, ${k.menny} ${k.egyseg}${k.hiany ? ', kevés' : ''}`;
+  return `${k.nev}, ${k.mennyiseg}${k.hiany ? ', kevés' : ''}`;
 }
 
 // Each stock item is two pieces: what stays (glass, box, barrel, name) goes
@@ -190,12 +175,13 @@ function keszletSzoveg(k) {
 export class Palack {
   constructor(cella, szin, nev) {
     const x = cella.x + cella.w / 2;
-    this.uveg = { x: x - 8, y: cella.y + 11, w: 16, h: 24 };
+    this.feliratok = { x: cella.x, y: cella.y + cella.h - 28, w: cella.w, h: 28 }; // its name and amount
+    this.uveg = { x: x - 8, y: cella.y + 10, w: 16, h: 22 };
     const u = this.uveg;
     this.alap = elem('g', { class: 'palack' },
-      elem('rect', { x: x - 3, y: cella.y + 3, width: 6, height: 9, class: 'uveg' }),
+      elem('rect', { x: x - 3, y: cella.y + 2, width: 6, height: 9, class: 'uveg' }),
       elem('rect', { x: u.x, y: u.y, width: u.w, height: u.h, rx: 5, class: 'uveg' }),
-      szoveg(x, cella.y + cella.h - 15, levag(nev, cella.w - 4, false, 10), 'nev', { 'text-anchor': 'middle' }));
+      szoveg(x, cella.y + cella.h - 17, levag(nev, cella.w - 4, false, 10), 'nev', { 'text-anchor': 'middle' }));
     this.bor = new Iro(elem('rect', { x: u.x + 2, width: u.w - 4, fill: szin }));
     this.menny = new Iro(szoveg(x, cella.y + cella.h - 3, '', 'menny', { 'text-anchor': 'middle' }));
     this.g = new Iro(elem('g', { class: 'palack cel', role: 'button', tabindex: -1 },
@@ -207,9 +193,9 @@ export class Palack {
 
   frissit(k) {
     const magas = (this.uveg.h - 2) * Math.min(Math.max(k.toltes, 0), 1);
-    this.bor.attr('y', (this.uveg.y + this.uveg.h - 1 - magas).toFixed(1));
-    this.bor.attr('height', magas.toFixed(1));
-    this.menny.szoveg(`${k.menny} ${k.egyseg}`);
+    this.bor.attr('y', (this.uveg.y + this.uveg.h - 1 - magas).toFixed(2));
+    this.bor.attr('height', magas.toFixed(2));
+    this.menny.szoveg(k.mennyiseg);
     this.g.osztaly('hiany', k.hiany);
     this.g.attr('aria-label', keszletSzoveg(k));
   }
@@ -236,29 +222,32 @@ function kellekJel(i, x, y) {
   }
 }
 
-// A supply: its box with its sign, a gauge of its share, name and amount.
+// A supply: its box with its sign, a gauge of its share, name and amount;
+// `cel`: a click opens it (the bar's), else it is only shown (the shop's).
 export class Kellek {
-  constructor(cella, i, nev) {
+  constructor(cella, i, nev, cel = true) {
     const x = cella.x + cella.w / 2;
-    this.merce = { x: x - 16, y: cella.y + 30, w: 32, h: 5 };
+    this.feliratok = { x: cella.x, y: cella.y + cella.h - 28, w: cella.w, h: 28 };
+    this.merce = { x: x - 16, y: cella.y + 26, w: 32, h: 4 };
     const m = this.merce;
     this.alap = elem('g', { class: 'kellek' },
-      elem('rect', { x: x - 16, y: cella.y + 4, width: 32, height: 24, rx: 5, class: 'doboz' }),
-      kellekJel(i, x, cella.y + 16),
+      elem('rect', { x: x - 16, y: cella.y + 2, width: 32, height: 22, rx: 5, class: 'doboz' }),
+      kellekJel(i, x, cella.y + 13),
       elem('rect', { x: m.x, y: m.y, width: m.w, height: m.h, rx: 2, class: 'merce' }),
-      szoveg(x, cella.y + cella.h - 15, levag(nev, cella.w - 4, false, 10), 'nev', { 'text-anchor': 'middle' }));
+      szoveg(x, cella.y + cella.h - 17, levag(nev, cella.w - 4, false, 10), 'nev', { 'text-anchor': 'middle' }));
     this.szint = new Iro(elem('rect', { x: m.x, y: m.y, height: m.h, class: 'toltes' }));
     this.menny = new Iro(szoveg(x, cella.y + cella.h - 3, '', 'menny', { 'text-anchor': 'middle' }));
-    this.g = new Iro(elem('g', { class: 'kellek cel', role: 'button', tabindex: -1 },
+    const szerep = cel ? { class: 'kellek cel', role: 'button', tabindex: -1 } : { class: 'kellek', role: 'img' };
+    this.g = new Iro(elem('g', szerep,
       elem('rect', { x: cella.x, y: cella.y, width: cella.w, height: cella.h, class: 'talalat' }),
       this.szint.e,
-      elem('rect', { x: x - 16, y: cella.y + 4, width: 32, height: 24, rx: 5, class: 'hiany-keret' }),
+      elem('rect', { x: x - 16, y: cella.y + 2, width: 32, height: 22, rx: 5, class: 'hiany-keret' }),
       this.menny.e));
   }
 
   frissit(k) {
     this.szint.attr('width', (this.merce.w * Math.min(Math.max(k.toltes, 0), 1)).toFixed(1));
-    this.menny.szoveg(`${k.menny} ${k.egyseg}`);
+    this.menny.szoveg(k.mennyiseg);
     this.g.osztaly('hiany', k.hiany);
     this.g.attr('aria-label', keszletSzoveg(k));
   }
@@ -268,7 +257,8 @@ export class Kellek {
 export class Hordo {
   constructor(cella, szin, nev) {
     const x = cella.x + cella.w / 2;
-    const test = { x: x - 22, y: cella.y + 2, w: 44, h: Math.min(20, cella.h - 24) };
+    const test = { x: x - 22, y: cella.y + 2, w: 44, h: Math.min(20, cella.h - 28) };
+    this.feliratok = { x: cella.x, y: test.y + test.h, w: cella.w, h: 26 };
     this.ablak = { x: test.x + 9, y: test.y + 4, w: test.w - 18, h: test.h - 8 };
     const a = this.ablak;
     this.alap = elem('g', { class: 'hordo' },
@@ -276,7 +266,7 @@ export class Hordo {
       elem('rect', { x: a.x, y: a.y, width: a.w, height: a.h, fill: '#e8dcc8' }),
       szoveg(x, test.y + test.h + 10, levag(nev, cella.w - 2, false, 10), 'hordo-felirat', { 'text-anchor': 'middle' }));
     this.bor = new Iro(elem('rect', { x: a.x, width: a.w, fill: szin }));
-    this.menny = new Iro(szoveg(x, test.y + test.h + 20, '', 'hordo-felirat', { 'text-anchor': 'middle' }));
+    this.menny = new Iro(szoveg(x, test.y + test.h + 23, '', 'hordo-felirat menny', { 'text-anchor': 'middle' }));
     this.g = new Iro(elem('g', { class: 'hordo-szint' }, this.bor.e, this.menny.e));
   }
 
@@ -284,7 +274,7 @@ export class Hordo {
     const magas = this.ablak.h * Math.min(Math.max(k.toltes, 0), 1);
     this.bor.attr('y', (this.ablak.y + this.ablak.h - magas).toFixed(1));
     this.bor.attr('height', magas.toFixed(1));
-    this.menny.szoveg(`${k.menny} ${k.egyseg}`);
+    this.menny.szoveg(k.mennyiseg);
   }
 }
 
@@ -296,7 +286,6 @@ function alakSzin(alak, index) {
   return cVendegSzinek[(index - 1 + cVendegSzinek.length) % cVendegSzinek.length];
 }
 
-const hangulatOsztaly = (h) => (h === 'Jókedvű' ? 'jo' : h === 'Rosszkedvű' ? 'rossz' : 'semleges');
 
 // A person, drawn around his feet at (0, 0) and moved as a whole: his
 // figure, which takes the clicks and the focus, and his texts (name, mood,
@@ -326,14 +315,20 @@ export class Figura {
     this.reszek = alak.fajta === 'vendeg' ? this.vendegReszek() : alak.fajta === 'ellenor' ? this.ellenorReszek() : null;
   }
 
+  // The gauge and the badge say what they mean on hovering them, and to
+  // assistive technology.
   vendegReszek() {
     const alkohol = new Iro(elem('rect', { x: 14, width: 4, class: 'alkohol-szint' }));
+    const alkoholCim = new Iro(elem('title'));
+    const merce = new Iro(elem('g', { class: 'alkohol-jel' }, alkoholCim.e,
+      elem('rect', { class: 'alkohol', x: 13, y: -25, width: 6, height: 24 }), alkohol.e));
+    const rendelesCim = new Iro(elem('title'));
     const rendeles = new Iro(elem('g', { class: 'rendeles', transform: `translate(11 ${-cAlakMagas + 4})` },
-      elem('circle', { r: 7.5 }), szoveg(0, 4, '', '', { 'text-anchor': 'middle' })));
+      rendelesCim.e, elem('circle', { r: 7.5 }), szoveg(0, 4, '', '', { 'text-anchor': 'middle' })));
     const tavozik = new Iro(elem('path', { class: 'tavozik', d: 'M-20 -12V-32M-20 -32l-4 5M-20 -32l4 5' }));
-    this.g.e.append(elem('rect', { class: 'alkohol', x: 13, y: -25, width: 6, height: 24 }), alkohol.e, tavozik.e);
+    this.g.e.append(merce.e, tavozik.e);
     this.felirat.e.append(rendeles.e);
-    return { alkohol, rendeles, rendelesSzam: new Iro(rendeles.e.lastChild), tavozik };
+    return { alkohol, merce, alkoholCim, rendeles, rendelesCim, rendelesSzam: new Iro(rendeles.e.lastChild), tavozik };
   }
 
   ellenorReszek() {
@@ -355,7 +350,7 @@ export class Figura {
     this.felirat.osztaly('halvany', kint);
     this.g.attr('data-hely', alak.hely);
     this.g.attr('data-ules', alak.ules);
-    const hajlas = alak.hangulat === 'Jókedvű' ? 3 : alak.hangulat === 'Rosszkedvű' ? -3 : 0;
+    const hajlas = alak.hangulatFajta === 'jo' ? 3 : alak.hangulatFajta === 'rossz' ? -3 : 0;
     const fej = -cAlakTest - cAlakFej;
     // The eyes, and the mouth bent by his mood.
     this.arc.attr('d', `M-4 ${fej - 2.5}h2v2h-2z M2 ${fej - 2.5}h2v2h-2z M-3.5 ${fej + 3}Q0 ${fej + 3 + hajlas} 3.5 ${fej + 3}`);
@@ -366,7 +361,7 @@ export class Figura {
     if (alak.fajta === 'vendeg') this.vendeg(alak, kint);
     if (alak.fajta === 'ellenor') {
       this.reszek.hangulat.szoveg(alak.hangulat);
-      this.reszek.hangulat.attr('class', `hangulat ${hangulatOsztaly(alak.hangulat)}`);
+      this.reszek.hangulat.attr('class', `hangulat ${alak.hangulatFajta}`);
     }
   }
 
@@ -378,6 +373,10 @@ export class Figura {
     r.alkohol.attr('class', `alkohol-szint ${alak.reszeg ? 'rossz' : alak.alkohol > 4 ? 'kozepes' : 'jo'}`);
     r.rendeles.osztaly('latszik', !kint && alak.rendelesek > 0);
     r.rendelesSzam.szoveg(String(alak.rendelesek));
+    r.rendelesCim.szoveg(alak.rendelesLeiras);
+    r.rendeles.attr('aria-description', alak.rendelesLeiras);
+    r.alkoholCim.szoveg(alak.alkoholLeiras);
+    r.merce.attr('aria-description', alak.alkoholLeiras);
     r.tavozik.osztaly('latszik', alak.tavozik);
   }
 }
@@ -395,11 +394,29 @@ export class Jegyzet {
     const w = Math.min(150, szeles);
     this.g.attr('transform', `translate(${(x - 22 - w).toFixed(1)} ${(y - 46).toFixed(1)})`);
     this.doboz.attr('width', w);
-    const munka = vinkor.hatra > 0 ? `${vinkor.tevekenyseg} még ${vinkor.hatra} lépésig` : vinkor.tevekenyseg;
     this.sorok[0].szoveg(levag(vinkor.nev, w - 10, true));
-    this.sorok[1].szoveg(levag(munka, w - 10));
+    this.sorok[1].szoveg(levag(vinkor.munka, w - 10));
     this.sorok[2].szoveg(levag(`Pénze: ${vinkor.penz}`, w - 10, true));
   }
+}
+
+// Boxes that share more than a hair.
+export const metszi = (a, b) => Math.min(a.x + a.w, b.x + b.w) - Math.max(a.x, b.x) > 0.5
+  && Math.min(a.y + a.h, b.y + b.h) - Math.max(a.y, b.y) > 0.5;
+
+// Where a bubble `w` by `h` goes over the head at (x, fej): above it, or
+// beside, or a row higher, always inside `hely` (a place under its title)
+// and off every box of `foglalt`; null where nothing is free.
+function buborekHely(w, h, x, fej, hely, foglalt) {
+  const belul = { x: hely.x + 3, y: hely.y + cCimSav, w: hely.w - 6, h: hely.h - cCimSav - 3 };
+  for (const fel of [0, h + 4]) {
+    for (const bal of [w / 2, w - 20, 20]) {
+      const d = { x: Math.min(Math.max(x - bal, belul.x), belul.x + belul.w - w), y: Math.max(fej - 8 - fel - h, belul.y), w, h };
+      const benne = d.x >= belul.x && d.y + d.h <= belul.y + belul.h;
+      if (benne && !foglalt.some((f) => metszi(d, f))) return d;
+    }
+  }
+  return null;
 }
 
 // A person's words over his head: one line cut to fit, or whole while he
@@ -414,29 +431,73 @@ export class Buborek {
     this.sorok = [];
   }
 
-  // Over the head at (x, fej), kept inside the picture's `w` units.
-  frissit(s, x, fej, w, nyitott) {
-    this.g.osztaly('ures', s === '');
-    this.g.osztaly('nyitott', nyitott);
-    if (s === '') return;
-    const sorok = nyitott ? tordel(s, 252) : [levag(s, 144)];
-    const szeles = Math.max(...sorok.map((sor) => meres(sor, false, 11))) + 12;
+  // Over the head at (x, fej). Open: whole, over everything, kept inside the
+  // picture's `w` units; else one line inside `hely`, off the boxes of
+  // `foglalt`, or none where nothing is free (his words show on hovering
+  // him). The box it takes, or null.
+  frissit(s, x, fej, nyitott, { hely, foglalt, w }) {
+    const sorok = s === '' ? [] : nyitott ? tordel(s, 252) : [levag(s, 144)];
+    const szeles = Math.max(0, ...sorok.map((sor) => meres(sor, false, 11))) + 12;
     const magas = sorok.length * cSorMagas + 5;
-    const bal = Math.min(Math.max(x - szeles / 2, 2), w - szeles - 2);
-    const felul = Math.max(fej - 8 - magas, 2);
-    this.doboz.attr('x', bal.toFixed(1));
-    this.doboz.attr('y', felul.toFixed(1));
+    let d = null;
+    if (sorok.length && nyitott) {
+      d = { x: Math.min(Math.max(x - szeles / 2, 2), w - szeles - 2), y: Math.max(fej - 8 - magas, 2), w: szeles, h: magas };
+    } else if (sorok.length) {
+      d = buborekHely(szeles, magas, x, fej, hely, foglalt);
+    }
+    this.g.osztaly('ures', !d);
+    this.g.osztaly('nyitott', nyitott);
+    if (!d) return null;
+    this.doboz.attr('x', d.x.toFixed(1));
+    this.doboz.attr('y', d.y.toFixed(1));
     this.doboz.attr('width', szeles.toFixed(1));
     this.doboz.attr('height', magas);
-    this.farok.attr('d', `M${(x - 5).toFixed(1)} ${felul + magas - 1}L${x.toFixed(1)} ${fej - 2}L${(x + 5).toFixed(1)} ${felul + magas - 1}`);
-    this.farok.osztaly('rejtett', felul + magas > fej - 4);
+    const alja = d.y + magas;
+    this.farok.attr('d', `M${(x - 5).toFixed(1)} ${alja - 1}L${x.toFixed(1)} ${fej - 2}L${(x + 5).toFixed(1)} ${alja - 1}`);
+    this.farok.osztaly('rejtett', alja > fej - 4 || alja < fej - 20 || x - 6 < d.x || x + 6 > d.x + szeles);
     // A line each, kept from picture to picture.
     while (this.sorok.length > sorok.length) this.sorok.pop().e.remove();
     while (this.sorok.length < sorok.length) this.sorok.push(new Iro(this.szoveg.appendChild(elem('tspan'))));
     sorok.forEach((sor, i) => {
-      this.sorok[i].attr('x', (bal + 6).toFixed(1));
-      this.sorok[i].attr('y', felul + 12 + i * cSorMagas);
+      this.sorok[i].attr('x', (d.x + 6).toFixed(1));
+      this.sorok[i].attr('y', (d.y + 12 + i * cSorMagas).toFixed(1));
       this.sorok[i].szoveg(sor);
     });
+    return d;
   }
+}
+
+// ------------------------------------------------------------ the key
+
+// Each mark as the figures wear it, small.
+function jelKep(jel) {
+  const kep = (...gyerekek) => elem('svg', { class: `jel ${jel}`, viewBox: '-8 -8 16 16', width: 16, height: 16, 'aria-hidden': 'true' }, ...gyerekek);
+  switch (jel) {
+    case 'rendeles': return kep(elem('circle', { r: 7 }), szoveg(0, 3.5, '2', '', { 'text-anchor': 'middle' }));
+    case 'alkohol': return kep(elem('rect', { class: 'alkohol', x: -3, y: -7, width: 6, height: 14 }),
+      elem('rect', { class: 'alkohol-szint jo', x: -2, y: 1, width: 4, height: 5 }),
+      elem('rect', { class: 'alkohol-szint kozepes', x: -2, y: -3, width: 4, height: 4 }),
+      elem('rect', { class: 'alkohol-szint rossz', x: -2, y: -6, width: 4, height: 3 }));
+    case 'halvany': return kep(elem('rect', { class: 'test', x: -5, y: 0, width: 10, height: 8, rx: 3, fill: cVendegSzinek[0] }),
+      elem('circle', { class: 'fej', cy: -4, r: 4, fill: cBor }));
+    case 'tavozik': return kep(elem('path', { class: 'tavozik latszik', d: 'M0 7V-7M0 -7l-4 5M0 -7l4 5' }));
+    case 'hiany': return kep(elem('rect', { class: 'hiany-jel', x: -6, y: -7, width: 12, height: 14, rx: 3 }));
+    default: return kep(elem('circle', { class: `hangulat-jel ${jel}`, r: 6 }));
+  }
+}
+
+// The key under the picture: its title, and each mark with its text.
+export function jelmagyarazat({ cim, sorok }) {
+  const fej = document.createElement('h2');
+  fej.textContent = cim;
+  const lista = document.createElement('ul');
+  for (const { jel, szoveg: s } of sorok) {
+    const sor = document.createElement('li');
+    sor.append(jelKep(jel), s);
+    lista.append(sor);
+  }
+  const doboz = document.createElement('div');
+  doboz.className = 'latkep-jelmagyarazat';
+  doboz.append(fej, lista);
+  return doboz;
 }

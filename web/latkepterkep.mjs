@@ -15,7 +15,7 @@ const cUlesSor = 70;   // one row of tables
 const cSav = 52;       // between the tables and the counter: the winemaker's and the inspector's
 const cPultSor = 60;   // the counter: a row of bottles, then a row of supplies
 const cUtcaMagas = 100;
-const cNevSor = 12;    // a second line for names where the street's spots are narrow
+const cNevSor = 13;    // a second line for names where the street's spots are narrow
 const cEllenorHely = 110;
 
 const teglalap = (x, y, w, h) => ({ x, y, w, h });
@@ -52,8 +52,8 @@ export class LatkepTerkep {
     } else {
       uzlet = teglalap(szel, felso, w - 2 * szel, barMagas);
       const fel = (uzlet.w - 6) / 2;
-      pince = teglalap(szel, uzlet.y + uzlet.h + 6, fel, 160);
-      szakbolt = teglalap(szel + fel + 6, pince.y, fel, 160);
+      pince = teglalap(szel, uzlet.y + uzlet.h + 6, fel, 206);
+      szakbolt = teglalap(szel + fel + 6, pince.y, fel, 206);
     }
     this.helyek = { nagyvilag: utca, uzlet, pince, szakbolt };
     this.vaszon = teglalap(0, 0, w, pince.y + Math.max(pince.h, szakbolt.y + szakbolt.h - pince.y) + szel);
@@ -63,6 +63,9 @@ export class LatkepTerkep {
     this.palackok = teglalap(this.pult.x + 4, this.pult.y, this.pult.w - 8, cPultSor);
     this.kellekek = teglalap(this.pult.x + 4, this.pult.y + cPultSor, this.pult.w - 8, cPultSor);
     this.hordok = teglalap(pince.x + 6, pince.y + cCimSav + 2, pince.w - 12, pince.h - cCimSav - 64);
+    // The shop's stock: one row of four, two rows of two where it is narrow.
+    this.boltOszlopok = szakbolt.w >= 200 ? 4 : 2;
+    this.polc = teglalap(szakbolt.x + 6, szakbolt.y + cCimSav + 2, szakbolt.w - 12, cPultSor * (4 / this.boltOszlopok));
     // The street: one row of spots, the roster's guests, then the inspector's,
     // wider for his name and his mood.
     this.utcaTerulet = teglalap(utca.x + 10, utca.y + cCimSav, utca.w - 20, utca.h - cCimSav);
@@ -80,6 +83,7 @@ export class LatkepTerkep {
   palack(i) { return racs(this.palackok, 6, 1, i); }
   kellek(i) { return racs(this.kellekek, 4, 1, i); }
   hordo(i) { return racs(this.hordok, 3, 2, i); }
+  bolt(i) { return racs(this.polc, this.boltOszlopok, 4 / this.boltOszlopok, i); }
 
   // The bar's door in its top wall, over the inspector's column.
   ajto() {
@@ -87,12 +91,44 @@ export class LatkepTerkep {
     return { x: bar.x + this.oldal / 2, y: bar.y };
   }
 
+  // Out of a place to the path round the bar: from the bar through its door
+  // and along the gap under the street to the bar's side; from the cellar or
+  // the shop straight into the gap beside (landscape) or above (portrait) them.
+  kijarat(fajta, p) {
+    const bar = this.helyek.uzlet;
+    const koz = 3; // half the gap between two cards
+    if (fajta !== 'uzlet') return [this.fekvo ? { x: bar.x + bar.w + koz, y: p.y } : { x: p.x, y: bar.y + bar.h + koz }];
+    const a = this.ajto();
+    const utca = bar.y - koz;
+    const ut = [{ x: a.x, y: a.y + 20 }, { x: a.x, y: utca }];
+    if (this.fekvo) ut.push({ x: bar.x + bar.w + koz, y: utca });
+    else ut.push({ x: bar.x - koz, y: utca }, { x: bar.x - koz, y: bar.y + bar.h + koz });
+    return ut;
+  }
+
+  // The way from a spot of one place to a spot of another: between the bar
+  // and the cellar or the shop through the bar's door and round the bar;
+  // the street's ways through the door.
+  ut(honnan, eleje, hova, vege) {
+    if (honnan === 'nagyvilag' || hova === 'nagyvilag') {
+      const ajto = this.ajto();
+      const kapun = honnan === 'uzlet' || hova === 'uzlet';
+      return kapun ? [eleje, { x: ajto.x, y: ajto.y + 20 }, vege] : [eleje, vege];
+    }
+    if (honnan === hova) return [eleje, vege];
+    return [eleje, ...this.kijarat(honnan, eleje), ...this.kijarat(hova, vege).reverse(), vege];
+  }
+
   // Names on the street take two lines, alternating, where a spot is too
-  // narrow for one.
+  // narrow for one; `nevsor`: the guest's roster position.
   utcaNevSor(nevsor) { return this.utcaHely < 96 && nevsor % 2 === 1 ? cNevSor : 0; }
-  utcaNevSzeles(fajta) {
+  utcaNevSzeles(fajta, nevsor) {
     if (fajta !== 'vendeg') return cEllenorHely - 6;
-    return this.utcaHely < 96 ? Math.min(2 * this.utcaHely - 6, 120) : this.utcaHely - 6;
+    if (this.utcaHely >= 96) return this.utcaHely - 6;
+    // The first spot's and the last spot's names stop at the street's edge
+    // and at the inspector's spot.
+    const szelen = nevsor === 0 ? this.utcaHely + 16 : nevsor === this.nevsor - 1 ? this.utcaHely - 6 : Infinity;
+    return Math.min(2 * this.utcaHely - 6, 120, szelen);
   }
 
   // Where a person's feet stand: a guest in the bar at his seat, outside at
@@ -105,7 +141,7 @@ export class LatkepTerkep {
       const t = this.utcaTerulet;
       const x = alak.fajta === 'vendeg' ? t.x + (Math.min(Math.max(nevsor, 0), this.nevsor - 1) + 0.5) * this.utcaHely
         : t.x + t.w - cEllenorHely / 2;
-      return { x, y: t.y + t.h - 28 };
+      return { x, y: t.y + t.h - 30 };
     }
     if (alak.fajta === 'vendeg') {
       if (alak.hely !== 'uzlet' || alak.ules < 0) return { x: hely.x + hely.w / 2, y: hely.y + hely.h - 24 };

@@ -40,6 +40,10 @@ inline void TEsemenyNaplo::Gorget() {
 // Drops the oldest lines until fewer than `megtart` remain.
 inline void TEsemenyNaplo::Vag(std::size_t megtart) {
   while (FSorok.size() >= megtart) {
+    if (FElotte > 0)
+      --FElotte;
+    else
+      FElejtett.push_back(FSorok.front());
     FSorok.pop_front();
     FNezet.ElsoTorol();
   }
@@ -61,6 +65,8 @@ inline void TEsemenyNaplo::Mutat(TNaploMod mod, const std::string& sor) {
 
 void TEsemenyNaplo::AddSor(std::string_view sor) {
   const TNaploMod mod = FMod;
+  if (sor == " ") [[unlikely]]
+    LepesKezdodik();
   if (sor.size() > cMaxHossz)
     sor = FejekHozzaad(sor, mod);
   Helyet(mod);
@@ -103,8 +109,17 @@ std::string_view TEsemenyNaplo::FejekHozzaad(std::string_view sor, TNaploMod mod
   return sor;
 }
 
+// A step begins with a one-blank line: what was kept before it is no longer
+// the last command's.
+void TEsemenyNaplo::LepesKezdodik() {
+  FElotte = FSorok.size();
+  FElejtett.clear();
+}
+
 void TEsemenyNaplo::Torol() {
   FSorok.clear();
+  FElotte = 0;
+  FElejtett.clear();
   FNezet.Torol();
 }
 
@@ -112,5 +127,6 @@ void TEsemenyNaplo::Visszaallit(const std::deque<std::string>& sorok) {
   Torol();
   for (const std::string& sor : sorok)
     FNezet.SorHozzaad(FSorok.push_back(sor));
+  FElotte = FSorok.size();
   Gorget();
 }

@@ -8,6 +8,7 @@
 #include <initializer_list>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/control/NaploSorok.h"
 #include "core/settings/Beallitasok.h"
@@ -46,6 +47,9 @@ public:
   }
 
   const TNaploSorok& Sorok() const { return FSorok; }
+  // The lines of the last command that the kept lines have already dropped,
+  // oldest first: a step may write more lines than a page keeps.
+  const std::vector<std::string>& Elejtett() const { return FElejtett; }
   // The memory the kept lines take, by estimate.
   std::size_t Bajtok() const { return FSorok.Bajtok(); }
 
@@ -54,6 +58,7 @@ private:
   void AddOsszerakott(std::initializer_list<std::string_view> reszek);
   std::string_view FejekHozzaad(std::string_view sor, TNaploMod mod);
   void Helyet(TNaploMod mod);
+  void LepesKezdodik();
   void Mutat(TNaploMod mod, const std::string& sor);
   void Gorget();
   void Vag(std::size_t megtart);
@@ -61,6 +66,8 @@ private:
   INaploNezet& FNezet;
   TNaploMod FMod = nmOldal;
   TNaploSorok FSorok;
+  std::size_t FElotte = 0; // kept lines before the last command's first
+  std::vector<std::string> FElejtett;
   std::string FOsszerakott;
   bool FCsendes = false;
 };

@@ -1,6 +1,7 @@
 #include "core/scene/Jelenet.h"
 
 #include <algorithm>
+#include <string>
 #include <string_view>
 
 #include "core/control/Panelek.h"
@@ -50,6 +51,8 @@ TAlak Vinkor(const TVilag& v) {
   a.penz = vinkor.GetPenz();
   a.tevekenyseg = TevekenysegSzoveg(vinkor.GetTevekenyseg());
   a.hatra = vinkor.GetHatra();
+  a.munka =
+      a.hatra > 0 ? a.tevekenyseg + " még " + std::to_string(a.hatra) + " lépésig" : a.tevekenyseg;
   // He has no row of his own: his first task is what he works towards.
   if (vinkor.TennivaloSzam() > 0)
     a.cel = {TJelenetCelFajta::Tennivalok, 0};
@@ -74,10 +77,13 @@ TAlak Vendeg(const TVilag& v, const TVendeg& vendeg, int nevsor) {
   a.penz = vendeg.GetPenz();
   a.alkohol = vendeg.GetAlkohol();
   a.reszeg = vendeg.GetAlkohol() > cEllenorReszeg;
+  a.alkoholLeiras =
+      "Alkoholszint: " + std::to_string(a.alkohol) + "/10" + (a.reszeg ? ", részeg" : "");
   const int sor = UzletSor(*v.gUzlet, vendeg);
   if (sor >= 0) {
     a.ules = nevsor;
     a.rendelesek = std::max(vendeg.GetAllapot(), 0);
+    a.rendelesLeiras = std::to_string(a.rendelesek) + " rendelés vár";
     a.tavozik = vendeg.GetAllapot() == 0 || vendeg.GetAllapot() == 6;
     a.cel = {TJelenetCelFajta::Vendegek, sor};
   } else {
@@ -93,15 +99,25 @@ TAlak Ellenor(const TVilag& v) {
   a.nev = ellenor.GetNev();
   a.hely = HelyFajta(v, ellenor.GetHely());
   a.hangulat = ellenor.GetHangulat();
+  a.hangulatFajta = a.hangulat == cJokedvu      ? THangulatFajta::Jo
+                    : a.hangulat == cRosszkedvu ? THangulatFajta::Rossz
+                                                : THangulatFajta::Hetkoznapi;
   if (a.hely == THelyFajta::Uzlet)
     a.cel = {TJelenetCelFajta::Ellenor, 0};
   return a;
+}
+
+std::string_view Egyseg(const std::string& egyseg) {
+  if (egyseg == "liter")
+    return "l";
+  return egyseg == "kiló" ? "kg" : "db";
 }
 
 TKeszletSzint Szint(const TDolog& dolog, int tele, TJelenetCel cel) {
   return {dolog.GetNev(),
           dolog.GetEgyseg(),
           dolog.GetMenny(),
+          std::to_string(dolog.GetMenny()) + " " + std::string(Egyseg(dolog.GetEgyseg())),
           std::clamp(static_cast<double>(dolog.GetMenny()) / tele, 0.0, 1.0),
           dolog.GetMenny() < cEllenorHiany,
           cel};
@@ -119,6 +135,31 @@ void Keszletek(const TVilag& v, TJelenet& j) {
   const TPince& pince = *v.gPince;
   for (int i = 0; i < pince.BorSzam(); ++i)
     j.hordok.push_back(Szint(pince.GetBor(i), cKeszlet, {}));
+  const TSzakbolt& bolt = *v.gSzakbolt;
+  for (int i = 0; i < bolt.KellekSzam(); ++i)
+    j.bolt.push_back(Szint(bolt.GetKellek(i), cKeszlet, {}));
+}
+
+std::vector<std::size_t> Sorrend(const std::vector<TAlak>& alakok) {
+  std::vector<std::size_t> sorrend;
+  sorrend.reserve(alakok.size());
+  for (const bool vendeg : {true, false})
+    for (std::size_t i = 0; i < alakok.size(); ++i)
+      if ((alakok[i].fajta == TAlakFajta::Vendeg) == vendeg)
+        sorrend.push_back(i);
+  return sorrend;
+}
+
+std::string KimenetSzoveg(const TEllenorzesKimenet& k) {
+  switch (k.fajta) {
+  case TEllenorzesFajta::Buntetes:
+    return "Büntetés: " + std::to_string(k.osszeg);
+  case TEllenorzesFajta::Jutalom:
+    return "Jutalom: " + std::to_string(k.osszeg);
+  case TEllenorzesFajta::Semmi:
+    break;
+  }
+  return "Ellenőrzés: kiüríttette az üzletet";
 }
 
 // The first kept line of the last command: after the one-blank line a step
@@ -182,21 +223,40 @@ void Egyszeroz(std::string& szoveg) {
   szoveg.resize(hova);
 }
 
-void Beszed(const TSzimulacio& sz, const TVilag& v, std::vector<TAlak>& alakok) {
-  const TNaploSorok& sorok = sz.Naplo().Sorok();
-  int utolso = cSenki;
-  for (std::size_t i = UtolsoLepesEleje(sorok); i < sorok.size(); ++i) {
+// Adds a line of the last command to its speaker's words.
+class TBeszedek {
+public:
+  TBeszedek(const TVilag& v, std::vector<TAlak>& alakok) : FVilag(v), FAlakok(alakok) {}
+
+  void Sor(const std::string& sor) {
     std::string_view szoveg;
-    const int ki = Szolo(sorok[i], v, szoveg);
+    const int ki = Szolo(sor, FVilag, szoveg);
     if (ki == cFolytatas) {
-      if (utolso >= 0)
-        alakok[static_cast<std::size_t>(utolso)].beszed.back() += sorok[i];
-      continue;
+      if (FUtolso >= 0)
+        FAlakok[static_cast<std::size_t>(FUtolso)].beszed.back() += sor;
+      return;
     }
-    utolso = ki;
+    FUtolso = ki;
     if (ki >= 0)
-      alakok[static_cast<std::size_t>(ki)].beszed.emplace_back(szoveg);
+      FAlakok[static_cast<std::size_t>(ki)].beszed.emplace_back(szoveg);
   }
+
+private:
+  const TVilag& FVilag;
+  std::vector<TAlak>& FAlakok;
+  int FUtolso = cSenki;
+};
+
+// The step's own lines: those the kept log has already dropped, then the kept ones.
+void Beszed(const TSzimulacio& sz, const TVilag& v, std::vector<TAlak>& alakok) {
+  const TEsemenyNaplo& naplo = sz.Naplo();
+  const TNaploSorok& sorok = naplo.Sorok();
+  TBeszedek beszedek(v, alakok);
+  for (const std::string& sor : naplo.Elejtett())
+    beszedek.Sor(sor);
+  const std::size_t eleje = naplo.Elejtett().empty() ? UtolsoLepesEleje(sorok) : 0;
+  for (std::size_t i = eleje; i < sorok.size(); ++i)
+    beszedek.Sor(sorok[i]);
   for (TAlak& alak : alakok)
     for (std::string& sor : alak.beszed)
       Egyszeroz(sor);
@@ -207,19 +267,24 @@ void Beszed(const TSzimulacio& sz, const TVilag& v, std::vector<TAlak>& alakok) 
 TJelenet JelenetKiszamol(const TSzimulacio& szimulacio) {
   TJelenet j;
   j.lepes = szimulacio.LepesSzam();
+  j.lepesFelirat = "Lépés: " + std::to_string(j.lepes);
   const TVilag* v = szimulacio.Vilag();
   if (!v)
     return j;
   j.fut = true;
   j.helyek = Helyek(*v);
+  j.tabla = v->gUzlet->GetNyitva() ? "Nyitva" : "Zárva";
   j.alakok.reserve(v->gVendegek.size() + 2);
   j.alakok.push_back(Vinkor(*v));
   for (std::size_t i = 0; i < v->gVendegek.size(); ++i)
     j.alakok.push_back(Vendeg(*v, *v->gVendegek[i], static_cast<int>(i)));
   j.alakok.push_back(Ellenor(*v));
+  j.sorrend = Sorrend(j.alakok);
   Beszed(szimulacio, *v, j.alakok);
   Keszletek(*v, j);
   j.ellenorzes = szimulacio.UtolsoEllenorzes();
+  if (j.ellenorzes)
+    j.kimenet = KimenetSzoveg(*j.ellenorzes);
   return j;
 }
 

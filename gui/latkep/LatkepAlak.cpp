@@ -4,7 +4,6 @@
 #include <QPainterPath>
 #include <algorithm>
 
-#include "core/model/Ellenor.h"
 #include "gui/latkep/LatkepToll.h"
 #include "gui/look/Megjelenes.h"
 
@@ -17,7 +16,6 @@ const QColor cKozepes(0xd0, 0x8a, 0x1c);
 const QColor cVinkorSzin(0x7a, 0x2e, 0x3a);
 const QColor cEllenorSzin(0x34, 0x49, 0x5e);
 
-constexpr double cNevSzeles = 104;
 constexpr double cBuborekSzeles = 150;
 constexpr double cNyitottSzeles = 260;
 
@@ -39,11 +37,15 @@ QColor AlakSzin(const TAlak& alak, std::size_t index) {
   return cVendegSzinek[(index - 1) % std::size(cVendegSzinek)];
 }
 
-QColor HangulatSzin(const std::string& hangulat) {
-  if (hangulat == cJokedvu)
+QColor HangulatSzin(THangulatFajta hangulat) {
+  switch (hangulat) {
+  case THangulatFajta::Jo:
     return cJo;
-  if (hangulat == cRosszkedvu)
+  case THangulatFajta::Rossz:
     return cRossz;
+  case THangulatFajta::Hetkoznapi:
+    break;
+  }
   return cLatkepHalvany;
 }
 
@@ -54,10 +56,12 @@ QString Beszed(const TAlak& alak) {
   return sorok.join(QLatin1Char(' '));
 }
 
-void Arc(QPainter& p, QPointF fej, const std::string& hangulat) {
+void Arc(QPainter& p, QPointF fej, THangulatFajta hangulat) {
   p.setPen(QPen(cTinta, 1.2));
   p.setBrush(Qt::NoBrush);
-  const double hajlas = hangulat == cJokedvu ? 3 : hangulat == cRosszkedvu ? -3 : 0;
+  const double hajlas = hangulat == THangulatFajta::Jo      ? 3
+                        : hangulat == THangulatFajta::Rossz ? -3
+                                                            : 0;
   QPainterPath szaj(fej + QPointF(-3.5, 3));
   szaj.quadTo(fej + QPointF(0, 3 + hajlas), fej + QPointF(3.5, 3));
   p.drawPath(szaj);
@@ -86,7 +90,7 @@ void FiguraRajz(QPainter& p, QPointF lab, const TAlak& alak, const QColor& szin,
     p.drawRect(QRectF(lab.x() - 6, lab.y() - cAlakTest + 8, 12, cAlakTest - 10));
   }
   if (!halvany)
-    Arc(p, fej, alak.hangulat);
+    Arc(p, fej, alak.hangulatFajta);
 }
 
 // The figure as painted once at the picture's scale, put where he stands.
@@ -99,7 +103,7 @@ void Figura(QPainter& p, TTar& tar, QPointF lab, const TAlak& alak, const QColor
                             .arg(szin.rgba())
                             .arg(halvany)
                             .arg(arany)
-                            .arg(Q(alak.hangulat));
+                            .arg(static_cast<int>(alak.hangulatFajta));
   auto it = tar.alakok.constFind(kulcs);
   if (it == tar.alakok.constEnd()) {
     QPixmap kep((QSizeF(32, 58) * arany).toSize() + QSize(2, 2));
@@ -117,15 +121,16 @@ void Figura(QPainter& p, TTar& tar, QPointF lab, const TAlak& alak, const QColor
   p.restore();
 }
 
-void Nev(QPainter& p, TTar& tar, QPointF lab, const QString& nev, const QColor& szin,
-         bool felkover = false) {
-  Ir(p, tar, QRectF(lab.x() - cNevSzeles / 2, lab.y() + 2, cNevSzeles, 14), nev, Betu(11, felkover),
-     szin);
+// A line under his feet: his name, then the inspector's mood.
+void Nev(QPainter& p, TTar& tar, QPointF lab, double szeles, int sor, const QString& nev,
+         const QColor& szin, bool felkover = false) {
+  Ir(p, tar, QRectF(lab.x() - szeles / 2, lab.y() + 2 + sor * 14, szeles, 14), nev,
+     Betu(11, felkover), szin);
 }
 
 // A gauge of ten beside him, full from the bottom: green, amber, red once drunk.
 void Alkohol(QPainter& p, QPointF lab, const TAlak& alak, bool halvany) {
-  const QRectF merce(lab.x() + 13, lab.y() - 25, 6, 24);
+  const QRectF merce = AlkoholJel(lab);
   const QColor szin = alak.reszeg ? cRossz : alak.alkohol > 4 ? cKozepes : cJo;
   p.fillRect(merce, Halvanyit(QColor(0x9a, 0x90, 0x84), halvany));
   p.fillRect(merce.adjusted(1, 1, -1, -1), Halvanyit(QColor(0xfb, 0xf7, 0xef), halvany));
@@ -135,12 +140,11 @@ void Alkohol(QPainter& p, QPointF lab, const TAlak& alak, bool halvany) {
 }
 
 void Rendelesek(QPainter& p, TTar& tar, QPointF lab, int db) {
-  const QPointF kozep(lab.x() + 11, lab.y() - cAlakMagas + 4);
+  const QPointF kozep = RendelesJel(lab).center();
   p.setPen(QPen(Qt::white, 1.5));
   p.setBrush(cKozepes);
   p.drawEllipse(kozep, 8, 8);
-  Ir(p, tar, QRectF(kozep.x() - 8, kozep.y() - 8, 16, 16), QString::number(db), Betu(11, true),
-     Qt::white);
+  Ir(p, tar, RendelesJel(lab), QString::number(db), Betu(11, true), Qt::white);
 }
 
 // An arrow towards the door: he leaves at his next turn.
@@ -159,15 +163,14 @@ void Jegyzet(QPainter& p, TTar& tar, QPointF lab, const TAlak& vinkor) {
   p.fillRect(doboz.adjusted(1, 1, -1, -1), QColor(0xff, 0xfd, 0xf8));
   const QRectF sor(doboz.left() + 6, doboz.top() + 2, doboz.width() - 12, 15);
   Ir(p, tar, sor, Q(vinkor.nev), Betu(11, true), cVinkorSzin, Qt::AlignLeft | Qt::AlignVCenter);
-  QString munka = Q(vinkor.tevekenyseg);
-  if (vinkor.hatra > 0)
-    munka += Q(" még %1 lépésig").arg(vinkor.hatra);
-  Ir(p, tar, sor.translated(0, 15), munka, Betu(11), cTinta, Qt::AlignLeft | Qt::AlignVCenter);
+  Ir(p, tar, sor.translated(0, 15), Q(vinkor.munka), Betu(11), cTinta,
+     Qt::AlignLeft | Qt::AlignVCenter);
   Ir(p, tar, sor.translated(0, 30), Q("Pénze: %1").arg(vinkor.penz), Betu(11, true), cTinta,
      Qt::AlignLeft | Qt::AlignVCenter);
 }
 
-void Alak(QPainter& p, TTar& tar, QPointF lab, const TAlak& a, std::size_t index, bool fokusz) {
+void Alak(QPainter& p, TTar& tar, QPointF lab, const TAlak& a, std::size_t index, bool fokusz,
+          double nevSzeles, bool jegyzet) {
   const bool halvany = a.fajta == TAlakFajta::Vendeg && a.hely == THelyFajta::Nagyvilag;
   if (fokusz) {
     p.setPen(QPen(QColor(0x3a, 0x7b, 0xd5), 2, Qt::DashLine));
@@ -177,7 +180,8 @@ void Alak(QPainter& p, TTar& tar, QPointF lab, const TAlak& a, std::size_t index
   Figura(p, tar, lab, a, AlakSzin(a, index), halvany);
   switch (a.fajta) {
   case TAlakFajta::Vinkor:
-    Jegyzet(p, tar, lab, a);
+    if (jegyzet)
+      Jegyzet(p, tar, lab, a);
     break;
   case TAlakFajta::Vendeg:
     Alkohol(p, lab, a, halvany);
@@ -185,43 +189,57 @@ void Alak(QPainter& p, TTar& tar, QPointF lab, const TAlak& a, std::size_t index
       Rendelesek(p, tar, lab, a.rendelesek);
     if (a.tavozik)
       Tavozik(p, lab);
-    Nev(p, tar, lab, Q(a.nev), halvany ? cLatkepHalvany : cTinta);
+    Nev(p, tar, lab, nevSzeles, 0, Q(a.nev), halvany ? cLatkepHalvany : cTinta);
     break;
   case TAlakFajta::Ellenor:
-    Nev(p, tar, lab, Q(a.nev), cTinta, true);
-    Ir(p, tar, QRectF(lab.x() - cNevSzeles / 2, lab.y() + 15, cNevSzeles, 14), Q(a.hangulat),
-       Betu(11), HangulatSzin(a.hangulat));
+    Nev(p, tar, lab, nevSzeles, 0, Q(a.nev), cTinta, true);
+    Nev(p, tar, lab, nevSzeles, 1, Q(a.hangulat), HangulatSzin(a.hangulatFajta));
   }
 }
 
-// A speech bubble over the head, kept on the canvas; open: the whole text.
-void Buborek(QPainter& p, TTar& tar, QPointF lab, const QString& szoveg, const QRectF& vaszon,
-             bool nyitott) {
-  const QFont betu = Betu(11);
-  const QStaticText* kesz = nyitott ? nullptr : &Kesz(p, tar, szoveg, betu, cBuborekSzeles);
-  QRectF doboz = nyitott ? QFontMetricsF(betu).boundingRect(QRectF(0, 0, cNyitottSzeles, 1000),
-                                                            Qt::TextWordWrap, szoveg)
-                         : QRectF(QPointF(), kesz->size());
-  doboz.adjust(-6, -3, 6, 3);
-  const QPointF csucs(lab.x(), lab.y() - cAlakMagas - 2);
-  doboz.moveBottom(csucs.y() - 6);
-  doboz.moveLeft(std::clamp(lab.x() - doboz.width() / 2, vaszon.left() + 2,
-                            vaszon.right() - doboz.width() - 2));
-  doboz.moveTop(std::max(doboz.top(), vaszon.top() + 2));
+bool Szabad(const QRectF& doboz, const std::vector<QRectF>& foglalt) {
+  return std::none_of(foglalt.begin(), foglalt.end(),
+                      [&](const QRectF& f) { return f.intersects(doboz); });
+}
+
+// Where a bubble of that size goes over the head at `csucs`: above it, or
+// beside, or a row higher, always inside `hely` (a place under its title)
+// and off every text painted so far; none when nothing is free.
+std::optional<QRectF> BuborekHely(QSizeF meret, QPointF csucs, const QRectF& hely,
+                                  const std::vector<QRectF>& foglalt) {
+  const QRectF belul = hely.adjusted(3, 0, -3, -3);
+  for (const double fel : {0.0, meret.height() + 4})
+    for (const double bal : {meret.width() / 2, meret.width() - 24, 24.0}) {
+      QRectF doboz(QPointF(csucs.x() - bal, csucs.y() - 6 - fel - meret.height()), meret);
+      doboz.moveLeft(std::clamp(doboz.left(), belul.left(), belul.right() - doboz.width()));
+      doboz.moveTop(std::max(doboz.top(), belul.top()));
+      if (belul.contains(doboz) && Szabad(doboz, foglalt))
+        return doboz;
+    }
+  return std::nullopt;
+}
+
+// A speech bubble over the head, its tail to the head where it sits close.
+void Buborek(QPainter& p, const QRectF& doboz, QPointF csucs, const QString& szoveg,
+             const QStaticText* kesz) {
+  p.setPen(Qt::NoPen);
+  p.setBrush(QColor(0xb8, 0xae, 0xa0));
+  const bool farka = doboz.bottom() >= csucs.y() - 12 && doboz.left() + 8 <= csucs.x() &&
+                     csucs.x() <= doboz.right() - 8;
   // Its border is the edge of a fill under it: filling costs less than stroking.
   const QPointF farok[] = {
       {csucs.x() - 6, doboz.bottom() - 1}, csucs, {csucs.x() + 6, doboz.bottom() - 1}};
   const QPointF belso[] = {{csucs.x() - 4.5, doboz.bottom() - 2},
                            csucs + QPointF(0, -1.5),
                            {csucs.x() + 4.5, doboz.bottom() - 2}};
-  p.setPen(Qt::NoPen);
-  p.setBrush(QColor(0xb8, 0xae, 0xa0));
-  p.drawPolygon(farok, 3);
+  if (farka)
+    p.drawPolygon(farok, 3);
   p.drawRoundedRect(doboz, 7, 7);
-  p.setBrush(nyitott ? QColor(0xff, 0xff, 0xf2) : Qt::white);
+  p.setBrush(kesz ? Qt::white : QColor(0xff, 0xff, 0xf2));
   p.drawRoundedRect(doboz.adjusted(1, 1, -1, -1), 6, 6);
-  p.drawPolygon(belso, 3);
-  p.setFont(betu);
+  if (farka)
+    p.drawPolygon(belso, 3);
+  p.setFont(Betu(11));
   p.setPen(cTinta);
   if (kesz)
     p.drawStaticText(doboz.topLeft() + QPointF(6, 3), *kesz);
@@ -229,39 +247,123 @@ void Buborek(QPainter& p, TTar& tar, QPointF lab, const QString& szoveg, const Q
     p.drawText(doboz.adjusted(6, 3, -6, -3), Qt::TextWordWrap, szoveg);
 }
 
+QPointF Csucs(QPointF lab) { return {lab.x(), lab.y() - cAlakMagas - 2}; }
+
+// The words of one person on one line, where they find room.
+void RovidBuborek(QPainter& p, TTar& tar, QPointF lab, const QString& szoveg, const QRectF& hely) {
+  const QStaticText& kesz = Kesz(p, tar, szoveg, Betu(11), cBuborekSzeles);
+  const QSizeF meret = kesz.size() + QSizeF(12, 6);
+  const std::optional<QRectF> doboz = BuborekHely(meret, Csucs(lab), hely, tar.foglalt);
+  if (!doboz)
+    return; // his words show on hovering him, and in his tooltip
+  Buborek(p, *doboz, Csucs(lab), szoveg, &kesz);
+  Feljegyez(tar, doboz->adjusted(6, 3, -6, -3), kesz.text());
+}
+
+// The whole words of the person hovered or in focus, over everything.
+void NyitottBuborek(QPainter& p, QPointF lab, const QString& szoveg, const QRectF& vaszon) {
+  QRectF doboz = QFontMetricsF(Betu(11)).boundingRect(QRectF(0, 0, cNyitottSzeles, 1000),
+                                                      Qt::TextWordWrap, szoveg);
+  doboz.adjust(-6, -3, 6, 3);
+  const QPointF csucs = Csucs(lab);
+  doboz.moveBottom(csucs.y() - 6);
+  doboz.moveLeft(std::clamp(lab.x() - doboz.width() / 2, vaszon.left() + 2,
+                            vaszon.right() - doboz.width() - 2));
+  doboz.moveTop(std::max(doboz.top(), vaszon.top() + 2));
+  Buborek(p, doboz, csucs, szoveg, nullptr);
+}
+
+// A mark as the key shows it, centred on `hol`.
+void Jel(QPainter& p, TTar& tar, TJel jel, QPointF hol) {
+  switch (jel) {
+  case TJel::Rendeles:
+    return Rendelesek(p, tar, hol - RendelesJel({}).center(), 2);
+  case TJel::Alkohol: {
+    const QRectF merce(hol.x() - 3, hol.y() - 8, 6, 16);
+    p.fillRect(merce, QColor(0x9a, 0x90, 0x84));
+    const QColor szinek[] = {cRossz, cKozepes, cJo};
+    for (int i = 0; i < 3; ++i)
+      p.fillRect(QRectF(merce.left() + 1, merce.top() + 1 + i * 14 / 3.0, 4, 14 / 3.0), szinek[i]);
+    return;
+  }
+  case TJel::Halvany:
+    p.setPen(Qt::NoPen);
+    p.setBrush(Halvanyit(cVendegSzinek[0], true));
+    p.drawRoundedRect(QRectF(hol.x() - 4, hol.y() - 1, 8, 7), 3, 3);
+    p.setBrush(Halvanyit(cBor, true));
+    p.drawEllipse(QPointF(hol.x(), hol.y() - 4), 3, 3);
+    return;
+  case TJel::Tavozik:
+    p.setPen(QPen(cLatkepHalvany, 2, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(hol + QPointF(0, 7), hol + QPointF(0, -7));
+    p.drawLine(hol + QPointF(0, -7), hol + QPointF(-4, -2));
+    p.drawLine(hol + QPointF(0, -7), hol + QPointF(4, -2));
+    return;
+  case TJel::Hiany:
+    p.setPen(QPen(cRossz, 2));
+    p.setBrush(Qt::NoBrush);
+    p.drawRoundedRect(QRectF(hol.x() - 6, hol.y() - 7, 12, 14), 3, 3);
+    return;
+  case TJel::Jokedvu:
+  case TJel::Hetkoznapi:
+  case TJel::Rosszkedvu:
+    break;
+  }
+  const THangulatFajta hangulat = jel == TJel::Jokedvu      ? THangulatFajta::Jo
+                                  : jel == TJel::Rosszkedvu ? THangulatFajta::Rossz
+                                                            : THangulatFajta::Hetkoznapi;
+  p.setPen(Qt::NoPen);
+  p.setBrush(HangulatSzin(hangulat));
+  p.drawEllipse(hol, 6, 6);
+}
+
 } // namespace
 
-void Alakok(QPainter& p, TTar& tar, const TJelenet& j, const QRectF& vaszon,
-            const TLatkepFesto::TKeret& keret) {
-  const std::vector<std::size_t> sorrend = TLatkepFesto::Sorrend(j);
-  for (std::size_t i : sorrend)
-    Alak(p, tar, keret.helyek[i], j.alakok[i], i, static_cast<int>(i) == keret.fokusz);
+QRectF RendelesJel(QPointF lab) { return {lab.x() + 3, lab.y() - cAlakMagas - 4, 16, 16}; }
+QRectF AlkoholJel(QPointF lab) { return {lab.x() + 13, lab.y() - 25, 6, 24}; }
+
+void Alakok(QPainter& p, TTar& tar, const TJelenet& j, const TLatkepTerkep& t,
+            const TLatkepKeret& keret) {
+  for (std::size_t i : j.sorrend)
+    Alak(p, tar, keret.helyek[i], j.alakok[i], i, static_cast<int>(i) == keret.fokusz,
+         t.NevSzeles(j.alakok[i]), keret.jegyzet);
   // The bubbles over every figure; the open one last, over the others.
-  for (std::size_t i : sorrend)
+  for (std::size_t i : j.sorrend)
     if (!j.alakok[i].beszed.empty() && static_cast<int>(i) != keret.nyitott)
-      Buborek(p, tar, keret.helyek[i], Beszed(j.alakok[i]), vaszon, false);
+      RovidBuborek(p, tar, keret.helyek[i], Beszed(j.alakok[i]), t.Belseje(j.alakok[i].hely));
   if (keret.nyitott >= 0 && !j.alakok[static_cast<std::size_t>(keret.nyitott)].beszed.empty()) {
     const auto n = static_cast<std::size_t>(keret.nyitott);
-    Buborek(p, tar, keret.helyek[n], Beszed(j.alakok[n]), vaszon, true);
+    NyitottBuborek(p, keret.helyek[n], Beszed(j.alakok[n]), t.Vaszon());
   }
 }
 
-void Kimenet(QPainter& p, TTar& tar, const QRectF& fejlec, const TEllenorzesKimenet& k,
-             double atlatszo) {
-  QString szoveg = Q("Ellenőrzés: kiüríttette az üzletet");
+void Kimenet(QPainter& p, TTar& tar, const QRectF& fejlec, const TJelenet& j, double atlatszo) {
   QColor szin = cLatkepHalvany;
-  if (k.fajta == TEllenorzesFajta::Buntetes) {
-    szoveg = Q("Büntetés: %1").arg(k.osszeg);
+  if (j.ellenorzes->fajta == TEllenorzesFajta::Buntetes)
     szin = cRossz;
-  } else if (k.fajta == TEllenorzesFajta::Jutalom) {
-    szoveg = Q("Jutalom: %1").arg(k.osszeg);
+  else if (j.ellenorzes->fajta == TEllenorzesFajta::Jutalom)
     szin = cJo;
-  }
   p.setOpacity(atlatszo);
   const QRectF pirula(fejlec.right() - 290, fejlec.top() + 7, 276, 26);
   p.setPen(Qt::NoPen);
   p.setBrush(szin);
   p.drawRoundedRect(pirula, 13, 13);
-  Ir(p, tar, pirula, szoveg, Betu(14, true), Qt::white);
+  Ir(p, tar, pirula, Q(j.kimenet), Betu(14, true), Qt::white);
   p.setOpacity(1);
+}
+
+void Jelmagyarazat(QPainter& p, TTar& tar, const TLatkepTerkep& t) {
+  const QRectF keret = t.Jelmagyarazat();
+  p.setPen(QPen(QColor(0xc8, 0xb8, 0xa0), 1));
+  p.setBrush(QColor(0xfb, 0xf8, 0xf1));
+  p.drawRoundedRect(keret, 8, 8);
+  Szoveg(p, tar, t.JelmagyarazatSor(0), Q(cJelmagyarazatCim), Betu(12, true), cTinta,
+         Qt::AlignLeft | Qt::AlignVCenter);
+  int i = 0;
+  for (const TJelmagyarazat& sor : cJelmagyarazat) {
+    const QRectF cella = t.JelmagyarazatSor(++i);
+    Jel(p, tar, sor.jel, QPointF(cella.left() + 11, cella.center().y()));
+    Szoveg(p, tar, cella.adjusted(26, 0, 0, 0), Q(sor.szoveg), Betu(11), cTinta,
+           Qt::AlignLeft | Qt::AlignVCenter);
+  }
 }

@@ -42,26 +42,30 @@ QRectF KellekDoboz(const QRectF& cella) {
 QRectF KellekMerce(const QRectF& cella) {
   return {cella.center().x() - 20, cella.top() + 50, 40, 6};
 }
+// A barrel, with room under it for its name and its amount.
 QRectF Hordo(const QRectF& cella) {
-  return {cella.center().x() - 28, cella.top() + 4, 56, std::min(38.0, cella.height() - 20)};
+  return {cella.center().x() - 28, cella.top() + 4, 56, std::min(34.0, cella.height() - 34)};
 }
 QRectF HordoAblak(const QRectF& hordo) {
   return hordo.adjusted(10, hordo.height() / 5, -10, -hordo.height() / 5);
 }
-// A stock item's amount, under its name.
+// A supply's name and amount, from its cell's top.
+constexpr double cKellekNev = 62, cKellekMenny = 76;
+
+// A stock item's name or amount, one under the other.
 QRectF Mennyiseg(const QRectF& cella, double felul) {
   return {cella.left(), cella.top() + felul, cella.width(), 14};
 }
 
 // --------------------------------------------------- what does not move
 
-void Kartya(QPainter& p, const QRectF& hely, THelyFajta fajta, const QString& cim) {
+void Kartya(QPainter& p, TTar& tar, const QRectF& hely, THelyFajta fajta, const QString& cim) {
   const THelySzin& szin = cHelySzinek[static_cast<std::size_t>(fajta)];
   p.setPen(QPen(szin.szel, 1.5));
   p.setBrush(szin.alap);
   p.drawRoundedRect(hely, 10, 10);
-  Szoveg(p, QRectF(hely.left() + 12, hely.top() + 4, hely.width() - 110, 22), cim, Betu(14, true),
-         szin.szel.darker(160), Qt::AlignLeft | Qt::AlignVCenter);
+  Szoveg(p, tar, QRectF(hely.left() + 12, hely.top() + 4, hely.width() - 110, 22), cim,
+         Betu(14, true), szin.szel.darker(160), Qt::AlignLeft | Qt::AlignVCenter);
 }
 
 void Fa(QPainter& p, QPointF hol, double meret) {
@@ -72,14 +76,12 @@ void Fa(QPainter& p, QPointF hol, double meret) {
   p.drawEllipse(QPointF(hol.x(), hol.y() - meret * 0.8), meret * 0.45, meret * 0.45);
 }
 
-void Utca(QPainter& p, const TLatkepTerkep& t) {
+void Utca(QPainter& p, TTar& tar, const TLatkepTerkep& t) {
   const QRectF utca = t.Hely(THelyFajta::Nagyvilag);
-  Kartya(p, utca, THelyFajta::Nagyvilag, Q(cNagyvilag));
-  p.setPen(Qt::NoPen);
-  p.setBrush(QColor(0xd6, 0xdf, 0xc9));
-  p.drawRoundedRect(QRectF(utca.left() + 8, utca.bottom() - 13, utca.width() - 16, 7), 3, 3);
-  Fa(p, {utca.right() - 24, utca.top() + 40}, 30);
-  Fa(p, {utca.right() - 48, utca.top() + 48}, 24);
+  Kartya(p, tar, utca, THelyFajta::Nagyvilag, Q(cNagyvilag));
+  // Two trees beside the title, clear of the persons.
+  Fa(p, {utca.right() - 24, utca.top() + 26}, 20);
+  Fa(p, {utca.right() - 46, utca.top() + 26}, 17);
 }
 
 // A chair and a small round table.
@@ -91,13 +93,13 @@ void Ules(QPainter& p, const QRectF& cella) {
   p.drawRoundedRect(QRectF(cella.center().x() - 26, cella.bottom() - 52, 24, 30), 4, 4);
 }
 
-void Palack(QPainter& p, const QRectF& cella, const TKeszletSzint& bor) {
+void Palack(QPainter& p, TTar& tar, const QRectF& cella, const TKeszletSzint& bor) {
   const QRectF test = Uveg(cella);
   p.setPen(QPen(QColor(0x6d, 0x7d, 0x74), 1.2));
   p.setBrush(QColor(0xe6, 0xee, 0xe9));
   p.drawRect(QRectF(test.center().x() - 4, test.top() - 16, 8, 18));
   p.drawRoundedRect(test, 6, 6);
-  Szoveg(p, Mennyiseg(cella, cPalackFelul + cPalackMagas + 4), Q(bor.nev), Betu(11), cTinta);
+  Szoveg(p, tar, Mennyiseg(cella, cPalackFelul + cPalackMagas + 4), Q(bor.nev), Betu(11), cTinta);
 }
 
 void KellekJel(QPainter& p, const QRectF& doboz, std::size_t index) {
@@ -140,7 +142,8 @@ void KellekJel(QPainter& p, const QRectF& doboz, std::size_t index) {
   }
 }
 
-void Kellek(QPainter& p, const QRectF& cella, const TKeszletSzint& kellek, std::size_t index) {
+void Kellek(QPainter& p, TTar& tar, const QRectF& cella, const TKeszletSzint& kellek,
+            std::size_t index) {
   const QRectF doboz = KellekDoboz(cella);
   p.setPen(QPen(QColor(0xb8, 0xa4, 0x88), 1));
   p.setBrush(QColor(0xfb, 0xf7, 0xef));
@@ -149,21 +152,23 @@ void Kellek(QPainter& p, const QRectF& cella, const TKeszletSzint& kellek, std::
   p.setPen(Qt::NoPen);
   p.setBrush(QColor(0xdd, 0xd3, 0xc4));
   p.drawRoundedRect(KellekMerce(cella), 3, 3);
-  Szoveg(p, Mennyiseg(cella, 62), Q(kellek.nev), Betu(11), cTinta);
+  Szoveg(p, tar, Mennyiseg(cella, cKellekNev), Q(kellek.nev), Betu(11), cTinta);
 }
 
-void HordoTest(QPainter& p, const QRectF& cella) {
+void HordoTest(QPainter& p, TTar& tar, const QRectF& cella, const TKeszletSzint& bor) {
   const QRectF test = Hordo(cella);
   p.setPen(QPen(QColor(0x6b, 0x4a, 0x2b), 1.5));
   p.setBrush(QColor(0xb0, 0x84, 0x56));
   p.drawRoundedRect(test, 14, test.height() / 2);
   p.setBrush(QColor(0xe8, 0xdc, 0xc8));
   p.drawRect(HordoAblak(test));
+  Szoveg(p, tar, Mennyiseg(cella, test.height() + 4), Q(bor.nev), Betu(11), cTinta);
 }
 
-void Uzlet(QPainter& p, const TLatkepTerkep& t, const TJelenet& j) {
+void Uzlet(QPainter& p, TTar& tar, const TLatkepTerkep& t, const TJelenet& j) {
   const QRectF uzlet = t.Hely(THelyFajta::Uzlet);
-  Kartya(p, uzlet, THelyFajta::Uzlet, Q(j.helyek[static_cast<std::size_t>(THelyFajta::Uzlet)].nev));
+  Kartya(p, tar, uzlet, THelyFajta::Uzlet,
+         Q(j.helyek[static_cast<std::size_t>(THelyFajta::Uzlet)].nev));
   // The door in the top wall.
   p.setPen(QPen(QColor(0x8a, 0x6a, 0x4a), 4, Qt::SolidLine, Qt::RoundCap));
   p.drawLine(t.Ajto() + QPointF(-18, 0), t.Ajto() + QPointF(18, 0));
@@ -173,43 +178,34 @@ void Uzlet(QPainter& p, const TLatkepTerkep& t, const TJelenet& j) {
   p.setBrush(QColor(0xc9, 0x9b, 0x6a));
   p.drawRoundedRect(t.Pult(), 8, 8);
   for (std::size_t i = 0; i < j.borok.size() && i < 6; ++i)
-    Palack(p, t.Palack(static_cast<int>(i)), j.borok[i]);
+    Palack(p, tar, t.Palack(static_cast<int>(i)), j.borok[i]);
   for (std::size_t i = 0; i < j.kellekek.size() && i < 4; ++i)
-    Kellek(p, t.Kellek(static_cast<int>(i)), j.kellekek[i], i);
+    Kellek(p, tar, t.Kellek(static_cast<int>(i)), j.kellekek[i], i);
 }
 
-void Pince(QPainter& p, const TLatkepTerkep& t, const TJelenet& j) {
-  Kartya(p, t.Hely(THelyFajta::Pince), THelyFajta::Pince,
+void Pince(QPainter& p, TTar& tar, const TLatkepTerkep& t, const TJelenet& j) {
+  Kartya(p, tar, t.Hely(THelyFajta::Pince), THelyFajta::Pince,
          Q(j.helyek[static_cast<std::size_t>(THelyFajta::Pince)].nev));
   for (std::size_t i = 0; i < j.hordok.size() && i < 6; ++i)
-    HordoTest(p, t.Hordo(static_cast<int>(i)));
+    HordoTest(p, tar, t.Hordo(static_cast<int>(i)), j.hordok[i]);
 }
 
-void Szakbolt(QPainter& p, const TLatkepTerkep& t, const TJelenet& j) {
-  const QRectF bolt = t.Hely(THelyFajta::Szakbolt);
-  Kartya(p, bolt, THelyFajta::Szakbolt,
+void Szakbolt(QPainter& p, TTar& tar, const TLatkepTerkep& t, const TJelenet& j) {
+  Kartya(p, tar, t.Hely(THelyFajta::Szakbolt), THelyFajta::Szakbolt,
          Q(j.helyek[static_cast<std::size_t>(THelyFajta::Szakbolt)].nev));
-  // Shelves with goods.
-  for (int polc = 0; polc < 2; ++polc) {
-    const double y = bolt.top() + 56 + polc * 40;
-    p.setPen(QPen(QColor(0x6f, 0x8f, 0xa3), 3));
-    p.drawLine(QPointF(bolt.left() + 14, y), QPointF(bolt.right() - 70, y));
-    p.setPen(Qt::NoPen);
-    for (int k = 0; k < 5; ++k) {
-      p.setBrush(cVendegSzinek[static_cast<std::size_t>((k + polc * 2) % 6)].lighter(130));
-      p.drawRoundedRect(QRectF(bolt.left() + 20 + k * 24, y - 20, 16, 18), 3, 3);
-    }
-  }
+  for (std::size_t i = 0; i < j.bolt.size() && i < 4; ++i)
+    Kellek(p, tar, t.Bolt(static_cast<int>(i)), j.bolt[i], i);
 }
 
 // ------------------------------------------------------ the stock's levels
 
-void Tabla(QPainter& p, TTar& tar, const QRectF& uzlet, bool nyitva) {
+void Tabla(QPainter& p, TTar& tar, const QRectF& uzlet, const TJelenet& j) {
+  const bool nyitva = j.helyek[static_cast<std::size_t>(THelyFajta::Uzlet)].nyitva;
   const QRectF tabla(uzlet.right() - 84, uzlet.top() + 6, 72, 18);
   p.setPen(Qt::NoPen);
   p.setBrush(nyitva ? cJo : cRossz);
   p.drawRoundedRect(tabla, 9, 9);
-  Ir(p, tar, tabla, Q(nyitva ? "Nyitva" : "Zárva"), Betu(12, true), Qt::white);
+  Ir(p, tar, tabla, Q(j.tabla), Betu(12, true), Qt::white);
 }
 
 void BorSzint(QPainter& p, TTar& tar, const QRectF& cella, const TKeszletSzint& bor,
@@ -224,8 +220,8 @@ void BorSzint(QPainter& p, TTar& tar, const QRectF& cella, const TKeszletSzint& 
     p.setBrush(Qt::NoBrush);
     p.drawRoundedRect(test, 6, 6);
   }
-  Ir(p, tar, Mennyiseg(cella, cPalackFelul + cPalackMagas + 17), QString::number(bor.menny) + " l",
-     Betu(11, true), bor.hiany ? cRossz : cTinta);
+  Ir(p, tar, Mennyiseg(cella, cPalackFelul + cPalackMagas + 18), Q(bor.mennyiseg), Betu(11, true),
+     bor.hiany ? cRossz : cTinta);
 }
 
 void KellekSzint(QPainter& p, TTar& tar, const QRectF& cella, const TKeszletSzint& kellek) {
@@ -238,8 +234,7 @@ void KellekSzint(QPainter& p, TTar& tar, const QRectF& cella, const TKeszletSzin
     p.setBrush(Qt::NoBrush);
     p.drawRoundedRect(KellekDoboz(cella), 5, 5);
   }
-  Ir(p, tar, Mennyiseg(cella, 75),
-     QString::number(kellek.menny) + " " + Q(kellek.egyseg == "kiló" ? "kg" : "db"), Betu(11, true),
+  Ir(p, tar, Mennyiseg(cella, cKellekMenny), Q(kellek.mennyiseg), Betu(11, true),
      kellek.hiany ? cRossz : cTinta);
 }
 
@@ -251,32 +246,23 @@ void HordoSzint(QPainter& p, TTar& tar, const QRectF& cella, const TKeszletSzint
   p.setBrush(szin);
   const double szint = ablak.height() * bor.toltes;
   p.drawRect(QRectF(ablak.left(), ablak.bottom() - szint, ablak.width(), szint));
-  Ir(p, tar, QRectF(cella.left(), test.bottom() + 2, cella.width(), 14),
-     Q(bor.nev) + " " + QString::number(bor.menny), Betu(11), cTinta);
+  Ir(p, tar, Mennyiseg(cella, test.height() + 18), Q(bor.mennyiseg), Betu(11, true),
+     bor.hiany ? cRossz : cTinta);
 }
 
 void Keszletek(QPainter& p, TTar& tar, const TLatkepTerkep& t, const TJelenet& j) {
-  Tabla(p, tar, t.Hely(THelyFajta::Uzlet),
-        j.helyek[static_cast<std::size_t>(THelyFajta::Uzlet)].nyitva);
+  Tabla(p, tar, t.Hely(THelyFajta::Uzlet), j);
   for (std::size_t i = 0; i < j.borok.size() && i < 6; ++i)
     BorSzint(p, tar, t.Palack(static_cast<int>(i)), j.borok[i], cBorSzinek[i]);
   for (std::size_t i = 0; i < j.kellekek.size() && i < 4; ++i)
     KellekSzint(p, tar, t.Kellek(static_cast<int>(i)), j.kellekek[i]);
   for (std::size_t i = 0; i < j.hordok.size() && i < 6; ++i)
     HordoSzint(p, tar, t.Hordo(static_cast<int>(i)), j.hordok[i], cBorSzinek[i]);
+  for (std::size_t i = 0; i < j.bolt.size() && i < 4; ++i)
+    KellekSzint(p, tar, t.Bolt(static_cast<int>(i)), j.bolt[i]);
 }
 
 } // namespace
-
-std::vector<std::size_t> TLatkepFesto::Sorrend(const TJelenet& j) {
-  std::vector<std::size_t> sorrend(j.alakok.size());
-  for (std::size_t i = 0; i < sorrend.size(); ++i)
-    sorrend[i] = i;
-  std::stable_sort(sorrend.begin(), sorrend.end(), [&](std::size_t a, std::size_t b) {
-    return (j.alakok[a].fajta == TAlakFajta::Vendeg) > (j.alakok[b].fajta == TAlakFajta::Vendeg);
-  });
-  return sorrend;
-}
 
 // Painted in the widget's pixels, so a frame only copies it.
 void TLatkepFesto::Hatter(QSize meret, const TJelenet& j, const TLatkepTerkep& t,
@@ -288,30 +274,38 @@ void TLatkepFesto::Hatter(QSize meret, const TJelenet& j, const TLatkepTerkep& t
                       .arg(j.helyek[static_cast<std::size_t>(THelyFajta::Uzlet)].ulesek);
   for (const TJelenetHely& h : j.helyek)
     kulcs += '|' + Q(h.nev);
-  if (kulcs == FHatterKulcs)
+  if (kulcs == FHatterKulcs && !FTar.feliratok)
     return;
   FHatterKulcs = kulcs;
+  FTar.foglalt.clear();
   FHatter = QPixmap(meret);
   FHatter.fill(cLatkepPapir);
   QPainter p(&FHatter);
   p.setRenderHint(QPainter::Antialiasing);
   p.setTransform(atvitel);
-  Utca(p, t);
-  Uzlet(p, t, j);
-  Pince(p, t, j);
-  Szakbolt(p, t, j);
+  Utca(p, FTar, t);
+  Uzlet(p, FTar, t, j);
+  Pince(p, FTar, t, j);
+  Szakbolt(p, FTar, t, j);
+  Jelmagyarazat(p, FTar, t);
+  FHatterFoglalt = FTar.foglalt;
+}
+
+void TLatkepFesto::SetFeliratok(std::vector<TLatkepFelirat>* feliratok) {
+  FTar.feliratok = feliratok;
 }
 
 void TLatkepFesto::Fest(QPainter& p, QSize meret, const TJelenet& j, const TLatkepTerkep& t,
-                        const TKeret& keret) {
+                        const TLatkepKeret& keret) {
   Hatter(meret, j, t, keret.atvitel);
+  FTar.foglalt = FHatterFoglalt;
   p.drawPixmap(0, 0, FHatter);
   p.setRenderHint(QPainter::Antialiasing);
   p.setTransform(keret.atvitel);
-  Ir(p, FTar, t.Fejlec().adjusted(14, 0, 0, 0), Q("Lépés: %1").arg(j.lepes), Betu(17, true), cTinta,
+  Ir(p, FTar, t.Fejlec().adjusted(14, 0, 0, 0), Q(j.lepesFelirat), Betu(17, true), cTinta,
      Qt::AlignLeft | Qt::AlignVCenter);
   Keszletek(p, FTar, t, j);
-  Alakok(p, FTar, j, t.Vaszon(), keret);
+  Alakok(p, FTar, j, t, keret);
   if (j.ellenorzes && keret.kimenet > 0)
-    Kimenet(p, FTar, t.Fejlec(), *j.ellenorzes, keret.kimenet);
+    Kimenet(p, FTar, t.Fejlec(), j, keret.kimenet);
 }

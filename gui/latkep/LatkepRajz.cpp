@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "gui/latkep/LatkepAlak.h"
 #include "gui/look/Megjelenes.h"
 
 namespace {
@@ -127,15 +128,8 @@ void TLatkepRajz::Indul(const std::vector<QPointF>& honnan, const std::vector<QP
   bool mozog = false;
   FSiklasok.resize(hova.size());
   for (std::size_t i = 0; i < hova.size(); ++i) {
-    std::vector<QPointF>& ut = FSiklasok[i].ut;
-    ut.push_back(honnan[i]);
-    // Between the street and the bar the way goes through the door.
-    const bool kint = elozo.alakok[i].hely == THelyFajta::Nagyvilag;
-    const bool bent = FJelenet.alakok[i].hely == THelyFajta::Uzlet;
-    if ((kint && bent) || (elozo.alakok[i].hely == THelyFajta::Uzlet &&
-                           FJelenet.alakok[i].hely == THelyFajta::Nagyvilag))
-      ut.push_back(FTerkep->Ajto() + QPointF(0, 20));
-    ut.push_back(hova[i]);
+    FSiklasok[i].ut =
+        FTerkep->Ut(elozo.alakok[i].hely, honnan[i], FJelenet.alakok[i].hely, hova[i]);
     mozog = mozog || honnan[i] != hova[i];
   }
   if (!mozog)
@@ -199,9 +193,11 @@ void TLatkepRajz::paintEvent(QPaintEvent*) {
     p.drawText(rect(), Qt::AlignCenter, QString::fromUtf8("Nincs futó játék"));
     return;
   }
-  TLatkepFesto::TKeret keret;
+  TLatkepKeret keret;
   keret.atvitel = Atvitel();
   keret.helyek = Most();
+  // His note would cover what he passes on his way.
+  keret.jegyzet = FSiklasok.empty() || FSiklasok.front().ut.front() == FSiklasok.front().ut.back();
   keret.nyitott = FAlatta >= 0 ? FAlatta : hasFocus() ? FFokusz : -1;
   keret.fokusz = hasFocus() ? FFokusz : -1;
   if (FKimenetLatszik) {
@@ -217,7 +213,7 @@ int TLatkepRajz::AlakItt(QPointF pont) const {
     return -1;
   const QPointF hol = Atvitel().inverted().map(pont);
   const std::vector<QPointF> helyek = Most();
-  const std::vector<std::size_t> sorrend = TLatkepFesto::Sorrend(FJelenet);
+  const std::vector<std::size_t>& sorrend = FJelenet.sorrend;
   for (auto it = sorrend.rbegin(); it != sorrend.rend(); ++it) {
     const QPointF lab = helyek[*it];
     if (QRectF(lab.x() - 16, lab.y() - cAlakMagas - 2, 32, cAlakMagas + 18).contains(hol))
@@ -296,20 +292,31 @@ void TLatkepRajz::keyPressEvent(QKeyEvent* esemeny) {
   update();
 }
 
+// What a mark under the pointer means, else who he is and his words.
+QString TLatkepRajz::AlakTipp(std::size_t index, QPointF hol) const {
+  const TAlak& a = FJelenet.alakok[index];
+  if (a.fajta == TAlakFajta::Vendeg) {
+    const QPointF lab = Most()[index];
+    if (a.rendelesek > 0 && RendelesJel(lab).adjusted(-2, -2, 2, 2).contains(hol))
+      return QString::fromStdString(a.rendelesLeiras);
+    if (AlkoholJel(lab).adjusted(-3, -2, 3, 2).contains(hol))
+      return QString::fromStdString(a.alkoholLeiras);
+  }
+  QString tipp = QString::fromStdString(a.nev);
+  if (a.fajta == TAlakFajta::Vendeg)
+    tipp += QString::fromUtf8("\nRendelés: %1, alkohol: %2/10%3")
+                .arg(a.rendelesek)
+                .arg(a.alkohol)
+                .arg(a.tavozik ? QString::fromUtf8(", távozik") : QString());
+  for (const std::string& sor : a.beszed)
+    tipp += "\n" + QString::fromStdString(sor);
+  return tipp;
+}
+
 QString TLatkepRajz::Tipp(QPointF pont) const {
   const int alak = AlakItt(pont);
-  if (alak >= 0) {
-    const TAlak& a = FJelenet.alakok[static_cast<std::size_t>(alak)];
-    QString tipp = QString::fromStdString(a.nev);
-    if (a.fajta == TAlakFajta::Vendeg)
-      tipp += QString::fromUtf8("\nRendelés: %1, alkohol: %2/10%3")
-                  .arg(a.rendelesek)
-                  .arg(a.alkohol)
-                  .arg(a.tavozik ? QString::fromUtf8(", távozik") : QString());
-    for (const std::string& sor : a.beszed)
-      tipp += "\n" + QString::fromStdString(sor);
-    return tipp;
-  }
+  if (alak >= 0)
+    return AlakTipp(static_cast<std::size_t>(alak), Atvitel().inverted().map(pont));
   const QPointF hol = FTerkep ? Atvitel().inverted().map(pont) : QPointF();
   const auto keszlet = [&](const std::vector<TKeszletSzint>& lista, auto doboz) -> QString {
     for (std::size_t i = 0; i < lista.size(); ++i)
@@ -327,6 +334,8 @@ QString TLatkepRajz::Tipp(QPointF pont) const {
     tipp = keszlet(FJelenet.kellekek, [&](int i) { return FTerkep->Kellek(i); });
   if (tipp.isEmpty())
     tipp = keszlet(FJelenet.hordok, [&](int i) { return FTerkep->Hordo(i); });
+  if (tipp.isEmpty())
+    tipp = keszlet(FJelenet.bolt, [&](int i) { return FTerkep->Bolt(i); });
   return tipp;
 }
 

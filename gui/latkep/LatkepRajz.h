@@ -66,6 +66,7 @@ private:
   QTransform Atvitel() const; // from the picture's units to the widget's
   int AlakItt(QPointF pont) const;
   QString Tipp(QPointF pont) const;
+  QString AlakTipp(std::size_t index, QPointF hol) const;
 
   TJelenet FJelenet;
   std::optional<TLatkepTerkep> FTerkep;

@@ -2,16 +2,19 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 
 namespace {
 
 constexpr double cCimSav = 28;       // a card's title band
-constexpr double cUtcaHely = 112;    // the street's width per person
+constexpr double cUtcaHely = 104;    // the street's least width per person
+constexpr double cNevSzeles = 104;   // a name's width outside the street
 constexpr double cLabAlatt = 22;     // from a spot's feet to its cell's bottom
 constexpr double cUtcaLabAlatt = 32; // in the street: room for the inspector's two lines
 constexpr int cUlesOszlopok = 3;     // the bar's seats: three tables a row
 constexpr int cHordoOszlopok = 3;    // the cellar's barrels
 constexpr double cAjtoBeljebb = 58;  // the door, from the bar's left wall
+constexpr double cKartyaKoz = 10;    // between two places' cards
 
 int Felfele(int a, int b) { return (a + b - 1) / b; }
 
@@ -24,13 +27,15 @@ TLatkepTerkep::TLatkepTerkep(bool fekvo, int ulesek, int nevsor)
   const auto pince = static_cast<std::size_t>(THelyFajta::Pince);
   const auto szakbolt = static_cast<std::size_t>(THelyFajta::Szakbolt);
   if (fekvo) {
-    FVaszon = {0, 0, 960, 640};
+    FVaszon = {0, 0, 960, 712};
+    FJelmagyarazat = {10, 640, 940, 64};
     FHelyek[nagyvilag] = {10, 44, 940, 140};
     FHelyek[uzlet] = {10, 194, 620, 436};
     FHelyek[pince] = {640, 194, 310, 236};
     FHelyek[szakbolt] = {640, 440, 310, 190};
   } else {
-    FVaszon = {0, 0, 460, 1080};
+    FVaszon = {0, 0, 460, 1240};
+    FJelmagyarazat = {10, 1080, 440, 152};
     FHelyek[nagyvilag] = {10, 44, 440, 220};
     FHelyek[uzlet] = {10, 274, 440, 560};
     FHelyek[pince] = {10, 844, 216, 226};
@@ -56,10 +61,27 @@ TLatkepTerkep::TLatkepTerkep(bool fekvo, int ulesek, int nevsor)
   // The winemaker and his note stand under the barrels.
   FHordok = {cellar.left() + 8, cellar.top() + cCimSav, cellar.width() - 16,
              cellar.height() - cCimSav - 64};
+  const QRectF bolt = FHelyek[szakbolt];
+  FBolt = {bolt.left() + 8, bolt.top() + cCimSav, bolt.width() - 16, 92};
 }
 
 QRectF TLatkepTerkep::Hely(THelyFajta hely) const {
   return FHelyek[static_cast<std::size_t>(hely)];
+}
+
+QRectF TLatkepTerkep::Belseje(THelyFajta hely) const {
+  return Hely(hely).adjusted(0, cCimSav, 0, 0);
+}
+
+int TLatkepTerkep::UtcaOszlopok() const {
+  const double szeles = Hely(THelyFajta::Nagyvilag).width() - 20;
+  return std::clamp(static_cast<int>(szeles / cUtcaHely), 1, FNevsor + 1);
+}
+
+double TLatkepTerkep::NevSzeles(const TAlak& alak) const {
+  if (alak.hely != THelyFajta::Nagyvilag)
+    return cNevSzeles;
+  return std::min(cNevSzeles, (Hely(THelyFajta::Nagyvilag).width() - 20) / UtcaOszlopok() - 6);
 }
 
 // Cell `index` of a grid over `terulet`, filled row by row.
@@ -76,6 +98,49 @@ QRectF TLatkepTerkep::Palack(int index) const { return Racs(FPalackok, 6, 1, ind
 QRectF TLatkepTerkep::Kellek(int index) const { return Racs(FKellekek, 4, 1, index); }
 QRectF TLatkepTerkep::Hordo(int index) const { return Racs(FHordok, cHordoOszlopok, 2, index); }
 
+QRectF TLatkepTerkep::Bolt(int index) const { return Racs(FBolt, 4, 1, index); }
+
+QRectF TLatkepTerkep::JelmagyarazatSor(int index) const {
+  const int oszlopok = FFekvo ? 3 : 1;
+  const QRectF terulet = FJelmagyarazat.adjusted(10, 4, -10, -4);
+  return Racs(terulet, oszlopok, Felfele(static_cast<int>(std::size(cJelmagyarazat)) + 1, oszlopok),
+              index);
+}
+
+// Out of a place to the path round the bar: from the bar through its door
+// and along the gap under the street to the bar's side; from the cellar or
+// the shop straight into the gap beside (landscape) or above (portrait) them.
+std::vector<QPointF> TLatkepTerkep::Kijarat(THelyFajta hely, QPointF lab) const {
+  const QRectF bar = Hely(THelyFajta::Uzlet);
+  constexpr double koz = cKartyaKoz / 2;
+  if (hely != THelyFajta::Uzlet)
+    return {FFekvo ? QPointF(bar.right() + koz, lab.y()) : QPointF(lab.x(), bar.bottom() + koz)};
+  const double utca = bar.top() - koz;
+  std::vector<QPointF> ut{Ajto() + QPointF(0, 20), {Ajto().x(), utca}};
+  if (FFekvo) {
+    ut.emplace_back(bar.right() + koz, utca);
+  } else {
+    ut.emplace_back(bar.left() - koz, utca);
+    ut.emplace_back(bar.left() - koz, bar.bottom() + koz);
+  }
+  return ut;
+}
+
+std::vector<QPointF> TLatkepTerkep::Ut(THelyFajta honnan, QPointF eleje, THelyFajta hova,
+                                       QPointF vege) const {
+  std::vector<QPointF> ut{eleje};
+  if (honnan == THelyFajta::Nagyvilag || hova == THelyFajta::Nagyvilag) {
+    if (honnan == THelyFajta::Uzlet || hova == THelyFajta::Uzlet)
+      ut.push_back(Ajto() + QPointF(0, 20));
+  } else if (honnan != hova) {
+    const std::vector<QPointF> ki = Kijarat(honnan, eleje), be = Kijarat(hova, vege);
+    ut.insert(ut.end(), ki.begin(), ki.end());
+    ut.insert(ut.end(), be.rbegin(), be.rend());
+  }
+  ut.push_back(vege);
+  return ut;
+}
+
 QPointF TLatkepTerkep::Ajto() const {
   const QRectF bar = Hely(THelyFajta::Uzlet);
   return {bar.left() + cAjtoBeljebb, bar.top()};
@@ -86,7 +151,7 @@ QPointF TLatkepTerkep::Alak(const TAlak& alak, int nevsor) const {
   if (alak.hely == THelyFajta::Nagyvilag) {
     // Every guest of the roster has his spot in the street, the inspector the last.
     const int helyek = FNevsor + 1;
-    const int oszlopok = std::clamp(static_cast<int>((hely.width() - 20) / cUtcaHely), 1, helyek);
+    const int oszlopok = UtcaOszlopok();
     const QRectF terulet(hely.left() + 10, hely.top() + cCimSav, hely.width() - 20,
                          hely.height() - cCimSav);
     const int index = alak.fajta == TAlakFajta::Vendeg ? std::clamp(nevsor, 0, FNevsor) : FNevsor;

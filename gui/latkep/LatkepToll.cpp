@@ -3,12 +3,21 @@
 #include <QFontMetricsF>
 #include <QPainter>
 
-void Szoveg(QPainter& p, const QRectF& hely, const QString& szoveg, const QFont& betu,
+void Feljegyez(TTar& tar, const QRectF& doboz, const QString& szoveg) {
+  tar.foglalt.push_back(doboz);
+  if (tar.feliratok)
+    tar.feliratok->push_back({doboz, szoveg});
+}
+
+void Szoveg(QPainter& p, TTar& tar, const QRectF& hely, const QString& szoveg, const QFont& betu,
             const QColor& szin, Qt::Alignment igazitas) {
   p.setFont(betu);
   p.setPen(szin);
-  p.drawText(hely, static_cast<int>(igazitas),
-             QFontMetricsF(betu).elidedText(szoveg, Qt::ElideRight, hely.width()));
+  const QFontMetricsF m(betu);
+  const QString kiirt = m.elidedText(szoveg, Qt::ElideRight, hely.width());
+  QRectF doboz;
+  p.drawText(hely, static_cast<int>(igazitas), kiirt, &doboz);
+  Feljegyez(tar, doboz, kiirt);
 }
 
 const QStaticText& Kesz(QPainter& p, TTar& tar, const QString& szoveg, const QFont& betu,
@@ -34,13 +43,16 @@ const QStaticText& Kesz(QPainter& p, TTar& tar, const QString& szoveg, const QFo
   return *it;
 }
 
-void Ir(QPainter& p, TTar& tar, const QRectF& hely, const QString& szoveg, const QFont& betu,
-        const QColor& szin, Qt::Alignment igazitas) {
+QRectF Ir(QPainter& p, TTar& tar, const QRectF& hely, const QString& szoveg, const QFont& betu,
+          const QColor& szin, Qt::Alignment igazitas) {
   const QStaticText& kesz = Kesz(p, tar, szoveg, betu, hely.width());
   const QSizeF meret = kesz.size();
   const double x =
       (igazitas & Qt::AlignLeft) ? hely.left() : hely.left() + (hely.width() - meret.width()) / 2;
   p.setFont(betu);
   p.setPen(szin);
-  p.drawStaticText(QPointF(x, hely.top() + (hely.height() - meret.height()) / 2), kesz);
+  const QPointF hol(x, hely.top() + (hely.height() - meret.height()) / 2);
+  p.drawStaticText(hol, kesz);
+  Feljegyez(tar, QRectF(hol, meret), kesz.text());
+  return {hol, meret};
 }

@@ -10,7 +10,7 @@
 #include <QStaticText>
 #include <QString>
 
-#include "gui/latkep/LatkepFesto.h"
+#include "gui/latkep/LatkepTipusok.h"
 
 class QPainter;
 
@@ -24,11 +24,14 @@ inline const QColor cVendegSzinek[6] = {QColor(0x4f, 0x7c, 0xac), QColor(0xc0, 0
                                         QColor(0x5a, 0x9e, 0x6f), QColor(0x9a, 0x6f, 0xb0),
                                         QColor(0xc4, 0x6a, 0x6a), QColor(0x4f, 0xa3, 0xa0)};
 
-using TTar = TLatkepFesto::TTar;
+using TTar = TLatkepTar;
 
 // The text on one line in its box, cut with "…" where it is too long.
-void Szoveg(QPainter& p, const QRectF& hely, const QString& szoveg, const QFont& betu,
+void Szoveg(QPainter& p, TTar& tar, const QRectF& hely, const QString& szoveg, const QFont& betu,
             const QColor& szin, Qt::Alignment igazitas = Qt::AlignCenter);
+
+// Notes a painted text's box in the picture's units.
+void Feljegyez(TTar& tar, const QRectF& doboz, const QString& szoveg);
 
 // A one-line text cut to `szeles`, laid out once, then kept (until the
 // store grows past a bound: a long game writes new numbers every step).
@@ -36,6 +39,7 @@ const QStaticText& Kesz(QPainter& p, TTar& tar, const QString& szoveg, const QFo
                         double szeles);
 
 // As Szoveg, for the texts of every frame: a frame's texts are mostly the
-// last frame's, and laying text out costs more than drawing it.
-void Ir(QPainter& p, TTar& tar, const QRectF& hely, const QString& szoveg, const QFont& betu,
-        const QColor& szin, Qt::Alignment igazitas = Qt::AlignCenter);
+// last frame's, and laying text out costs more than drawing it. Returns the
+// text's box.
+QRectF Ir(QPainter& p, TTar& tar, const QRectF& hely, const QString& szoveg, const QFont& betu,
+          const QColor& szin, Qt::Alignment igazitas = Qt::AlignCenter);

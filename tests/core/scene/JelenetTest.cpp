@@ -17,6 +17,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/control/HeadlessAblakok.h"
@@ -60,6 +61,22 @@ struct THarmas {
     v.gEllenor->Megy(*v.gUzlet);
   }
   TJatek j{Inditas()};
+};
+
+// A started game of a seed's draws with the settings given.
+struct TMagosJatek {
+  TMagosJatek(std::uint64_t mag,
+              std::initializer_list<std::pair<const char*, const char*>> beallitasok)
+      : random(mag) {
+    TBeallitasTar b;
+    for (const auto& [nev, ertek] : beallitasok)
+      b.Beallit(nev, ertek);
+    sz.SetBeallitasok(b);
+    sz.Elindit();
+  }
+  TGeneratorRandom random;
+  THeadlessAblakok a;
+  TSzimulacio sz{random, {a.fo, a.naplo, a.tennivalo, a.dolog, a.vendeg, a.ellenor}};
 };
 
 } // namespace
@@ -121,6 +138,34 @@ TEST(Jelenet, ShowsAHandBuiltWorld) {
   for (std::size_t i = 1; i < s.alakok.size(); ++i)
     EXPECT_TRUE(s.alakok[i].beszed.empty()) << s.alakok[i].nev;
   EXPECT_FALSE(s.ellenorzes);
+  EXPECT_EQ(s.kimenet, "");
+}
+
+// What both painters write, worked out once: the step, the sign, the
+// winemaker's work, what a guest's marks mean, the mood's kind, the amounts
+// and the figures' order.
+TEST(Jelenet, TheTextsAndTheOrderArePicturesOwn) {
+  THarmas h;
+  h.j.Vilag().gUzlet->SetNyitva(false);
+  const TJelenet s = h.j.olvaso.Jelenet();
+  EXPECT_EQ(s.lepesFelirat, "Lépés: 0");
+  EXPECT_EQ(s.tabla, "Zárva");
+  EXPECT_EQ(s.alakok.front().munka, "Kiszolgál... még 3 lépésig");
+  EXPECT_EQ(s.alakok[1].rendelesLeiras, "2 rendelés vár");
+  EXPECT_EQ(s.alakok[1].alkoholLeiras, "Alkoholszint: 8/10, részeg");
+  EXPECT_EQ(s.alakok[2].alkoholLeiras, "Alkoholszint: 7/10");
+  EXPECT_EQ(s.alakok[2].rendelesLeiras, "");
+  EXPECT_EQ(s.alakok.back().hangulatFajta, THangulatFajta::Rossz);
+  EXPECT_EQ(s.sorrend, (std::vector<std::size_t>{1, 2, 3, 0, 4}));
+  EXPECT_EQ(s.borok[0].mennyiseg, "0 l");
+  EXPECT_EQ(s.kellekek[1].mennyiseg, "0 kg");
+  ASSERT_EQ(s.bolt.size(), 4u);
+  EXPECT_EQ(s.bolt[0].nev, "Kanna");
+  EXPECT_EQ(s.bolt[0].mennyiseg, "9999 db");
+  EXPECT_DOUBLE_EQ(s.bolt[0].toltes, 1.0);
+
+  h.j.Vilag().gEllenor->SetHangulat(cJokedvu);
+  EXPECT_EQ(h.j.olvaso.Jelenet().alakok.back().hangulatFajta, THangulatFajta::Jo);
 }
 
 // A bottle, a supply or a barrel is full at its stock's full amount, and
@@ -235,6 +280,41 @@ struct TFolytatott {
 
 } // namespace
 
+// A step that writes more lines than a page of the log keeps still speaks
+// them all: the speech is the same whatever the log keeps.
+TEST(Jelenet, SpeechOutlivesTheKeptLog) {
+  const auto jatek = [](const char* mod) {
+    return TMagosJatek(2872593, {{"ebUNev", "ÜUXÚbKEUBGrYqSlDGW"},
+                                 {"ebIborthoz", "2"},
+                                 {"ebVPenz", "00959"},
+                                 {"ebBPenz", "00838"},
+                                 {"ebIleltar", "5"},
+                                 {"ebVSzam", "5"},
+                                 {"ebIvasarol", "3"},
+                                 {mod, "1"}});
+  };
+  TMagosJatek oldalJatek = jatek("rbOldal"), szazJatek = jatek("rbSzaz");
+  TSzimulacio &oldal = oldalJatek.sz, &szaz = szazJatek.sz;
+  bool hosszu = false;
+  for (int lepes = 1; lepes <= 190 && oldal.Fut(); ++lepes) {
+    oldal.Leptet();
+    szaz.Leptet();
+    const TJelenet o = JelenetKiszamol(oldal), t = JelenetKiszamol(szaz);
+    ASSERT_EQ(o.alakok.size(), t.alakok.size());
+    for (std::size_t i = 0; i < o.alakok.size(); ++i)
+      ASSERT_EQ(o.alakok[i].beszed, t.alakok[i].beszed)
+          << "step " << lepes << ", " << o.alakok[i].nev;
+    hosszu = hosszu || !oldal.Naplo().Elejtett().empty();
+    if (lepes == 186) {
+      const std::vector<std::string>& vinkor = o.alakok.front().beszed;
+      EXPECT_TRUE(std::any_of(vinkor.begin(), vinkor.end(), [](const std::string& sor) {
+        return sor.starts_with("Hoztam egy nagy adag bort");
+      }));
+    }
+  }
+  EXPECT_TRUE(hosszu);
+}
+
 // Logs a game could be resumed with: every tag, lines of persons the game
 // does not have, a log without a step's one-blank line.
 TEST(Jelenet, SpeechByActorTag) {
@@ -281,6 +361,22 @@ TEST(Jelenet, SpeechByActorTag) {
   TFolytatott f({" ", "-V- >> [borszakértô úr] >> nem én"});
   EXPECT_EQ(Alak(JelenetKiszamol(f.sz), "borszakértô úr").beszed,
             std::vector<std::string>{"nem én"});
+}
+
+// A loaded game starts without the inspection of the game played before it.
+TEST(Jelenet, ALoadForgetsThePreviousInspection) {
+  TMagosJatek j(21, {{"ebVSzam", "6"}});
+  TSzimulacio& sz = j.sz;
+  const std::string mentes = MentesSzoveg(sz, j.random.GetAllapot());
+  while (sz.Fut() && !sz.UtolsoEllenorzes())
+    sz.Leptet();
+  ASSERT_FALSE(JelenetKiszamol(sz).kimenet.empty());
+  sz.Leallit();
+  TMentes(sz, j.random).Folytat(MentesOlvas(mentes));
+  const TJelenet s = JelenetKiszamol(sz);
+  EXPECT_EQ(s.lepes, 0);
+  EXPECT_FALSE(s.ellenorzes);
+  EXPECT_EQ(s.kimenet, "");
 }
 
 // A click opens what a press on the object's row opens; a guest outside
@@ -388,6 +484,7 @@ void Egyezik(const TJelenet& s, const json& a) {
   Keszlet(s.borok, a["uzlet"]["borok"]);
   Keszlet(s.kellekek, a["uzlet"]["kellekek"]);
   Keszlet(s.hordok, a["pince"]["borok"]);
+  Keszlet(s.bolt, a["szakbolt"]["kellekek"]);
 }
 
 } // namespace
@@ -397,14 +494,9 @@ void Egyezik(const TJelenet& s, const json& a) {
 TEST(Jelenet, MatchesTheStateTheRunnerWrites) {
   const std::string ut =
       ::testing::TempDir() + "vinkor-jelenet-" + std::to_string(::getpid()) + ".json";
-  TBeallitasTar beallitasok;
-  beallitasok.Beallit("ebVSzam", "6");
-  TGeneratorRandom random(21);
-  THeadlessAblakok a;
-  TSzimulacio sz(random, {a.fo, a.naplo, a.tennivalo, a.dolog, a.vendeg, a.ellenor});
-  sz.SetBeallitasok(beallitasok);
+  TMagosJatek j(21, {{"ebVSzam", "6"}});
+  TSzimulacio& sz = j.sz;
   sz.SetNezetlen(true);
-  sz.Elindit();
   int lejatszott = 0;
   int ellenorzesek = 0;
   for (const int lepesek : {0, 1, 60, 700, 3000}) {

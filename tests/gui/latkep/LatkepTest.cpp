@@ -54,7 +54,10 @@ TJelenet Kezi(std::int64_t lepes, THelyFajta vendegHely,
   ellenor.fajta = TAlakFajta::Ellenor;
   ellenor.nev = "Ellenőr";
   j.alakok = {vinkor, vendeg, ellenor};
+  j.sorrend = {1, 0, 2};
   j.ellenorzes = ellenorzes;
+  if (ellenorzes)
+    j.kimenet = "Büntetés: " + std::to_string(ellenorzes->osszeg);
   return j;
 }
 
@@ -314,7 +317,7 @@ void LatkepTest::GlidesWhenTheStepsComeSlowlyAndJumpsWhenFast() {
 // opened picture finds already made does not.
 void LatkepTest::ANewInspectionsOutcomeShowsForAMoment() {
   TLatkepRajz rajz;
-  rajz.resize(900, 600);
+  rajz.resize(960, 712); // the picture's own size: the header's right end at the widget's
   const TEllenorzesKimenet buntetes{TEllenorzesFajta::Buntetes, 2000, 2};
   rajz.SetJelenet(Kezi(1, THelyFajta::Uzlet));
   QVERIFY(!rajz.KimenetLatszik());

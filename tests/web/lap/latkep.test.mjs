@@ -48,15 +48,44 @@ const rajz = (lap) => lap.evaluate(() => {
       return { cimke: g.getAttribute('aria-label'), beszed: g.getAttribute('aria-description'), hely: g.dataset.hely,
         ules: +g.dataset.ules, x: m.e, y: m.f, index: +g.dataset.index, halvany: g.classList.contains('halvany'),
         alkohol: +(g.querySelector('.alkohol-szint')?.getAttribute('height') ?? 0),
-        tavozik: !!g.querySelector('.tavozik.latszik'), rendeles: rendeles ? rendeles.textContent : null,
-        felirat: felirat.querySelector('.nev')?.textContent ?? null };
+        tavozik: !!g.querySelector('.tavozik.latszik'), rendeles: rendeles ? rendeles.querySelector('text').textContent : null,
+        felirat: felirat.querySelector('.nev')?.textContent ?? null,
+        jelek: [felirat.querySelector('.rendeles'), g.querySelector('.alkohol-jel')].map((e) => e && [
+          e.querySelector('title').textContent, e.getAttribute('aria-description')]) };
     }),
     buborekok: [...l.querySelectorAll('.buborek:not(.ures) text')].map((t) => [...t.children].map((s) => s.textContent).join(' ')),
     palackok: szinek('.palack.cel', ['rect[fill]', 'height']),
     kellekek: szinek('.kellek.cel', ['.toltes', 'width']),
     hordok: [...l.querySelectorAll('.hordo-szint')].map((g) =>
       ({ menny: g.querySelector('text').textContent, szint: +g.querySelector('rect').getAttribute('height') })),
+    bolt: [...l.querySelectorAll('.kellek:not(.cel) .menny')].map((t) => t.textContent),
   };
+});
+
+// Every text the picture shows that covers another, or lies outside the
+// places' cards and the header over them, in CSS pixels.
+const feliratHibak = (lap) => lap.evaluate(() => {
+  const l = document.getElementById('Latkep');
+  const panelek = [...l.querySelectorAll('.hely > rect')].map((e) => e.getBoundingClientRect());
+  const kep = l.querySelector('.latkep-hatter').getBoundingClientRect();
+  panelek.push(new DOMRect(kep.left, kep.top, kep.width, Math.min(...panelek.map((p) => p.top)) - kep.top));
+  const szovegek = [...l.querySelectorAll('.latkep-vaszon text')].filter((e) => e.textContent.trim()
+    && getComputedStyle(e).visibility !== 'hidden' && e.getClientRects().length)
+    .map((e) => ({ s: e.textContent, r: e.getBoundingClientRect() }))
+    .filter(({ r }) => r.width > 0 && r.height > 0);
+  const hol = ({ s, r }) => `"${s}" ${Math.round(r.left)},${Math.round(r.top)} ${Math.round(r.width)}x${Math.round(r.height)}`;
+  const hibak = [];
+  for (const [i, a] of szovegek.entries()) {
+    const benne = panelek.some((p) => a.r.left >= p.left - 0.5 && a.r.right <= p.right + 0.5
+      && a.r.top >= p.top - 0.5 && a.r.bottom <= p.bottom + 0.5);
+    if (!benne) hibak.push(`kilóg: ${hol(a)}`);
+    for (const b of szovegek.slice(i + 1)) {
+      const x = Math.min(a.r.right, b.r.right) - Math.max(a.r.left, b.r.left);
+      const y = Math.min(a.r.bottom, b.r.bottom) - Math.max(a.r.top, b.r.top);
+      if (x > 0.5 && y > 0.5) hibak.push(`${hol(a)} takarja: ${hol(b)}`);
+    }
+  }
+  return hibak;
 });
 
 // A text drawn whole, or cut with "…" from the start of the whole.
@@ -75,7 +104,9 @@ function aranyos(rajzolt, keszlet, nev) {
 function egyezik(r, hol) {
   const j = r.jelenet;
   assert.equal(r.lepes, `Lépés: ${j.lepes}`, hol);
+  assert.equal(r.lepes, j.lepesFelirat, hol);
   assert.equal(r.tabla, j.helyek[1].nyitva ? 'Nyitva' : 'Zárva', hol);
+  assert.equal(r.tabla, j.tabla, hol);
   for (const h of j.helyek) assert.ok(vagott(r.helyek[h.fajta].cim, h.nev), `${hol}: ${h.fajta}`);
   assert.equal(r.ulesek.length, j.helyek[1].ulesek, hol);
   assert.equal(r.alakok.length, j.alakok.length, hol);
@@ -91,8 +122,13 @@ function egyezik(r, hol) {
     assert.equal(kep.halvany, a.fajta === 'vendeg' && a.hely === 'nagyvilag', mi);
     assert.equal(kep.tavozik, a.tavozik, mi);
     assert.equal(kep.rendeles, a.hely === 'uzlet' && a.rendelesek > 0 ? String(a.rendelesek) : null, mi);
-    if (a.fajta === 'vendeg') assert.ok(Math.abs(kep.alkohol - 2.2 * a.alkohol) < 0.1, `${mi}: alkohol ${kep.alkohol}`);
+    if (a.fajta === 'vendeg') {
+      assert.ok(Math.abs(kep.alkohol - 2.2 * a.alkohol) < 0.1, `${mi}: alkohol ${kep.alkohol}`);
+      // The badge and the gauge say what they mean.
+      assert.deepEqual(kep.jelek, [[a.rendelesLeiras, a.rendelesLeiras], [a.alkoholLeiras, a.alkoholLeiras]], mi);
+    }
     if (a.ules >= 0) {
+      assert.ok(kep.cimke.includes(`, ${a.ules + 1}. asztal, `), `${mi}: ${kep.cimke}`);
       const legkozelebb = [...r.ulesek].sort((p, q) => tavolsag(kozepe(p), kep) - tavolsag(kozepe(q), kep))[0];
       assert.equal(legkozelebb.ules, a.ules, `${mi} a székénél`);
     }
@@ -101,20 +137,22 @@ function egyezik(r, hol) {
   }
   for (const [i, a] of r.alakok.entries())
     for (const b of r.alakok.slice(i + 1)) assert.ok(tavolsag(a, b) > 15, `${hol}: ${a.cimke} és ${b.cimke} egymáson`);
+  // A bubble with no room left is not drawn: his words are in his description.
   const beszedek = j.alakok.filter((a) => a.beszed.length).map((a) => a.beszed.join(' '));
-  assert.equal(r.buborekok.length, beszedek.length, hol);
+  assert.ok(r.buborekok.length <= beszedek.length, hol);
   for (const b of r.buborekok) assert.ok(beszedek.some((s) => vagott(b, s)), `${hol}: ${b}`);
   for (const [rajzolt, keszlet, nev] of [[r.palackok, j.borok, 'palack'], [r.kellekek, j.kellekek, 'kellék']]) {
     assert.equal(rajzolt.length, keszlet.length, hol);
     keszlet.forEach((k, i) => {
-      assert.ok(rajzolt[i].cimke.startsWith(`${k.nev}, ${k.menny} ${k.egyseg}`), `${hol}: ${rajzolt[i].cimke}`);
-      assert.equal(rajzolt[i].menny, `${k.menny} ${k.egyseg}`, hol);
+      assert.ok(rajzolt[i].cimke.startsWith(`${k.nev}, ${k.mennyiseg}`), `${hol}: ${rajzolt[i].cimke}`);
+      assert.equal(rajzolt[i].menny, k.mennyiseg, hol);
       assert.equal(rajzolt[i].hiany, k.hiany, `${hol}: ${k.nev}`);
     });
     aranyos(rajzolt, keszlet, `${hol}: ${nev}`);
   }
-  assert.deepEqual(r.hordok.map((h) => h.menny), j.hordok.map((k) => `${k.menny} ${k.egyseg}`), hol);
+  assert.deepEqual(r.hordok.map((h) => h.menny), j.hordok.map((k) => k.mennyiseg), hol);
   aranyos(r.hordok, j.hordok, `${hol}: hordó`);
+  assert.deepEqual(r.bolt, j.bolt.map((k) => k.mennyiseg), hol);
 }
 
 test('the picture draws the module\'s scene: places, persons, seats, stock, words, step', async (t) => {
@@ -138,6 +176,24 @@ test('the picture draws the module\'s scene: places, persons, seats, stock, word
     await lap.click('#BtnStop');
     assert.equal(await lap.textContent('#LatkepLeiras'), 'Nincs futó játék.');
     assert.equal(await lap.isVisible('#LatkepLeiras'), true);
+  }
+  k.nincsHiba();
+});
+
+test('no text of the picture covers another or leaves its place, with 0 to 6 guests, wide and narrow', async (t) => {
+  const k = await kornyezet(t);
+  for (const szelesseg of [1280, 800, 390]) {
+    const lap = await k.uj({ szelesseg, magassag: 844 });
+    await k.megnyit(lap, '?seed=17');
+    for (let vendegek = 0; vendegek <= 6; ++vendegek) {
+      await beallit(lap, { ebVSzam: String(vendegek) });
+      await lap.click('#BtnStart');
+      for (const n of [1, 24, 80]) {
+        await lepesig(lap, n);
+        assert.deepEqual(await feliratHibak(lap), [], `${szelesseg} széles, ${vendegek} vendég, ${n}. lépés`);
+      }
+      await lap.click('#BtnStop');
+    }
   }
   k.nincsHiba();
 });
@@ -253,6 +309,10 @@ test('persons glide when the steps come slowly and jump when they come fast; an 
   const ut = await lap.evaluate(() => window.ut);
   assert.ok(tavolsag(honnan, hova) > 50);
   assert.ok(ut.some((p) => tavolsag(p, honnan) > 1 && tavolsag(p, hova) > 1), 'útközben is látszott');
+  // Out by the street and in through the bar's door, not across the counter.
+  const [pult, bar] = await lap.evaluate(() => [window.vinkorLap.latkep.terkep.pult, window.vinkorLap.latkep.terkep.helyek.uzlet]);
+  assert.ok(ut.some((p) => p.y < bar.y), 'az ajtón át');
+  assert.ok(!ut.some((p) => benne(pult, p)), 'a pulton át');
 
   // Stepping on its own from step 21: persons move at steps 22, 23, 25
   // and 26, and the inspection of step 22 fines 500.
@@ -281,6 +341,29 @@ test('persons glide when the steps come slowly and jump when they come fast; an 
   k.nincsHiba();
 });
 
+test('steps that come mid-glide end its busy state; an inspection\'s outcome shows at its own step only', async (t) => {
+  const k = await kornyezet(t);
+  // The winemaker leaves the cellar at step 4; two steps come at once while he walks.
+  const lap = await jatek17(k, 3);
+  await lap.waitForTimeout(200);
+  await lap.click('#BtnStep');
+  await lap.waitForFunction(() => document.getElementById('Latkep').hasAttribute('aria-busy'));
+  await lap.evaluate(() => { document.getElementById('BtnStep').click(); document.getElementById('BtnStep').click(); });
+  await lap.waitForFunction(() => window.vinkorLap.jatek.jelenet().lepes === 6);
+  await kesz(lap);
+
+  // The inspection of step 22 fines 500; step 23 brings none of its own.
+  await lepesig(lap, 22);
+  const kimenet = () => lap.evaluate(() => {
+    const e = document.querySelector('#Latkep .kimenet');
+    return { szoveg: e.textContent, fut: e.getAnimations().some((a) => a.playState === 'running') };
+  });
+  assert.deepEqual(await kimenet(), { szoveg: 'Büntetés: 500', fut: true });
+  await lap.waitForFunction(() => document.querySelector('#Latkep .kimenet').getAnimations().length === 0, null, { timeout: 5000 });
+  await lepesig(lap, 23);
+  assert.equal((await kimenet()).fut, false);
+  k.nincsHiba();
+});
 
 test('on a phone the picture comes first and fits the width; axe finds nothing serious', async (t) => {
   const k = await kornyezet(t);
