@@ -10,7 +10,7 @@ namespace {
 
 constexpr int cBal = 110, cAlul = 60, cFelul = 10, cSkala = 90;
 
-QString Szam(double ertek) { return QString::number(ertek, 'f', ertek == int(ertek) ? 0 : 2); }
+QString CellaSzam(double ertek) { return QString::number(ertek, 'f', ertek == int(ertek) ? 0 : 2); }
 
 } // namespace
 
@@ -78,7 +78,7 @@ void THoTerkep::Skala(QPainter& festo, QRect hely, double also, double felso) co
   festo.drawRect(hely);
   for (int i = 0; i <= 4; ++i) {
     const int y = hely.bottom() - i * hely.height() / 4;
-    festo.drawText(hely.right() + 4, y + 4, Szam(also + (felso - also) * i / 4));
+    festo.drawText(hely.right() + 4, y + 4, CellaSzam(also + (felso - also) * i / 4));
   }
   festo.drawText(QRect(hely.left() - 10, 0, cSkala, cFelul + 2), Qt::AlignLeft, FSkala);
 }
@@ -104,7 +104,7 @@ void THoTerkep::paintEvent(QPaintEvent*) {
                         : palette().color(QPalette::Window));
     festo.setPen(c == FKijelolt ? QPen(szoveg, 3) : QPen(szoveg));
     festo.drawRect(t);
-    festo.drawText(t, Qt::AlignCenter, e ? Szam(*e) : QString("-"));
+    festo.drawText(t, Qt::AlignCenter, e ? CellaSzam(*e) : QString("-"));
   }
   festo.setPen(szoveg);
   const QRect r = Racs();

@@ -49,7 +49,7 @@ constexpr TFelirat cFeliratok[] = {
 // frame stays short.
 constexpr std::size_t cMaxSzort = 2000;
 
-QString Szam(double ertek) {
+QString Kerek(double ertek) {
   return QString::number(ertek, 'f', ertek == std::round(ertek) ? 0 : 1);
 }
 
@@ -72,9 +72,9 @@ QString DobozLeiras(const QString& cim, const TDoboz& d) {
   if (!d.abra)
     return s;
   const TDobozAbra& a = *d.abra;
-  return s + Q("; minimum ") + Szam(a.min) + Q(", alsó kvartilis ") + Szam(a.also) +
-         Q(", medián ") + Szam(a.median) + Q(", felső kvartilis ") + Szam(a.felso) +
-         Q(", maximum ") + Szam(a.max) + Q(", átlag ") + Szam(a.atlag) + ", " +
+  return s + Q("; minimum ") + Kerek(a.min) + Q(", alsó kvartilis ") + Kerek(a.also) +
+         Q(", medián ") + Kerek(a.median) + Q(", felső kvartilis ") + Kerek(a.felso) +
+         Q(", maximum ") + Kerek(a.max) + Q(", átlag ") + Kerek(a.atlag) + ", " +
          QString::number(d.kiugrok.size()) + Q(" kiugró");
 }
 
@@ -238,7 +238,7 @@ void TKiserletRajz::PontFelett(const QPointF& hol, bool rajta) {
     return;
   const TPont& p = FLatszo[std::size_t(i)];
   const QString szoveg = Q("Játék ") + QString::number(p.index) + Q(", mag ") +
-                         QString::number(p.mag) + ": " + Szam(p.ertek) +
+                         QString::number(p.mag) + ": " + Kerek(p.ertek) +
                          Q(" (kattintásra megnyílik)");
   QToolTip::showText(QCursor::pos(), szoveg, this);
   emit Mutat(szoveg);
