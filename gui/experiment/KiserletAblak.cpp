@@ -257,6 +257,7 @@ QWidget* TKiserletAblak::Valasz() {
   auto* mutat = new QLabel(Q("Vigye az egeret egy dobozra, cellára vagy pontra: itt látja az "
                              "adatait."));
   mutat->setWordWrap(true);
+  mutat->setObjectName("Adatok");
   FTabla = new QPlainTextEdit;
   FTabla->setReadOnly(true);
   FTabla->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));

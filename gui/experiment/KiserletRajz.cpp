@@ -7,12 +7,14 @@
 #include <QChart>
 #include <QChartView>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QScatterSeries>
 #include <QStackedLayout>
 #include <QToolTip>
 #include <QVBoxLayout>
 #include <QValueAxis>
+#include <algorithm>
 #include <cmath>
 
 #include "core/file/FajlIro.h"
@@ -86,6 +88,8 @@ TKiserletRajz::TKiserletRajz(QWidget* parent)
       FRacs(new THoTerkep) {
   FNezet->setRenderHint(QPainter::Antialiasing);
   FNezet->setAccessibleName(Q("Dobozábra"));
+  FNezet->setFocusPolicy(Qt::StrongFocus);
+  FNezet->installEventFilter(this);
   FGrafikon->legend()->hide();
   FDobozok->setName(Q("Játékok"));
   FKiugrok->setName(Q("Kiugró játékok"));
@@ -141,6 +145,7 @@ void TKiserletRajz::Uj(const TTerv& terv, TKimenet kimenet) {
   FKiugrok->clear();
   FAtlagok->clear();
   FLatszo.clear();
+  FKijelolt = -1;
   FErtekTengely->setTitleText(Q(std::string(KimenetNev(kimenet).felirat)));
   FLapok->setCurrentIndex(FValtozok == 2 ? 1 : 0);
   if (FValtozok == 2) {
@@ -187,6 +192,8 @@ void TKiserletRajz::Dobozok(TKiserletEloszlas& eloszlas) {
       van = true;
     }
     doboz->setProperty("leiras", DobozLeiras(FCimek[k], d));
+    if (int(k) == FKijelolt)
+      doboz->setBrush(palette().color(QPalette::Highlight).darker(130));
     FDobozok->append(doboz);
     if (FValtozok == 0)
       Pontok(eloszlas[k].Pontok(), double(k) + 0.3, true);
@@ -228,6 +235,28 @@ void TKiserletRajz::Racs(TKiserletEloszlas& eloszlas) {
     leirasok << DobozLeiras(FCimek[k], d);
   }
   FRacs->SetErtekek(std::move(ertekek), leirasok, median ? Q("medián") : Q("véget ért, %"));
+}
+
+bool TKiserletRajz::eventFilter(QObject* cel, QEvent* esemeny) {
+  if (cel == FNezet && esemeny->type() == QEvent::KeyPress) {
+    const int billentyu = static_cast<QKeyEvent*>(esemeny)->key();
+    if (billentyu == Qt::Key_Left || billentyu == Qt::Key_Right) {
+      DobozKijelol(FKijelolt + (billentyu == Qt::Key_Right ? 1 : -1));
+      return true;
+    }
+  }
+  return QWidget::eventFilter(cel, esemeny);
+}
+
+void TKiserletRajz::DobozKijelol(int doboz) {
+  const QList<QBoxSet*> dobozok = FDobozok->boxSets();
+  if (dobozok.isEmpty())
+    return;
+  FKijelolt = std::clamp(doboz, 0, int(dobozok.size()) - 1);
+  for (int i = 0; i < int(dobozok.size()); ++i)
+    dobozok[i]->setBrush(i == FKijelolt ? palette().color(QPalette::Highlight).darker(130)
+                                        : FDobozok->brush());
+  emit Mutat(dobozok[FKijelolt]->property("leiras").toString());
 }
 
 void TKiserletRajz::PontFelett(const QPointF& hol, bool rajta) {
