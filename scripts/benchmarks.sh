@@ -11,7 +11,7 @@ vinkor_install_missing valgrind time libx11-dev
 
 cmake --preset default >/dev/null
 cmake --build --preset default --target vinkor_bench vinkor-sim vinkor vinkor_ablak_lepes \
-  vinkor_ures_ablak vinkor_indulas vinkor_folyamatos vinkor_latkep >/dev/null
+  vinkor_ures_ablak vinkor_indulas vinkor_folyamatos vinkor_latkep vinkor_kiserlet >/dev/null
 
 echo "== One step in process: as the desktop program runs it, and as an experiment runs it"
 build/bench/vinkor_bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
@@ -108,3 +108,14 @@ QT_QPA_PLATFORM=offscreen /usr/bin/time -f "desktop: %M KB, %U s of CPU time" \
   build/bench/vinkor_folyamatos --osszes 1000000 2>&1 | grep -v "XDG_RUNTIME_DIR\|not support"
 /usr/bin/time -f "runner: %M KB" build/cli/vinkor-sim --seed 1 --steps 1000000 --set rbOsszes=1 \
   >/dev/null
+
+echo "== The experiment window against the runner on the same plan (3 alternating pairs)"
+for _ in 1 2 3; do
+  /usr/bin/time -f "runner: 80 games in %e s" build/cli/vinkor-sim --games 80 --max-steps 100000 \
+    --jobs 2 --csv /dev/null
+  QT_QPA_PLATFORM=offscreen build/bench/vinkor_kiserlet 2>&1 | grep -v "XDG_RUNTIME_DIR\|not support"
+done
+
+echo "== The experiment window's memory for 100,000 games"
+QT_QPA_PLATFORM=offscreen build/bench/vinkor_kiserlet --memoria 2>&1 |
+  grep -v "XDG_RUNTIME_DIR\|not support"

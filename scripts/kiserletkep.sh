@@ -23,15 +23,15 @@ build/gui/main/vinkor &
 pid=$!
 trap 'kill $pid $wm 2>/dev/null || true; rm -rf "$munka"' EXIT
 
-terv() { # FILE VARIED-JSON OUTCOME
+terv() { # FILE VARIED-JSON STEP-LIMIT
   cat >"$1" <<TERV
 {"formatum": "vinkor-kiserlet", "verzio": 1, "beallitasok": {"ebVPenz": "99999"},
- "valtozok": $2, "jatekok": 40, "elso_mag": 1, "max_lepes": 100000, "kimenet": "$3"}
+ "valtozok": $2, "jatekok": 40, "elso_mag": 1, "max_lepes": $3, "kimenet": "vinkor_penz"}
 TERV
 }
-terv "$munka/dobozok.json" '[{"nev": "ebVSzam", "ertekek": ["3", "4", "5", "6"]}]' vinkor_penz
-terv "$munka/racs.json" '[{"nev": "ebVSzam", "ertekek": ["4", "5", "6"]},
-  {"nev": "cbEHangulat", "ertekek": ["Jókedvű", "Hétköznapi", "Rosszkedvű"]}]' lepes
+terv "$munka/dobozok.json" '[{"nev": "ebVSzam", "ertekek": ["3", "4", "5", "6"]}]' 100000
+terv "$munka/racs.json" '[{"nev": "ebVSzam", "ertekek": ["2", "4", "6"]},
+  {"nev": "ebIkiszolg", "ertekek": ["1", "2", "3"]}]' 30000
 
 fo=$(xdotool search --sync --onlyvisible --name "Vinkor - szimuláció")
 sleep 1
@@ -44,7 +44,7 @@ for nev in dobozok racs; do
   xdotool key Return
   sleep 1
   xdotool windowactivate --sync "$ablak" key alt+i
-  sleep "${VINKOR_KEP_MP:-30}"
+  sleep "${VINKOR_KEP_MP:-60}"
   xdotool mousemove 1275 1020
   sleep 1
   import -frame -window "$ablak" "docs/kiserlet-$nev.png"

@@ -10,7 +10,7 @@ namespace {
 
 constexpr int cBal = 110, cAlul = 60, cFelul = 10, cSkala = 90;
 
-QString Szam(double ertek) { return QString::number(ertek, 'f', ertek == int(ertek) ? 0 : 2); }
+QString CellaSzam(double ertek) { return QString::number(ertek, 'f', ertek == int(ertek) ? 0 : 2); }
 
 } // namespace
 
@@ -78,7 +78,9 @@ void THoTerkep::Skala(QPainter& festo, QRect hely, double also, double felso) co
   festo.drawRect(hely);
   for (int i = 0; i <= 4; ++i) {
     const int y = hely.bottom() - i * hely.height() / 4;
-    festo.drawText(hely.right() + 4, y + 4, Szam(also + (felso - also) * i / 4));
+    const double ertek = also + (felso - also) * i / 4;
+    festo.drawText(hely.right() + 4, y + 4,
+                   felso - also >= 100 ? QString::number(ertek, 'f', 0) : CellaSzam(ertek));
   }
   festo.drawText(QRect(hely.left() - 10, 0, cSkala, cFelul + 2), Qt::AlignLeft, FSkala);
 }
@@ -100,11 +102,13 @@ void THoTerkep::paintEvent(QPaintEvent*) {
   for (int c = 0; c < int(FErtekek.size()); ++c) {
     const QRect t = CellaTeglalap(c);
     const std::optional<double>& e = FErtekek[std::size_t(c)];
-    festo.fillRect(t, e ? Szin(felso > also ? (*e - also) / (felso - also) : 0.5)
-                        : palette().color(QPalette::Window));
+    const double arany = e && felso > also ? (*e - also) / (felso - also) : 0.5;
+    festo.fillRect(t, e ? Szin(arany) : palette().color(QPalette::Window));
     festo.setPen(c == FKijelolt ? QPen(szoveg, 3) : QPen(szoveg));
     festo.drawRect(t);
-    festo.drawText(t, Qt::AlignCenter, e ? Szam(*e) : QString("-"));
+    // Light text on the dark end of the scale.
+    festo.setPen(e && arany > 0.6 ? Qt::white : szoveg);
+    festo.drawText(t, Qt::AlignCenter, e ? CellaSzam(*e) : QString("-"));
   }
   festo.setPen(szoveg);
   const QRect r = Racs();

@@ -50,6 +50,30 @@ QPushButton* Gomb(const QString& felirat, QWidget* szulo) {
   return gomb;
 }
 
+// A button that asks for a file to save or to open, then acts on it; a
+// failure is shown with its reason.
+struct TFajlGomb {
+  QString felirat, cim, szuro;
+  bool ment;
+  std::function<bool(const QString&, QString&)> muvelet;
+};
+
+void FajlGombok(QWidget& ablak, QBoxLayout& sorok, std::initializer_list<TFajlGomb> gombok) {
+  auto* sor = new QHBoxLayout;
+  for (const TFajlGomb& g : gombok) {
+    QPushButton* gomb = Gomb(g.felirat, &ablak);
+    sor->addWidget(gomb);
+    QObject::connect(gomb, &QPushButton::clicked, &ablak, [&ablak, g] {
+      const QString fajl = g.ment ? QFileDialog::getSaveFileName(&ablak, g.cim, QString(), g.szuro)
+                                  : QFileDialog::getOpenFileName(&ablak, g.cim, QString(), g.szuro);
+      QString hiba;
+      if (!fajl.isEmpty() && !g.muvelet(fajl, hiba))
+        QMessageBox::warning(&ablak, ablak.windowTitle(), hiba);
+    });
+  }
+  sorok.addLayout(sor);
+}
+
 } // namespace
 
 TKiserletAblak::TKiserletAblak(TKiserletKapcsolat kapcsolat, QWidget* parent)
@@ -118,21 +142,12 @@ QWidget* TKiserletAblak::Tervezes() {
   FUzenet = new QLabel;
   FUzenet->setWordWrap(true);
   sorok->addWidget(FUzenet);
-  auto* tervGombok = new QHBoxLayout;
-  auto* ment = Gomb(Q("Terv &mentése..."), doboz);
-  auto* betolt = Gomb(Q("Terv be&töltése..."), doboz);
-  tervGombok->addWidget(ment);
-  tervGombok->addWidget(betolt);
-  sorok->addLayout(tervGombok);
   const QString szuro = Q("Kísérletterv (*.json)");
-  connect(ment, &QPushButton::clicked, this, [this, szuro] {
-    Fajl(true, Q("Terv mentése"), szuro,
-         [this](const QString& f, QString& h) { return MentTerv(f, h); });
-  });
-  connect(betolt, &QPushButton::clicked, this, [this, szuro] {
-    Fajl(false, Q("Terv betöltése"), szuro,
-         [this](const QString& f, QString& h) { return BetoltTerv(f, h); });
-  });
+  FajlGombok(*this, *sorok,
+             {{Q("Terv &mentése..."), Q("Terv mentése"), szuro, true,
+               [this](const QString& f, QString& h) { return MentTerv(f, h); }},
+              {Q("Terv be&töltése..."), Q("Terv betöltése"), szuro, false,
+               [this](const QString& f, QString& h) { return BetoltTerv(f, h); }}});
   for (QLineEdit* mezo : {FElsoMag, FMaxLepes})
     connect(mezo, &QLineEdit::textChanged, this, &TKiserletAblak::Frissul);
   connect(FJatekok, &QSpinBox::valueChanged, this, &TKiserletAblak::Frissul);
@@ -227,20 +242,11 @@ QWidget* TKiserletAblak::Futtatas() {
   sorok->addLayout(jatek);
   connect(FMegnyit, &QPushButton::clicked, this,
           [this] { JatekNyit(std::uint64_t(FJatek->value())); });
-  auto* mentes = new QHBoxLayout;
-  auto* csv = Gomb(Q("&CSV mentése..."), doboz);
-  auto* kep = Gomb(Q("Kép mentés&e..."), doboz);
-  mentes->addWidget(csv);
-  mentes->addWidget(kep);
-  sorok->addLayout(mentes);
-  connect(csv, &QPushButton::clicked, this, [this] {
-    Fajl(true, Q("CSV mentése"), Q("CSV (*.csv)"),
-         [this](const QString& f, QString& h) { return MentCsv(f, h); });
-  });
-  connect(kep, &QPushButton::clicked, this, [this] {
-    Fajl(true, Q("Kép mentése"), Q("PNG-kép (*.png)"),
-         [this](const QString& f, QString& h) { return MentKep(f, h); });
-  });
+  FajlGombok(*this, *sorok,
+             {{Q("&CSV mentése..."), Q("CSV mentése"), Q("CSV (*.csv)"), true,
+               [this](const QString& f, QString& h) { return MentCsv(f, h); }},
+              {Q("Kép mentés&e..."), Q("Kép mentése"), Q("PNG-kép (*.png)"), true,
+               [this](const QString& f, QString& h) { return MentKep(f, h); }}});
   return doboz;
 }
 
@@ -251,6 +257,7 @@ QWidget* TKiserletAblak::Valasz() {
   auto* mutat = new QLabel(Q("Vigye az egeret egy dobozra, cellára vagy pontra: itt látja az "
                              "adatait."));
   mutat->setWordWrap(true);
+  mutat->setObjectName("Adatok");
   FTabla = new QPlainTextEdit;
   FTabla->setReadOnly(true);
   FTabla->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
@@ -445,15 +452,6 @@ bool TKiserletAblak::BetoltTerv(const QString& fajl, QString& hiba) {
 
 void TKiserletAblak::Hiba(const QString& szoveg) {
   QMessageBox::warning(this, windowTitle(), szoveg);
-}
-
-void TKiserletAblak::Fajl(bool ment, const QString& cim, const QString& szuro,
-                          const std::function<bool(const QString&, QString&)>& muvelet) {
-  const QString fajl = ment ? QFileDialog::getSaveFileName(this, cim, QString(), szuro)
-                            : QFileDialog::getOpenFileName(this, cim, QString(), szuro);
-  QString hiba;
-  if (!fajl.isEmpty() && !muvelet(fajl, hiba))
-    Hiba(hiba);
 }
 
 void TKiserletAblak::keyPressEvent(QKeyEvent* esemeny) {

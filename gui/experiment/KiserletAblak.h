@@ -83,8 +83,6 @@ private:
   void Utem();
   void Gombok();
   void Hiba(const QString& szoveg);
-  void Fajl(bool ment, const QString& cim, const QString& szuro,
-            const std::function<bool(const QString&, QString&)>& muvelet);
 
   TKiserletKapcsolat FKapcsolat;
   std::vector<std::pair<std::string, std::string>> FRogzitett;

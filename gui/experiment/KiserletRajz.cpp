@@ -7,12 +7,14 @@
 #include <QChart>
 #include <QChartView>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QScatterSeries>
 #include <QStackedLayout>
 #include <QToolTip>
 #include <QVBoxLayout>
 #include <QValueAxis>
+#include <algorithm>
 #include <cmath>
 
 #include "core/file/FajlIro.h"
@@ -49,7 +51,7 @@ constexpr TFelirat cFeliratok[] = {
 // frame stays short.
 constexpr std::size_t cMaxSzort = 2000;
 
-QString Szam(double ertek) {
+QString Kerek(double ertek) {
   return QString::number(ertek, 'f', ertek == std::round(ertek) ? 0 : 1);
 }
 
@@ -72,9 +74,9 @@ QString DobozLeiras(const QString& cim, const TDoboz& d) {
   if (!d.abra)
     return s;
   const TDobozAbra& a = *d.abra;
-  return s + Q("; minimum ") + Szam(a.min) + Q(", alsó kvartilis ") + Szam(a.also) +
-         Q(", medián ") + Szam(a.median) + Q(", felső kvartilis ") + Szam(a.felso) +
-         Q(", maximum ") + Szam(a.max) + Q(", átlag ") + Szam(a.atlag) + ", " +
+  return s + Q("; minimum ") + Kerek(a.min) + Q(", alsó kvartilis ") + Kerek(a.also) +
+         Q(", medián ") + Kerek(a.median) + Q(", felső kvartilis ") + Kerek(a.felso) +
+         Q(", maximum ") + Kerek(a.max) + Q(", átlag ") + Kerek(a.atlag) + ", " +
          QString::number(d.kiugrok.size()) + Q(" kiugró");
 }
 
@@ -86,6 +88,8 @@ TKiserletRajz::TKiserletRajz(QWidget* parent)
       FRacs(new THoTerkep) {
   FNezet->setRenderHint(QPainter::Antialiasing);
   FNezet->setAccessibleName(Q("Dobozábra"));
+  FNezet->setFocusPolicy(Qt::StrongFocus);
+  FNezet->installEventFilter(this);
   FGrafikon->legend()->hide();
   FDobozok->setName(Q("Játékok"));
   FKiugrok->setName(Q("Kiugró játékok"));
@@ -141,6 +145,7 @@ void TKiserletRajz::Uj(const TTerv& terv, TKimenet kimenet) {
   FKiugrok->clear();
   FAtlagok->clear();
   FLatszo.clear();
+  FKijelolt = -1;
   FErtekTengely->setTitleText(Q(std::string(KimenetNev(kimenet).felirat)));
   FLapok->setCurrentIndex(FValtozok == 2 ? 1 : 0);
   if (FValtozok == 2) {
@@ -187,6 +192,8 @@ void TKiserletRajz::Dobozok(TKiserletEloszlas& eloszlas) {
       van = true;
     }
     doboz->setProperty("leiras", DobozLeiras(FCimek[k], d));
+    if (int(k) == FKijelolt)
+      doboz->setBrush(palette().color(QPalette::Highlight).darker(130));
     FDobozok->append(doboz);
     if (FValtozok == 0)
       Pontok(eloszlas[k].Pontok(), double(k) + 0.3, true);
@@ -230,6 +237,28 @@ void TKiserletRajz::Racs(TKiserletEloszlas& eloszlas) {
   FRacs->SetErtekek(std::move(ertekek), leirasok, median ? Q("medián") : Q("véget ért, %"));
 }
 
+bool TKiserletRajz::eventFilter(QObject* cel, QEvent* esemeny) {
+  if (cel == FNezet && esemeny->type() == QEvent::KeyPress) {
+    const int billentyu = static_cast<QKeyEvent*>(esemeny)->key();
+    if (billentyu == Qt::Key_Left || billentyu == Qt::Key_Right) {
+      DobozKijelol(FKijelolt + (billentyu == Qt::Key_Right ? 1 : -1));
+      return true;
+    }
+  }
+  return QWidget::eventFilter(cel, esemeny);
+}
+
+void TKiserletRajz::DobozKijelol(int doboz) {
+  const QList<QBoxSet*> dobozok = FDobozok->boxSets();
+  if (dobozok.isEmpty())
+    return;
+  FKijelolt = std::clamp(doboz, 0, int(dobozok.size()) - 1);
+  for (int i = 0; i < int(dobozok.size()); ++i)
+    dobozok[i]->setBrush(i == FKijelolt ? palette().color(QPalette::Highlight).darker(130)
+                                        : FDobozok->brush());
+  emit Mutat(dobozok[FKijelolt]->property("leiras").toString());
+}
+
 void TKiserletRajz::PontFelett(const QPointF& hol, bool rajta) {
   if (!rajta)
     return;
@@ -238,7 +267,7 @@ void TKiserletRajz::PontFelett(const QPointF& hol, bool rajta) {
     return;
   const TPont& p = FLatszo[std::size_t(i)];
   const QString szoveg = Q("Játék ") + QString::number(p.index) + Q(", mag ") +
-                         QString::number(p.mag) + ": " + Szam(p.ertek) +
+                         QString::number(p.mag) + ": " + Kerek(p.ertek) +
                          Q(" (kattintásra megnyílik)");
   QToolTip::showText(QCursor::pos(), szoveg, this);
   emit Mutat(szoveg);

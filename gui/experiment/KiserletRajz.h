@@ -4,8 +4,9 @@
 // one varied setting gives a box per value (whiskers, box, median line, mean
 // mark, outliers as dots) with the share ended under each; none gives one
 // box with every game as a dot beside it; two give the grid of THoTerkep,
-// of the median or of the share ended. Hovering a box or a dot shows its
-// figures; a click on a dot picks its game.
+// of the median or of the share ended. Hovering a box or a dot, or the
+// arrow keys on the focused picture, show its figures; a click on a dot
+// picks its game.
 
 #include <QList>
 #include <QPointF>
@@ -51,7 +52,12 @@ signals:
   void JatekValasztva(std::uint64_t index);
   void Mutat(const QString& leiras);
 
+protected:
+  // The arrow keys on the focused boxes pick one and show its figures.
+  bool eventFilter(QObject* cel, QEvent* esemeny) override;
+
 private:
+  void DobozKijelol(int doboz);
   void Dobozok(TKiserletEloszlas& eloszlas);
   void Racs(TKiserletEloszlas& eloszlas);
   void Pontok(const std::vector<TPont>& pontok, double x, bool szor);
@@ -74,4 +80,5 @@ private:
   std::vector<TPont> FLatszo; // the dots drawn, as the scatter series holds them
   QList<QPointF> FLatszoHely;
   std::size_t FValtozok = 0;
+  int FKijelolt = -1; // the box picked by the keyboard
 };

@@ -7,6 +7,7 @@
 #include <QChartView>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QProcess>
 #include <QTest>
 #include <cstring>
@@ -99,9 +100,16 @@ private slots:
     QVERIFY(ablak->Indit());
     QTRY_VERIFY_WITH_TIMEOUT(ablak->Haladas()->vege, 120000);
     QVERIFY(QTest::qWaitForWindowExposed(ablak));
+    // The keyboard on the focused picture shows the box's figures.
+    QChartView* grafikon = ablak->Rajz().findChild<QChartView*>();
+    QTest::keyClick(grafikon, Qt::Key_Right);
+    const QString adatok = ablak->findChild<QLabel*>("Adatok")->text();
+    QVERIFY2(adatok.startsWith(Q("Minden játék: 10 játék, 0 elutasítva")), qPrintable(adatok));
+    QVERIFY2(adatok.contains(Q(", medián ")), qPrintable(adatok));
+
     const std::optional<QPoint> hol = ablak->Rajz().PontHelye(6);
     QVERIFY(hol);
-    QWidget* nezet = ablak->Rajz().findChild<QChartView*>()->viewport();
+    QWidget* nezet = grafikon->viewport();
     QTest::mouseClick(nezet, Qt::LeftButton, {}, nezet->mapFrom(&ablak->Rajz(), *hol));
     QTRY_VERIFY(prog->menet.Fut());
 
