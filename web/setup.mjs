@@ -31,12 +31,11 @@ export class SetupAblak {
     this.dialog.showModal();
   }
 
-  // Back into the game, whichever way the dialog closed.
+  // Back into the game as the fields stand, whichever way the dialog closed:
+  // closing leaves no field, so none is bounded.
   lezar() {
-    const aktiv = this.dialog.querySelector('input:focus');
-    if (aktiv && aktiv.id) aktiv.value = this.jatek.kilepesUtan(aktiv.id, aktiv.value);
-    for (const mezo of this.mezok) this.jatek.beallit(mezo.nev, this.olvas(mezo.nev));
-    for (const rb of cRadiok) if (this.dialog.querySelector(`#${rb}`).checked) this.jatek.beallit(rb, '1');
+    const mezok = Object.fromEntries(this.mezok.map((mezo) => [mezo.nev, this.olvas(mezo.nev)]));
+    this.jatek.beallitasokBezart(mezok, cRadiok.find((rb) => this.dialog.querySelector(`#${rb}`).checked));
   }
 
   alapok() {

@@ -98,7 +98,7 @@ void TFoAblak::Folyamatos() {
       *this,
       [this] {
         FMenet.Leptet();
-        return FMenet.Fut() && !FMenet.VanUzenet();
+        return FOlvaso.Fut() && !FOlvaso.VanUzenet();
       },
       [this](bool be) {
         FMenet.SetFolyamatos(be);
@@ -108,7 +108,7 @@ void TFoAblak::Folyamatos() {
 }
 
 void TFoAblak::Utem() {
-  if (FMenet.VanUzenet() || !FMenet.Fut() || !FFolyamatos->TeljesSebesseg())
+  if (FOlvaso.VanUzenet() || !FOlvaso.Fut() || !FFolyamatos->TeljesSebesseg())
     Frissit();
   else if (!FUtem->isActive())
     FUtem->start();
@@ -122,10 +122,6 @@ void TFoAblak::Kapcsol(TSetupAblak& setup, TInfoAblakok info) {
   FSetup = &setup;
   FInfo = std::make_unique<TInfoAblakok>(info);
   FElhelyezo->SetAblakok(setup, {&info.tennivalo, &info.dolog, &info.vendeg, &info.ellenor});
-  // The dialog hands its settings over whenever it closes: a field left as
-  // typed counts, however the dialog was closed.
-  connect(&setup, &QDialog::finished, this,
-          [this] { FMenet.SetBeallitasok(FSetup->Beallitasok()); });
   const auto bezar = [this](TInfoForm& ablak, const char* melyik) {
     connect(&ablak, &TInfoForm::Bezarva, this, [this, melyik] {
       FMenet.InfoBezar(melyik);
@@ -168,18 +164,18 @@ void TFoAblak::BtnExitClick() {
 // The dialog shows the settings the next Start takes, a loaded game's among
 // them, and hands back what it holds.
 void TFoAblak::BtnSetupClick() {
-  if (FMenet.Fut())
+  if (FOlvaso.Fut())
     return;
   FMenet.BeallitasokNyit();
   Frissit();
-  FSetup->SetBeallitasok(FMenet.Beallitasok());
+  FSetup->SetBeallitasok(FOlvaso.Beallitasok());
   FSetup->exec();
   FMenet.BeallitasokBezart(FSetup->Beallitasok());
   Frissit();
 }
 
 void TFoAblak::MentesClick() {
-  if (!FMenet.Fut())
+  if (!FOlvaso.Fut())
     return;
   QString fajl = FFajlValaszto(true);
   if (fajl.isEmpty())
@@ -192,14 +188,14 @@ void TFoAblak::MentesClick() {
 }
 
 void TFoAblak::BetoltesClick() {
-  if (FMenet.Fut())
+  if (FOlvaso.Fut())
     return;
   const QString fajl = FFajlValaszto(false);
   if (fajl.isEmpty())
     return;
   std::string hiba;
   if (FMenet.Betolt(fajl.toStdString(), hiba))
-    FSetup->SetBeallitasok(FMenet.Beallitasok()); // the dialog shows the loaded game's
+    FSetup->SetBeallitasok(FOlvaso.Beallitasok()); // the dialog shows the loaded game's
   else
     Uzenet(hiba);
   Frissit();
@@ -231,7 +227,7 @@ void TFoAblak::Program1Click() {
 
 void TFoAblak::GrafikonClick() {
   if (!FGrafikon) {
-    FGrafikon = std::make_unique<TGrafikonAblak>(FMenet.Sorozat());
+    FGrafikon = std::make_unique<TGrafikonAblak>(FOlvaso.Sorozat());
     // Its Enter and F5 are the main window's.
     connect(FGrafikon.get(), &TGrafikonAblak::Leptetes, this, &TFoAblak::BtnStepClick);
     connect(FGrafikon.get(), &TGrafikonAblak::FolyamatosKapcsolas,
@@ -290,20 +286,20 @@ void TFoAblak::Frissit() {
   FRajzolas = true;
   FUtem->stop();
   Kirajzol();
-  while (FMenet.VanUzenet()) {
-    Uzenet(FMenet.Uzenet());
+  while (FOlvaso.VanUzenet()) {
+    Uzenet(FOlvaso.Uzenet());
     FMenet.UzenetNyugtaz();
     Kirajzol();
   }
   FRajzolas = false;
-  if (FMenet.Kilepett())
+  if (FOlvaso.Kilepett())
     close();
 }
 
 void TFoAblak::Kirajzol() {
   SetStatusz(Q(FOlvaso.Statusz()));
-  if (FOlvaso.Fut() != FFut)
-    ParancsAllapot(FOlvaso.Fut());
+  if (const TParancsok parancsok = FOlvaso.Parancsok(); parancsok != FParancsok)
+    ParancsAllapot(parancsok);
   const TValtozatok most = FOlvaso.Valtozatok();
   if (most.naplo != FLatott.naplo)
     FE->lbEvents->Frissit();
@@ -376,36 +372,37 @@ void TFoAblak::Uzenet(const std::string& szoveg) {
   doboz.exec();
 }
 
-void TFoAblak::ParancsAllapot(bool fut) {
-  FFut = fut;
+void TFoAblak::ParancsAllapot(const TParancsok& p) {
+  FParancsok = p;
   const auto kapcsol = [](QPushButton& gomb, QAction& menu, bool be) {
     gomb.setVisible(be);
     gomb.setEnabled(be);
     menu.setEnabled(be);
   };
-  FMenu.Mentes->setEnabled(fut);
-  FMenu.Betoltes->setEnabled(!fut);
-  if (fut) {
-    kapcsol(*FE->BtnStart, *FMenu.Start, false);
-    kapcsol(*FE->BtnSetup, *FMenu.Setup, false);
-    kapcsol(*FE->BtnStep, *FMenu.Step, true);
-    kapcsol(*FE->BtnExit, *FMenu.Exit, false);
-    kapcsol(*FE->BtnStop, *FMenu.Stop, true);
+  FMenu.Mentes->setEnabled(p.ment);
+  FMenu.Betoltes->setEnabled(p.betolt);
+  if (p.leptet) {
+    kapcsol(*FE->BtnStart, *FMenu.Start, p.elindit);
+    kapcsol(*FE->BtnSetup, *FMenu.Setup, p.beallitasok);
+    kapcsol(*FE->BtnStep, *FMenu.Step, p.leptet);
+    kapcsol(*FE->BtnExit, *FMenu.Exit, p.kilep);
+    kapcsol(*FE->BtnStop, *FMenu.Stop, p.leallit);
     FE->BtnStep->setFocus();
   } else {
     // No button keeps the focus, not even when the window is inactive and
     // would hand it to the first button on its return: Enter does nothing
     // until the user picks a command.
     centralWidget()->setFocus(Qt::OtherFocusReason);
-    kapcsol(*FE->BtnStop, *FMenu.Stop, false);
-    kapcsol(*FE->BtnStep, *FMenu.Step, false);
-    kapcsol(*FE->BtnStart, *FMenu.Start, true);
-    kapcsol(*FE->BtnSetup, *FMenu.Setup, true);
-    kapcsol(*FE->BtnExit, *FMenu.Exit, true);
+    kapcsol(*FE->BtnStop, *FMenu.Stop, p.leallit);
+    kapcsol(*FE->BtnStep, *FMenu.Step, p.leptet);
+    kapcsol(*FE->BtnStart, *FMenu.Start, p.elindit);
+    kapcsol(*FE->BtnSetup, *FMenu.Setup, p.beallitasok);
+    kapcsol(*FE->BtnExit, *FMenu.Exit, p.kilep);
   }
+  // The panes' labels show whether a game runs, as its commands do.
   for (QLabel* felirat : FE->feliratok)
-    felirat->setEnabled(fut);
-  FFolyamatos->Engedelyez(fut);
+    felirat->setEnabled(p.leptet);
+  FFolyamatos->Engedelyez(p.folyamatos);
 }
 
 void TFoAblak::showEvent(QShowEvent* esemeny) {

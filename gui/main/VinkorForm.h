@@ -92,7 +92,7 @@ private:
   void Kirajzol();
   void Panelek();
   void InfoAblakok();
-  void ParancsAllapot(bool fut);
+  void ParancsAllapot(const TParancsok& parancsok);
   void Uzenet(const std::string& szoveg); // modal information box, OK only
   void Utem();
   QString FajlDialogus(bool mentes);
@@ -113,7 +113,7 @@ private:
   TFajlValaszto FFajlValaszto;
   QString FMappa; // where the last file dialog ended
   bool FMegjelent = false;
-  bool FFut = false;      // the commands' state last shown
+  TParancsok FParancsok;  // the commands' state last shown
   TValtozatok FLatott;    // what was last painted
   bool FRajzolas = false; // inside Frissit: a box answered meanwhile repaints in its loop
   // Last, so it is gone before the controls it writes to: a control

@@ -152,8 +152,7 @@ void LatkepTest::OpensFromTheViewMenuAndFollowsTheGame() {
 // Each person's head is drawn where the picture says he stands, in the
 // landscape and the portrait picture alike; idle, only the paper shows.
 void LatkepTest::DrawsEveryPersonWhereTheSceneSays() {
-  program->setup.findChild<QLineEdit*>("ebVSzam")->setText("6");
-  program->setup.BtnOkClick();
+  program->menet.Beallit("ebVSzam", "6");
   fo->BtnStartClick();
   Lep(40);
   for (const QSize meret : {QSize(900, 640), QSize(420, 1000)}) {
