@@ -16,7 +16,10 @@ export class SetupAblak {
       if (mezo.fajta === 'Hangulat') continue;
       const input = dialog.querySelector(`#${mezo.nev}`);
       input.addEventListener('beforeinput', (e) => this.bevitel(e, mezo.nev, input));
-      input.addEventListener('blur', () => { input.value = jatek.kilepesUtan(mezo.nev, input.value); });
+      // Only a move within the open dialog leaves a field: closing it does not.
+      input.addEventListener('blur', () => {
+        if (dialog.open) input.value = jatek.kilepesUtan(mezo.nev, input.value);
+      });
     }
     // Typed characters never change the mood; arrows and the list do.
     this.hangulat.addEventListener('keydown', (e) => {
