@@ -64,17 +64,17 @@ TFoAblak::TFoAblak(TMunkamenet& menet, QWidget* parent)
   auto* kliens = new QWidget(this);
   kliens->setFixedSize(489, 554);
   setCentralWidget(kliens);
-  FE = std::make_unique<TFoAblakElemek>(*kliens);
-  FE->lbEvents->SetOlvaso(FOlvaso);
-  connect(FE->BtnStart, &QPushButton::clicked, this, &TFoAblak::BtnStartClick);
-  connect(FE->BtnSetup, &QPushButton::clicked, this, &TFoAblak::BtnSetupClick);
-  connect(FE->BtnStep, &QPushButton::clicked, this, &TFoAblak::BtnStepClick);
-  connect(FE->BtnExit, &QPushButton::clicked, this, &TFoAblak::BtnExitClick);
-  connect(FE->BtnStop, &QPushButton::clicked, this, &TFoAblak::BtnStopClick);
-  connect(FE->lbTennivalok, &TListaDoboz::Lenyomva, this, &TFoAblak::lbTennivalokMouseDown);
-  connect(FE->lbVendegek, &TListaDoboz::Lenyomva, this, &TFoAblak::lbVendegekMouseDown);
-  connect(FE->lbBorok, &TListaDoboz::Lenyomva, this, &TFoAblak::lbBorokMouseDown);
-  connect(FE->lbKellekek, &TListaDoboz::Lenyomva, this, &TFoAblak::lbKellekekMouseDown);
+  FElemek = std::make_unique<TFoAblakElemek>(*kliens);
+  FElemek->lbEvents->SetOlvaso(FOlvaso);
+  connect(FElemek->BtnStart, &QPushButton::clicked, this, &TFoAblak::BtnStartClick);
+  connect(FElemek->BtnSetup, &QPushButton::clicked, this, &TFoAblak::BtnSetupClick);
+  connect(FElemek->BtnStep, &QPushButton::clicked, this, &TFoAblak::BtnStepClick);
+  connect(FElemek->BtnExit, &QPushButton::clicked, this, &TFoAblak::BtnExitClick);
+  connect(FElemek->BtnStop, &QPushButton::clicked, this, &TFoAblak::BtnStopClick);
+  connect(FElemek->lbTennivalok, &TListaDoboz::Lenyomva, this, &TFoAblak::lbTennivalokMouseDown);
+  connect(FElemek->lbVendegek, &TListaDoboz::Lenyomva, this, &TFoAblak::lbVendegekMouseDown);
+  connect(FElemek->lbBorok, &TListaDoboz::Lenyomva, this, &TFoAblak::lbBorokMouseDown);
+  connect(FElemek->lbKellekek, &TListaDoboz::Lenyomva, this, &TFoAblak::lbKellekekMouseDown);
   Folyamatos();
   FMenu = FoMenuEpit(*this, *FFolyamatos);
   layout()->setSizeConstraint(QLayout::SetFixedSize);
@@ -275,7 +275,7 @@ void TFoAblak::lbVendegekMouseDown(int sor) {
 }
 
 void TFoAblak::MutatTipp(const QString& tipp) {
-  FE->panel1->setText(tipp.isEmpty() ? Q(cTermekSor) : tipp);
+  FElemek->panel1->setText(tipp.isEmpty() ? Q(cTermekSor) : tipp);
 }
 
 // A message box answered here lets the game go on, so the window shows the
@@ -302,7 +302,7 @@ void TFoAblak::Kirajzol() {
     ParancsAllapot(parancsok);
   const TValtozatok most = FOlvaso.Valtozatok();
   if (most.naplo != FLatott.naplo)
-    FE->lbEvents->Frissit();
+    FElemek->lbEvents->Frissit();
   if (most.panelek != FLatott.panelek)
     Panelek();
   if (most.ablakok != FLatott.ablakok && FInfo)
@@ -318,26 +318,28 @@ void TFoAblak::Panelek() {
   if (!FOlvaso.Fut())
     return Urit();
   const TPanelek p = FOlvaso.Panelek();
-  FE->stBNev->setText(Q(p.bNev));
-  FE->stBHolvan->setText(Q(p.bHolvan));
-  FE->stBPenz->setText(Q(p.bPenz));
-  FE->lbTennivalok->SetSorok(p.tennivalok);
-  FE->stUNev->setText(Q(p.uNev));
-  FE->stUvszam->setText(Q(p.uvSzam));
-  FE->stBCsinal->setText(Q(p.bCsinal));
-  FE->stBLepes->setText(Q(p.bLepes));
-  FE->stUNyitva->setText(Q(p.uNyitva));
-  FE->stEllenor->setText(Q(p.ellenor));
-  FE->lbVendegek->SetSorok(p.vendegek);
-  FE->lbBorok->SetSorok(p.borok);
-  FE->lbKellekek->SetSorok(p.kellekek);
+  FElemek->stBNev->setText(Q(p.bNev));
+  FElemek->stBHolvan->setText(Q(p.bHolvan));
+  FElemek->stBPenz->setText(Q(p.bPenz));
+  FElemek->lbTennivalok->SetSorok(p.tennivalok);
+  FElemek->stUNev->setText(Q(p.uNev));
+  FElemek->stUvszam->setText(Q(p.uvSzam));
+  FElemek->stBCsinal->setText(Q(p.bCsinal));
+  FElemek->stBLepes->setText(Q(p.bLepes));
+  FElemek->stUNyitva->setText(Q(p.uNyitva));
+  FElemek->stEllenor->setText(Q(p.ellenor));
+  FElemek->lbVendegek->SetSorok(p.vendegek);
+  FElemek->lbBorok->SetSorok(p.borok);
+  FElemek->lbKellekek->SetSorok(p.kellekek);
 }
 
 void TFoAblak::Urit() {
-  for (QLabel* ertek : {FE->stBNev, FE->stBHolvan, FE->stBPenz, FE->stBCsinal, FE->stUNev,
-                        FE->stUNyitva, FE->stEllenor, FE->stUvszam, FE->stBLepes})
+  for (QLabel* ertek :
+       {FElemek->stBNev, FElemek->stBHolvan, FElemek->stBPenz, FElemek->stBCsinal, FElemek->stUNev,
+        FElemek->stUNyitva, FElemek->stEllenor, FElemek->stUvszam, FElemek->stBLepes})
     ertek->clear();
-  for (QListWidget* lista : {FE->lbTennivalok, FE->lbVendegek, FE->lbBorok, FE->lbKellekek})
+  for (QListWidget* lista :
+       {FElemek->lbTennivalok, FElemek->lbVendegek, FElemek->lbBorok, FElemek->lbKellekek})
     lista->clear();
 }
 
@@ -356,13 +358,13 @@ void TFoAblak::InfoAblakok() {
   FInfo->ellenor.Kiir(FOlvaso.EllenorAblak());
   if (ellenorJon && FOlvaso.Fut()) {
     activateWindow();
-    FE->BtnStep->setFocus(Qt::ActiveWindowFocusReason);
+    FElemek->BtnStep->setFocus(Qt::ActiveWindowFocusReason);
   }
 }
 
 void TFoAblak::SetStatusz(const QString& felirat) {
-  if (FE->panel0->text() != felirat)
-    KeskenyitveIr(*FE->panel0, felirat);
+  if (FElemek->panel0->text() != felirat)
+    KeskenyitveIr(*FElemek->panel0, felirat);
 }
 
 void TFoAblak::Uzenet(const std::string& szoveg) {
@@ -382,25 +384,25 @@ void TFoAblak::ParancsAllapot(const TParancsok& p) {
   FMenu.Mentes->setEnabled(p.ment);
   FMenu.Betoltes->setEnabled(p.betolt);
   if (p.leptet) {
-    kapcsol(*FE->BtnStart, *FMenu.Start, p.elindit);
-    kapcsol(*FE->BtnSetup, *FMenu.Setup, p.beallitasok);
-    kapcsol(*FE->BtnStep, *FMenu.Step, p.leptet);
-    kapcsol(*FE->BtnExit, *FMenu.Exit, p.kilep);
-    kapcsol(*FE->BtnStop, *FMenu.Stop, p.leallit);
-    FE->BtnStep->setFocus();
+    kapcsol(*FElemek->BtnStart, *FMenu.Start, p.elindit);
+    kapcsol(*FElemek->BtnSetup, *FMenu.Setup, p.beallitasok);
+    kapcsol(*FElemek->BtnStep, *FMenu.Step, p.leptet);
+    kapcsol(*FElemek->BtnExit, *FMenu.Exit, p.kilep);
+    kapcsol(*FElemek->BtnStop, *FMenu.Stop, p.leallit);
+    FElemek->BtnStep->setFocus();
   } else {
     // No button keeps the focus, not even when the window is inactive and
     // would hand it to the first button on its return: Enter does nothing
     // until the user picks a command.
     centralWidget()->setFocus(Qt::OtherFocusReason);
-    kapcsol(*FE->BtnStop, *FMenu.Stop, p.leallit);
-    kapcsol(*FE->BtnStep, *FMenu.Step, p.leptet);
-    kapcsol(*FE->BtnStart, *FMenu.Start, p.elindit);
-    kapcsol(*FE->BtnSetup, *FMenu.Setup, p.beallitasok);
-    kapcsol(*FE->BtnExit, *FMenu.Exit, p.kilep);
+    kapcsol(*FElemek->BtnStop, *FMenu.Stop, p.leallit);
+    kapcsol(*FElemek->BtnStep, *FMenu.Step, p.leptet);
+    kapcsol(*FElemek->BtnStart, *FMenu.Start, p.elindit);
+    kapcsol(*FElemek->BtnSetup, *FMenu.Setup, p.beallitasok);
+    kapcsol(*FElemek->BtnExit, *FMenu.Exit, p.kilep);
   }
   // The panes' labels show whether a game runs, as its commands do.
-  for (QLabel* felirat : FE->feliratok)
+  for (QLabel* felirat : FElemek->feliratok)
     felirat->setEnabled(p.leptet);
   FFolyamatos->Engedelyez(p.folyamatos);
 }
@@ -430,8 +432,8 @@ void TFoAblak::closeEvent(QCloseEvent* esemeny) {
 // button takes it first.
 void TFoAblak::keyPressEvent(QKeyEvent* esemeny) {
   const bool enter = esemeny->key() == Qt::Key_Return || esemeny->key() == Qt::Key_Enter;
-  if (enter && FE->BtnStep->isVisible() && FE->BtnStep->isEnabled())
-    FE->BtnStep->click();
+  if (enter && FElemek->BtnStep->isVisible() && FElemek->BtnStep->isEnabled())
+    FElemek->BtnStep->click();
   else
     QMainWindow::keyPressEvent(esemeny);
 }

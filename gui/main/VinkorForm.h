@@ -99,7 +99,7 @@ private:
 
   TMunkamenet& FMenet;
   TOlvaso FOlvaso;
-  std::unique_ptr<TFoAblakElemek> FE; // the controls, owned by the client area
+  std::unique_ptr<TFoAblakElemek> FElemek; // the controls, owned by the client area
   TFoMenu FMenu;
 
   TSetupAblak* FSetup = nullptr;       // not owned
