@@ -157,10 +157,7 @@ private slots:
 void GrafikonTest::init() {
   program = std::make_unique<TTesztProgram>(3);
   fo = &program->fo;
-  fo->show();
-  QVERIFY(QTest::qWaitForWindowExposed(fo));
-  fo->activateWindow();
-  QVERIFY(QTest::qWaitForWindowActive(fo));
+  QVERIFY(program->Megjelenit());
   QVERIFY(!fo->Grafikon());
   QTest::keyClick(fo, Qt::Key_F6);
   QVERIFY(fo->Grafikon());

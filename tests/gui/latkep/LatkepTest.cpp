@@ -94,10 +94,7 @@ private slots:
 void LatkepTest::init() {
   program = std::make_unique<TTesztProgram>(5);
   fo = &program->fo;
-  fo->show();
-  QVERIFY(QTest::qWaitForWindowExposed(fo));
-  fo->activateWindow();
-  QVERIFY(QTest::qWaitForWindowActive(fo));
+  QVERIFY(program->Megjelenit());
   QVERIFY(!fo->Latkep());
   QTest::keyClick(fo, Qt::Key_F7);
   QVERIFY(fo->Latkep());

@@ -42,10 +42,8 @@ struct TDobozFigyelo {
 struct TAblak : TTesztProgram {
   explicit TAblak(const char* naploMod) : TTesztProgram(7) {
     menet.Beallit(naploMod, "1");
-    fo.show();
     // The F5 shortcut needs the window active.
-    if (!QTest::qWaitForWindowExposed(&fo) ||
-        (fo.activateWindow(), !QTest::qWaitForWindowActive(&fo)))
+    if (!Megjelenit())
       qWarning("the main window did not become active");
   }
   template <class T> T* Elem(const char* nev) const {
