@@ -66,27 +66,26 @@ int main(int argc, char* argv[]) {
   TDoitForm doit;
   TAuditForm audit;
   fo.Kapcsol(setup, {doit, thing, guest, audit});
-  setup.findChild<QRadioButton*>("rbOsszes")->setChecked(true);
-  setup.BtnOkClick();
+  menet.Beallit("rbOsszes", "1");
   fo.show();
   if (!QTest::qWaitForWindowExposed(&fo))
     return 1;
   fo.BtnStartClick();
 
   auto* gomb = fo.findChild<QPushButton*>("BtnStep");
-  const auto& sorok = fo.Menet().Naplo().Sorok();
+  const auto& sorok = fo.Olvaso().NaploSorok();
   const auto lepes = [&] {
     QTest::mouseClick(gomb, Qt::LeftButton);
     QCoreApplication::processEvents();
   };
-  while (sorok.size() < 200 && fo.Menet().Fut())
+  while (sorok.size() < 200 && fo.Olvaso().Fut())
     lepes();
   const double keves = Median(lepes, "keves");
-  while (sorok.size() < 200000 && fo.Menet().Fut())
+  while (sorok.size() < 200000 && fo.Olvaso().Fut())
     fo.BtnStepClick(); // filling up; painted once below
   QCoreApplication::processEvents();
   const double sok = Median(lepes, "sok");
-  if (!fo.Menet().Fut()) {
+  if (!fo.Olvaso().Fut()) {
     std::fprintf(stderr, "the game ended before the log was full\n");
     return 1;
   }

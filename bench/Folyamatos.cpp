@@ -72,8 +72,7 @@ int main(int argc, char* argv[]) {
   TDoitForm doit;
   TAuditForm audit;
   fo.Kapcsol(setup, {doit, thing, guest, audit});
-  setup.findChild<QRadioButton*>(osszes ? "rbOsszes" : "rbOldal")->setChecked(true);
-  setup.BtnOkClick();
+  menet.Beallit(osszes ? "rbOsszes" : "rbOldal", "1");
   fo.show();
   if (!QTest::qWaitForWindowExposed(&fo))
     return 1;
@@ -109,7 +108,7 @@ int main(int argc, char* argv[]) {
   QTimer elert;
   if (osszes) {
     QObject::connect(&elert, &QTimer::timeout, [&] {
-      if (fo.Menet().Sorozat().Vodrok().back().ig >= lepesCel)
+      if (fo.Olvaso().Sorozat().Vodrok().back().ig >= lepesCel)
         vege();
     });
     elert.start(1);
@@ -120,16 +119,16 @@ int main(int argc, char* argv[]) {
   if (osszes) {
     rusage hasznalat{};
     getrusage(RUSAGE_SELF, &hasznalat);
-    const TEsemenyNaplo& naplo = fo.Menet().Naplo();
+    const TNaploSorok& naplo = fo.Olvaso().NaploSorok();
     std::printf("%lld steps at the fastest speed, log keeping every line: peak memory %.1f MB;"
                 " %zu lines, %.1f MB by the log's estimate\n",
-                static_cast<long long>(fo.Menet().Sorozat().Vodrok().back().ig),
-                static_cast<double>(hasznalat.ru_maxrss) / 1024.0, naplo.Sorok().size(),
+                static_cast<long long>(fo.Olvaso().Sorozat().Vodrok().back().ig),
+                static_cast<double>(hasznalat.ru_maxrss) / 1024.0, naplo.size(),
                 static_cast<double>(naplo.Bajtok()) / (1024.0 * 1024.0));
     return 0;
   }
   const double mp = static_cast<double>(ora.nsecsElapsed()) / 1e9;
-  const auto lepesek = static_cast<double>(fo.Menet().Sorozat().Vodrok().back().ig);
+  const auto lepesek = static_cast<double>(fo.Olvaso().Sorozat().Vodrok().back().ig);
   std::printf("continuous stepping at the fastest speed%s, %.1f s:\n",
               grafikon ? ", chart open"
               : latkep ? ", picture open"

@@ -54,12 +54,13 @@ ordered_json Vendeg(const TVendeg& v) {
           {"allapot", v.GetAllapot()}};
 }
 
-ordered_json AllapotJson(const TOlvaso& olvaso, const TVilag* vilag) {
+ordered_json AllapotJson(const TOlvaso& olvaso) {
   ordered_json naplo = ordered_json::array();
   for (int i = 0; i < olvaso.NaploSorSzam(); ++i)
     naplo.push_back(olvaso.NaploSor(i));
   ordered_json json{
       {"fut", olvaso.Fut()}, {"statusz", olvaso.Statusz()}, {"naplo", std::move(naplo)}};
+  const TVilag* vilag = olvaso.Vilag();
   if (!vilag)
     return json;
   json["lepes"] = olvaso.LepesSzam();
@@ -85,7 +86,6 @@ ordered_json AllapotJson(const TOlvaso& olvaso, const TVilag* vilag) {
 
 // Text that is not valid UTF-8 is written with replacement characters rather
 // than refused: the state file is for reading, and losing it helps nobody.
-std::string AllapotSzoveg(const TOlvaso& olvaso, const TVilag* vilag) {
-  return AllapotJson(olvaso, vilag).dump(-1, ' ', false, ordered_json::error_handler_t::replace) +
-         '\n';
+std::string AllapotSzoveg(const TOlvaso& olvaso) {
+  return AllapotJson(olvaso).dump(-1, ' ', false, ordered_json::error_handler_t::replace) + '\n';
 }

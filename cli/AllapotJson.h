@@ -5,8 +5,6 @@
 #include <string>
 
 class TOlvaso;
-struct TVilag;
 
-// What every front-end shows comes through the reader; the world's details,
-// while a game runs, only the state file has.
-std::string AllapotSzoveg(const TOlvaso& olvaso, const TVilag* vilag);
+// The world's details, while a game runs, only the state file shows.
+std::string AllapotSzoveg(const TOlvaso& olvaso);

@@ -53,13 +53,13 @@ int IrasiHiba(const std::string& hiba) {
 
 // Standard output gets what the session gathered, in large writes: once
 // enough has gathered, and at the end or before a message on standard error.
-void Kiir(TMunkamenet& menet, std::size_t legalabb = 0) {
-  std::string& kimenet = menet.Kimenet();
+void Kiir(TMunkamenet& menet, const TOlvaso& olvaso, std::size_t legalabb = 0) {
+  const std::string& kimenet = olvaso.Kimenet();
   if (kimenet.size() < legalabb)
     return;
   std::fwrite(kimenet.data(), 1, kimenet.size(), stdout);
   std::fflush(stdout);
-  kimenet.clear();
+  menet.KimenetUrit();
 }
 
 // The scripted rolls of --rolls; false with the reason in `hiba`.
@@ -111,21 +111,21 @@ bool KimenetekIrhatok(const TOpciok& opciok, std::string& hiba) {
 }
 
 // Every message box is answered at once: its line is printed already.
-void Valaszol(TMunkamenet& menet) {
-  while (menet.VanUzenet())
+void Valaszol(TMunkamenet& menet, const TOlvaso& olvaso) {
+  while (olvaso.VanUzenet())
     menet.UzenetNyugtaz();
 }
 
 // Start (or the loaded game), the steps and Stop; the exit code so far.
-int Lepked(TMunkamenet& menet, const TOpciok& opciok) {
+int Lepked(TMunkamenet& menet, const TOlvaso& olvaso, const TOpciok& opciok) {
   if (!opciok.betoltFajl)
     menet.Elindit();
-  const int kod = menet.Fut() ? cKeszKod : cElutasitvaKod;
-  Valaszol(menet);
-  for (std::uint64_t hatra = opciok.lepesek; hatra > 0 && menet.Fut();) {
+  const int kod = olvaso.Fut() ? cKeszKod : cElutasitvaKod;
+  Valaszol(menet, olvaso);
+  for (std::uint64_t hatra = opciok.lepesek; hatra > 0 && olvaso.Fut();) {
     hatra -= menet.LeptetTobb(std::min(hatra, cAdag));
-    Valaszol(menet);
-    Kiir(menet, cPuffer);
+    Valaszol(menet, olvaso);
+    Kiir(menet, olvaso, cPuffer);
   }
   if (opciok.leallit)
     menet.Leallit();
@@ -133,18 +133,18 @@ int Lepked(TMunkamenet& menet, const TOpciok& opciok) {
 }
 
 // The files of a completed run; false when one cannot be written.
-bool Fajlok(const TMunkamenet& menet, std::optional<TSorozatFajl>& sorozat, const TOpciok& opciok) {
+bool Fajlok(const TMunkamenet& menet, const TOlvaso& olvaso, std::optional<TSorozatFajl>& sorozat,
+            const TOpciok& opciok) {
   std::string hiba;
   if (sorozat && !sorozat->Veglegesit()) {
     IrasiHiba("Nem írható: '" + *opciok.sorozatFajl + "' (" + sorozat->Hiba() + ").");
     return false;
   }
-  if (opciok.allapotFajl &&
-      !AtomiIras(*opciok.allapotFajl, AllapotSzoveg(TOlvaso(menet), menet.Vilag()), hiba)) {
+  if (opciok.allapotFajl && !AtomiIras(*opciok.allapotFajl, AllapotSzoveg(olvaso), hiba)) {
     IrasiHiba("Nem írható: '" + *opciok.allapotFajl + "' (" + hiba + ").");
     return false;
   }
-  if (opciok.mentFajl && menet.Fut() && !menet.Ment(*opciok.mentFajl, hiba)) {
+  if (opciok.mentFajl && olvaso.Fut() && !menet.Ment(*opciok.mentFajl, hiba)) {
     IrasiHiba(hiba);
     return false;
   }
@@ -172,16 +172,17 @@ int Jatszik(const TOpciok& opciok) {
   menet->SetKimenet(true);
   if (opciok.betoltFajl && !menet->Betolt(*opciok.betoltFajl, hiba))
     return HasznalatiHiba(hiba);
+  const TOlvaso olvaso(*menet);
   int kod = cKeszKod;
   try {
-    kod = Lepked(*menet, opciok);
+    kod = Lepked(*menet, olvaso, opciok);
   } catch (const TRollsExhausted&) {
-    Kiir(*menet);
+    Kiir(*menet, olvaso);
     std::cerr << "vinkor-sim: elfogytak a --rolls dobásai\n";
     return cElfogyottKod;
   }
-  Kiir(*menet);
-  return Fajlok(*menet, sorozat, opciok) ? kod : cHasznalatKod;
+  Kiir(*menet, olvaso);
+  return Fajlok(*menet, olvaso, sorozat, opciok) ? kod : cHasznalatKod;
 }
 
 } // namespace

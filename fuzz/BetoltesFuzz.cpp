@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/control/HeadlessAblakok.h"
+#include "core/control/Kepernyo.h"
 #include "core/control/Szimulacio.h"
 #include "core/invariants/Invariansok.h"
 #include "core/model/Random.h"
@@ -26,7 +26,7 @@ struct TProgram {
   explicit TProgram(TMentettJatek jatek) {
     jatek.veletlen.fix = true; // the same input plays the same game
     mentes.Folytat(std::move(jatek));
-    ablakok.naplo.gyujt = true;
+    kepernyo.naplo.gyujt = true;
   }
 
   // The game's end goes on to Stop at once, as an answered box lets it.
@@ -35,7 +35,7 @@ struct TProgram {
     sz.UzenetUtan();
   }
   void Ellenoriz() {
-    invariansok.Kimenet(ablakok.naplo.kimenet);
+    invariansok.Kimenet(kepernyo.naplo.kimenet);
     const std::string hiba = invariansok.Hiba(sz, sz.GetBeallitasok().NaploMod());
     Kovetel(hiba.empty(), hiba);
   }
@@ -43,8 +43,8 @@ struct TProgram {
 
   TGeneratorRandom random{0};
   TInvariansok invariansok;
-  THeadlessAblakok ablakok;
-  TSzimulacio sz{random, ablakok.Ablakok()};
+  TKepernyo kepernyo;
+  TSzimulacio sz{random, kepernyo};
   TMentes mentes{sz, random};
 };
 

@@ -18,15 +18,16 @@
 
 #include "core/invariants/Invariansok.h"
 #include "core/model/Random.h"
+#include "core/reader/Olvaso.h"
 #include "core/session/Munkamenet.h"
 #include "core/settings/Beallitasok.h"
 #include "fuzz/Kovetel.h"
 
 namespace {
 
-class TOlvaso {
+class TBemenet {
 public:
-  TOlvaso(const std::uint8_t* adat, std::size_t meret) : FAdat(adat), FMeret(meret) {}
+  TBemenet(const std::uint8_t* adat, std::size_t meret) : FAdat(adat), FMeret(meret) {}
 
   std::uint8_t Bajt() { return FPoz < FMeret ? FAdat[FPoz++] : 0; }
   std::string Szoveg(std::size_t hossz) {
@@ -48,12 +49,12 @@ private:
 };
 
 // The settings exactly as the fields hold them, pasted text included.
-TBeallitasTar Mezok(TOlvaso& olvaso) {
+TBeallitasTar Mezok(TBemenet& bemenet) {
   TBeallitasTar mezok;
-  mezok.SetNaploMod(static_cast<TNaploMod>(olvaso.Bajt() % 3));
+  mezok.SetNaploMod(static_cast<TNaploMod>(bemenet.Bajt() % 3));
   for (std::size_t i = 0; i < cBeallitasok.size(); ++i) {
-    const std::uint8_t fej = olvaso.Bajt();
-    const std::string szoveg = olvaso.Szoveg(fej & 0x1F);
+    const std::uint8_t fej = bemenet.Bajt();
+    const std::string szoveg = bemenet.Szoveg(fej & 0x1F);
     mezok.SetSzoveg(static_cast<TBeallitasKulcs>(i),
                     (fej & 0x80) ? KilepesUtan(cBeallitasok[i].fajta, szoveg) : szoveg);
   }
@@ -62,10 +63,13 @@ TBeallitasTar Mezok(TOlvaso& olvaso) {
 
 // Every message box is answered, and the lines the log received checked.
 void Ellenoriz(TMunkamenet& sz, TInvariansok& invariansok, TNaploMod mod) {
-  while (sz.VanUzenet())
+  const TOlvaso olvaso(sz);
+  while (olvaso.VanUzenet())
     sz.UzenetNyugtaz();
-  invariansok.Kimenet(sz.Kimenet());
-  const std::string hiba = invariansok.Hiba(sz.Szimulacio(), mod);
+  std::string kimenet = olvaso.Kimenet();
+  sz.KimenetUrit();
+  invariansok.Kimenet(kimenet);
+  const std::string hiba = invariansok.Hiba(olvaso.Szimulacio(), mod);
   Kovetel(hiba.empty(), hiba);
 }
 
@@ -87,11 +91,11 @@ void Jatszik(TMunkamenet& sz, TInvariansok& invariansok, TNaploMod mod, int lepe
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* adat, std::size_t meret) {
-  TOlvaso olvaso(adat, meret);
-  const TBeallitasTar mezok = Mezok(olvaso);
-  const int lepesek = olvaso.Bajt() + 1;
+  TBemenet bemenet(adat, meret);
+  const TBeallitasTar mezok = Mezok(bemenet);
+  const int lepesek = bemenet.Bajt() + 1;
   TInvariansok invariansok;
-  TMunkamenet sz(olvaso.Maradek());
+  TMunkamenet sz(bemenet.Maradek());
   sz.SetKimenet(true);
   sz.SetBeallitasok(mezok);
   try {

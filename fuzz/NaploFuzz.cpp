@@ -9,28 +9,22 @@
 #include <vector>
 
 #include "core/control/EsemenyNaplo.h"
-#include "core/control/Nezetek.h"
+#include "core/control/Kepernyo.h"
 #include "core/settings/Beallitasok.h"
 #include "core/text/Szoveg.h"
 #include "fuzz/Kovetel.h"
 
 namespace {
 
-// Keeps what the log hands its view.
-class TNezet final : public INaploNezet {
-public:
-  void SorHozzaad(const std::string& sor) override {
-    darabok.push_back(sor);
-    ++sorSzam;
-  }
-  void ElsoTorol() override { --sorSzam; }
-  void Torol() override { sorSzam = 0; }
-  void SetFelsoSor(int sor) override { felsoSor = sor; }
-
-  std::vector<std::string> darabok; // of the line being appended
-  std::size_t sorSzam = 0;
-  int felsoSor = 0;
-};
+// The pieces the view gathered since it was last asked, one per '\n'.
+std::vector<std::string> Darabok(TNaploKep& nezet) {
+  std::vector<std::string> darabok;
+  for (std::size_t eleje = 0, vege; (vege = nezet.kimenet.find('\n', eleje)) != std::string::npos;
+       eleje = vege + 1)
+    darabok.push_back(nezet.kimenet.substr(eleje, vege - eleje));
+  nezet.kimenet.clear();
+  return darabok;
+}
 
 // The last character of a piece is a blank. A stray byte that starts no
 // character belongs to the character before it, so it may follow the blank.
@@ -55,7 +49,8 @@ void DarabokEllenoriz(const std::vector<std::string>& darabok, std::string_view 
   Kovetel(osszefuzve == sor, "the pieces do not make up the line");
 }
 
-void MegtartasEllenoriz(const TEsemenyNaplo& naplo, const TNezet& nezet, TNaploMod mod,
+void MegtartasEllenoriz(const TEsemenyNaplo& naplo, const TNaploKep& nezet,
+                        const std::vector<std::string>& darabok, TNaploMod mod,
                         std::size_t osszesDarab) {
   const auto& sorok = naplo.Sorok();
   const std::size_t max = mod == nmOldal  ? TEsemenyNaplo::cOldalSor
@@ -63,10 +58,11 @@ void MegtartasEllenoriz(const TEsemenyNaplo& naplo, const TNezet& nezet, TNaploM
                                           : osszesDarab;
   Kovetel(mod == nmOsszes ? sorok.size() == osszesDarab : sorok.size() <= max,
           "the log keeps the wrong number of lines");
-  Kovetel(nezet.sorSzam == sorok.size(), "the view's rows differ from the log's lines");
-  const std::size_t ujak = std::min(sorok.size(), nezet.darabok.size());
+  Kovetel(osszesDarab - nezet.elvetett == sorok.size(),
+          "the view's dropped lines differ from the log's");
+  const std::size_t ujak = std::min(sorok.size(), darabok.size());
   for (std::size_t i = 1; i <= ujak; ++i)
-    Kovetel(sorok[sorok.size() - i] == nezet.darabok[nezet.darabok.size() - i],
+    Kovetel(sorok[sorok.size() - i] == darabok[darabok.size() - i],
             "the newest lines are not at the end");
   if (mod != nmOldal && sorok.size() > TEsemenyNaplo::cOldalSor)
     Kovetel(nezet.felsoSor == static_cast<int>(sorok.size() - TEsemenyNaplo::cOldalSor),
@@ -79,7 +75,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* adat, std::size_t mere
   if (meret == 0)
     return 0;
   const auto mod = static_cast<TNaploMod>(adat[0] % 3);
-  TNezet nezet;
+  TNaploKep nezet;
+  nezet.gyujt = true;
   TEsemenyNaplo naplo(nezet);
   naplo.SetMod(mod);
   std::string_view maradek(reinterpret_cast<const char*>(adat + 1), meret - 1);
@@ -87,11 +84,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* adat, std::size_t mere
   for (;;) {
     const std::size_t vege = maradek.find('\n');
     const std::string_view sor = maradek.substr(0, vege);
-    nezet.darabok.clear();
     naplo.AddEsemeny(sor);
-    DarabokEllenoriz(nezet.darabok, sor);
-    osszesDarab += nezet.darabok.size();
-    MegtartasEllenoriz(naplo, nezet, mod, osszesDarab);
+    const std::vector<std::string> darabok = Darabok(nezet);
+    DarabokEllenoriz(darabok, sor);
+    osszesDarab += darabok.size();
+    MegtartasEllenoriz(naplo, nezet, darabok, mod, osszesDarab);
     if (vege == std::string_view::npos)
       break;
     maradek.remove_prefix(vege + 1);

@@ -14,6 +14,7 @@
 #include "core/labels/Szovegek.h"
 #include "core/model/Vilag.h"
 #include "core/model/VinkorClasses.h"
+#include "core/reader/Olvaso.h"
 #include "core/session/Munkamenet.h"
 #include "core/settings/Beallitasok.h"
 #include "gui/dialogs/DologForm.h"
@@ -77,6 +78,7 @@ struct TKepek {
   TKepek() { fo.Kapcsol(setup, {tennivalo, dolog, vendeg, ellenor}); }
 
   TMunkamenet menet{7};
+  TOlvaso olvaso{menet};
   TSetupAblak setup;
   TDoitForm tennivalo;
   TThingForm dolog;
@@ -96,9 +98,9 @@ int InfoAblakok(TKepek& k, const QDir& mappa) {
   int hiba = 0;
   for (int lepes = 0; lepes < cMaxLepes && !(tennivalo && dolog && vendeg && ellenor); ++lepes) {
     k.fo.BtnStepClick();
-    if (!k.menet.Fut())
+    if (!k.olvaso.Fut())
       k.fo.BtnStartClick();
-    const TVilag& vilag = *k.menet.Vilag();
+    const TVilag& vilag = *k.olvaso.Vilag();
     if (int i = KiszolgalasIndex(*vilag.gVinkor, *vilag.gUzlet); !tennivalo && i >= 0) {
       k.fo.lbTennivalokMouseDown(i);
       tennivalo = true;

@@ -32,57 +32,57 @@ namespace {
 // as its own dialogs after the command.
 struct TLapJatek {
   TMunkamenet menet;
+  TOlvaso olvaso{menet};
   std::vector<std::string> uzenetek;
 
-  TOlvaso Olvaso() const { return TOlvaso(menet); }
-  void Atvesz() {
-    for (; menet.VanUzenet(); menet.UzenetNyugtaz())
-      uzenetek.push_back(menet.Uzenet());
+  const TOlvaso& Olvaso() const { return olvaso; }
+  void UzenetekAtvesz() {
+    for (; olvaso.VanUzenet(); menet.UzenetNyugtaz())
+      uzenetek.push_back(olvaso.Uzenet());
   }
 };
 
 // "" once the game runs; a refusal comes back here, not as a message box too.
 std::string Elindit(TLapJatek& j) {
-  if (j.menet.Fut())
+  if (j.olvaso.Fut())
     return {};
   j.menet.Elindit();
-  if (j.menet.Fut() || !j.menet.VanUzenet())
+  if (j.olvaso.Fut() || !j.olvaso.VanUzenet())
     return {};
-  std::string uzenet = j.menet.Uzenet();
+  std::string uzenet = j.olvaso.Uzenet();
   j.menet.UzenetNyugtaz();
   return uzenet;
 }
 
 void Leptet(TLapJatek& j) {
   j.menet.Leptet();
-  j.Atvesz();
+  j.UzenetekAtvesz();
 }
 
 int LeptetTobb(TLapJatek& j, int n) {
   const auto kesz = j.menet.LeptetTobb(static_cast<std::uint64_t>(std::max(n, 0)));
-  j.Atvesz();
+  j.UzenetekAtvesz();
   return static_cast<int>(kesz);
 }
 
 void Leallit(TLapJatek& j) {
   j.menet.Leallit();
-  j.Atvesz();
+  j.UzenetekAtvesz();
 }
 
 // The lines gathered as the runner prints them, one a string.
-std::vector<std::string> Sorok(std::string& kimenet) {
+std::vector<std::string> Sorok(const std::string& kimenet) {
   std::vector<std::string> sorok;
   for (std::size_t eleje = 0, vege; (vege = kimenet.find('\n', eleje)) != std::string::npos;
        eleje = vege + 1)
     sorok.emplace_back(kimenet, eleje, vege - eleje);
-  kimenet.clear();
   return sorok;
 }
 
 double Szam(std::uint64_t ertek) { return static_cast<double>(ertek); }
 
 val NaploSorok(const TLapJatek& j, int tol, int db) {
-  const TOlvaso o = j.Olvaso();
+  const TOlvaso& o = j.Olvaso();
   val tomb = val::array();
   for (int i = std::max(tol, 0); i < o.NaploSorSzam() && db > 0; ++i, --db)
     tomb.call<void>("push", o.NaploSor(i));
@@ -105,7 +105,7 @@ std::string Bajtokbol(const val& tomb) {
 
 // Up to `db` kept lines from `tol`, each ended by '\n', in UTF-8.
 val NaploBajtok(const TLapJatek& j, int tol, int db) {
-  const TNaploSorok& sorok = j.menet.Naplo().Sorok();
+  const TNaploSorok& sorok = j.olvaso.NaploSorok();
   const auto elso = std::min(static_cast<std::size_t>(std::max(tol, 0)), sorok.size());
   const std::size_t vege =
       elso + std::min(static_cast<std::size_t>(std::max(db, 0)), sorok.size() - elso);
@@ -243,7 +243,7 @@ val EllenorInfo(const TLapJatek& j) {
 // What a press on a list's row would show: "tennivalok", "vendegek",
 // "borok" or "kellekek"; null for another name.
 val SorInfo(const TLapJatek& j, const std::string& lista, int sor) {
-  const TOlvaso o = j.Olvaso();
+  const TOlvaso& o = j.Olvaso();
   if (lista == "tennivalok")
     return Kep(o.TennivaloInfo(sor));
   if (lista == "vendegek")
@@ -272,7 +272,7 @@ val Sorozat(const TLapJatek& j) {
   return val::global("Float64Array").new_(emscripten::typed_memory_view(adat.size(), adat.data()));
 }
 
-std::string SorozatCsv(const TLapJatek& j) { return VodrokCsv(j.menet.Sorozat()); }
+std::string SorozatCsv(const TLapJatek& j) { return VodrokCsv(j.olvaso.Sorozat()); }
 
 val Ment(const TLapJatek& j, const std::string& fajl, bool naploval) {
   std::string szoveg, hiba;
@@ -287,7 +287,7 @@ val Ment(const TLapJatek& j, const std::string& fajl, bool naploval) {
 std::string Betolt(TLapJatek& j, const std::string& szoveg, const std::string& fajl) {
   std::string hiba;
   const bool betoltve = j.menet.BetoltSzoveg(szoveg, fajl, hiba);
-  j.Atvesz();
+  j.UzenetekAtvesz();
   return betoltve ? std::string() : hiba;
 }
 
@@ -295,11 +295,45 @@ bool InfoBezar(TLapJatek& j, const std::string& melyik) { return j.menet.InfoBez
 bool Beallit(TLapJatek& j, const std::string& nev, const std::string& ertek) {
   return j.menet.Beallit(nev, ertek);
 }
+// The dialog has closed, handing over its fields as they hold them
+// (`{nev: szoveg}`, the log mode's radio button by its name): a field the
+// user never left keeps its text unbounded, as on the desktop.
+void BeallitasokBezart(TLapJatek& j, const val& mezok, const std::string& naploMod) {
+  TBeallitasTar beallitasok = j.olvaso.Beallitasok();
+  for (const TBeallitas& b : cBeallitasok) {
+    const std::string nev(b.nev);
+    if (mezok.hasOwnProperty(nev.c_str()))
+      beallitasok.SetSzoveg(*BeallitasKulcs(nev), mezok[nev].as<std::string>());
+  }
+  if (const auto mod = NaploModNevrol(naploMod))
+    beallitasok.SetNaploMod(*mod);
+  j.menet.BeallitasokBezart(beallitasok);
+}
+
 std::string BeallitasJs(const TLapJatek& j, const std::string& nev) {
-  return j.menet.Beallitas(nev);
+  return j.olvaso.Beallitas(nev);
 }
 val Uzenetek(TLapJatek& j) { return Tomb(std::exchange(j.uzenetek, {})); }
-val Kimenet(TLapJatek& j) { return Tomb(Sorok(j.menet.Kimenet())); }
+val Kimenet(TLapJatek& j) {
+  val sorok = Tomb(Sorok(j.olvaso.Kimenet()));
+  j.menet.KimenetUrit();
+  return sorok;
+}
+
+// The commands offered now, by their desktop names.
+val ParancsokJs(const TLapJatek& j) {
+  const TParancsok p = j.olvaso.Parancsok();
+  val o = val::object();
+  o.set("elindit", p.elindit);
+  o.set("beallitasok", p.beallitasok);
+  o.set("kilep", p.kilep);
+  o.set("betolt", p.betolt);
+  o.set("leptet", p.leptet);
+  o.set("leallit", p.leallit);
+  o.set("ment", p.ment);
+  o.set("folyamatos", p.folyamatos);
+  return o;
+}
 
 double PanelValtozat(const TLapJatek& j) {
   const TValtozatok v = j.Olvaso().Valtozatok();
@@ -325,7 +359,7 @@ std::string BetoltNaploval(TLapJatek& j, const std::string& szoveg, const val& s
                            const std::string& fajl) {
   std::string hiba;
   const bool betoltve = j.menet.BetoltNaploval(szoveg, Bajtokbol(sorok), fajl, hiba);
-  j.Atvesz();
+  j.UzenetekAtvesz();
   return betoltve ? std::string() : hiba;
 }
 
@@ -354,7 +388,8 @@ EMSCRIPTEN_BINDINGS(vinkor) {
       .function("leptetTobb", &LeptetTobb)
       .function("leallit", &Leallit)
       .function(
-          "fut", +[](const TLapJatek& j) { return j.menet.Fut(); })
+          "fut", +[](const TLapJatek& j) { return j.olvaso.Fut(); })
+      .function("parancsok", &ParancsokJs)
       .function(
           "statusz", +[](const TLapJatek& j) { return j.Olvaso().Statusz(); })
       .function("uzenetek", &Uzenetek)
@@ -377,6 +412,9 @@ EMSCRIPTEN_BINDINGS(vinkor) {
           "hangulatok", +[](const TLapJatek&) { return Hangulatok(); })
       .function("beallitas", &BeallitasJs)
       .function("beallit", &Beallit)
+      .function(
+          "beallitasokNyit", +[](TLapJatek& j) { j.menet.BeallitasokNyit(); })
+      .function("beallitasokBezart", &BeallitasokBezart)
       .function("billentyu", &Billentyu)
       .function("kilepesUtan", &KilepesUtanJs)
       .function("panelek", &Panelek)

@@ -59,16 +59,19 @@ function kirajzol() {
 function rajzol() {
   kepkocka = 0;
   if (bezarva) return;
-  const fut = jatek.fut();
-  for (const id of ['BtnStart', 'BtnSetup', 'BtnExit']) $(id).hidden = fut;
-  for (const id of ['BtnStep', 'BtnStop']) $(id).hidden = !fut;
+  const p = jatek.parancsok();
+  $('BtnStart').hidden = !p.elindit;
+  $('BtnSetup').hidden = !p.beallitasok;
+  $('BtnExit').hidden = !p.kilep;
+  $('BtnStep').hidden = !p.leptet;
+  $('BtnStop').hidden = !p.leallit;
   for (const id of ['BtnStart', 'BtnSetup', 'Betoltes']) $(id).disabled = betoltes;
-  for (const e of document.querySelectorAll('main .felirat')) e.classList.toggle('tiltott', !fut);
-  $('Folyamatos').disabled = !fut;
-  $('Sebesseg').disabled = !fut;
+  for (const e of document.querySelectorAll('main .felirat')) e.classList.toggle('tiltott', !p.leptet);
+  $('Folyamatos').disabled = !p.folyamatos;
+  $('Sebesseg').disabled = !p.folyamatos;
   $('Folyamatos').setAttribute('aria-pressed', String(folyamatos.fut));
-  $('Mentes').disabled = !fut;
-  if (fut) $('Betoltes').disabled = true;
+  $('Mentes').disabled = !p.ment;
+  if (!p.betolt) $('Betoltes').disabled = true;
   const statusz = statuszFelulir ?? jatek.statusz();
   if ($('Panel0').textContent !== statusz) $('Panel0').textContent = statusz;
   naplo.frissit();
@@ -165,13 +168,11 @@ function kilep() {
   }));
 }
 $('BtnSetup').addEventListener('click', () => {
-  statuszFelulir = 'Beállítások...';
-  rajzol();
+  parancs(() => jatek.beallitasokNyit());
   setup.megnyit();
 });
 $('SetupAblak').addEventListener('close', () => {
   setup.lezar();
-  statuszFelulir = 'Leállítva...';
   kirajzol();
 });
 

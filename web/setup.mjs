@@ -6,10 +6,13 @@
 const cRadiok = ['rbOldal', 'rbSzaz', 'rbOsszes'];
 
 // A text field of the settings, wherever it stands: the game's key filter
-// on every character and its bounds once the field is left.
-export function mezoSzuro(input, nev, jatek, sipol) {
+// on every character and its bounds once the field is left; `elhagyhato`
+// says whether losing the focus leaves the field.
+export function mezoSzuro(input, nev, jatek, sipol, elhagyhato = () => true) {
   input.addEventListener('beforeinput', (e) => bevitel(e, nev, input, jatek, sipol));
-  input.addEventListener('blur', () => { input.value = jatek.kilepesUtan(nev, input.value); });
+  input.addEventListener('blur', () => {
+    if (elhagyhato()) input.value = jatek.kilepesUtan(nev, input.value);
+  });
 }
 
 export class SetupAblak {
@@ -19,8 +22,10 @@ export class SetupAblak {
     this.sipol = sipol;
     this.mezok = jatek.beallitasok();
     this.hangulat = dialog.querySelector('#cbEHangulat');
+    // Only a move within the open dialog leaves a field: closing it does not.
     for (const mezo of this.mezok)
-      if (mezo.fajta !== 'Hangulat') mezoSzuro(dialog.querySelector(`#${mezo.nev}`), mezo.nev, jatek, sipol);
+      if (mezo.fajta !== 'Hangulat')
+        mezoSzuro(dialog.querySelector(`#${mezo.nev}`), mezo.nev, jatek, sipol, () => dialog.open);
     // Typed characters never change the mood; arrows and the list do.
     this.hangulat.addEventListener('keydown', (e) => {
       if (e.key.length === 1 && e.key !== ' ' && !e.ctrlKey && !e.metaKey && !e.altKey) e.preventDefault();
@@ -34,12 +39,11 @@ export class SetupAblak {
     this.dialog.showModal();
   }
 
-  // Back into the game, whichever way the dialog closed.
+  // Back into the game as the fields stand, whichever way the dialog closed:
+  // closing leaves no field, so none is bounded.
   lezar() {
-    const aktiv = this.dialog.querySelector('input:focus');
-    if (aktiv && aktiv.id) aktiv.value = this.jatek.kilepesUtan(aktiv.id, aktiv.value);
-    for (const mezo of this.mezok) this.jatek.beallit(mezo.nev, this.olvas(mezo.nev));
-    for (const rb of cRadiok) if (this.dialog.querySelector(`#${rb}`).checked) this.jatek.beallit(rb, '1');
+    const mezok = Object.fromEntries(this.mezok.map((mezo) => [mezo.nev, this.olvas(mezo.nev)]));
+    this.jatek.beallitasokBezart(mezok, cRadiok.find((rb) => this.dialog.querySelector(`#${rb}`).checked));
   }
 
   alapok() {

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "core/control/Nezetek.h"
+#include "core/control/Kepernyo.h"
 #include "core/text/Szoveg.h"
 
 namespace {
@@ -29,12 +29,12 @@ std::size_t FejVege(std::string_view sor, std::size_t vege) {
 
 } // namespace
 
-TEsemenyNaplo::TEsemenyNaplo(INaploNezet& nezet) : FNezet(nezet) {}
+TEsemenyNaplo::TEsemenyNaplo(TNaploKep& nezet) : FNezet(nezet) {}
 
 // Keeps the last 19 lines in view once there are more.
 inline void TEsemenyNaplo::Gorget() {
   if (FSorok.size() > cOldalSor)
-    FNezet.SetFelsoSor(static_cast<int>(FSorok.size() - cOldalSor));
+    FNezet.felsoSor = static_cast<int>(FSorok.size() - cOldalSor);
 }
 
 // Drops the oldest lines until fewer than `megtart` remain.

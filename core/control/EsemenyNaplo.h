@@ -13,7 +13,7 @@
 #include "core/control/NaploSorok.h"
 #include "core/settings/Beallitasok.h"
 
-class INaploNezet;
+struct TNaploKep;
 
 class TEsemenyNaplo {
 public:
@@ -21,7 +21,7 @@ public:
   static constexpr std::size_t cOldalSor = 19;
   static constexpr std::size_t cSzazSor = 100;
 
-  explicit TEsemenyNaplo(INaploNezet& nezet);
+  explicit TEsemenyNaplo(TNaploKep& nezet);
 
   // Appends the line, broken where it is too long; nothing when quiet.
   void AddEsemeny(std::string_view sor) {
@@ -63,7 +63,7 @@ private:
   void Gorget();
   void Vag(std::size_t megtart);
 
-  INaploNezet& FNezet;
+  TNaploKep& FNezet;
   TNaploMod FMod = nmOldal;
   TNaploSorok FSorok;
   std::size_t FElotte = 0; // kept lines before the last command's first

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "core/control/Kepernyo.h"
 #include "core/labels/Feliratok.h"
 #include "core/model/VinkorClasses.h"
 
@@ -69,20 +70,25 @@ std::string AllapotSzoveg(const TVendeg& vendeg, const THely& seholsem) {
 
 } // namespace
 
-// A task's name is fixed by its class's constructor, so the name tells the
+// A task's kind is fixed by its class's constructor, so the kind tells the
 // class; the base class is the task of no kind.
 TTennivaloKep TennivaloKep(const TTennivalo& tennivalo) {
-  const std::string& nev = tennivalo.GetNev();
   TTennivaloKep kep;
-  if (nev == cKiszolgalasNev)
+  switch (tennivalo.GetFajta()) {
+  case TTennivaloFajta::Kiszolgalas:
     kep = KiszolgalasKep(static_cast<const TKiszolgal&>(tennivalo));
-  else if (nev == cBorhozasNev)
+    break;
+  case TTennivaloFajta::Borhozas:
     kep = BorhozasKep(static_cast<const TBorthoz&>(tennivalo));
-  else if (nev == cVasarlasNev)
+    break;
+  case TTennivaloFajta::Vasarlas:
     kep = VasarlasKep(static_cast<const TVasarol&>(tennivalo));
-  else
+    break;
+  case TTennivaloFajta::Semmilyen:
     kep = SemmilyenKep();
-  kep.nev = nev;
+    break;
+  }
+  kep.nev = tennivalo.GetNev();
   kep.ido = std::to_string(tennivalo.GetIdo());
   return kep;
 }
@@ -109,7 +115,12 @@ void TTennivaloInfo::SetTennivalo(const TTennivalo& tennivalo) {
 void TTennivaloInfo::Urit() {
   FTennivalo = nullptr;
   FAzonosito = 0;
-  FAblak.MezokUrit();
+  // The fields empty; the labels keep the layout of the task last shown.
+  TTennivaloKep& kep = FAblak.kep;
+  kep.nev.clear();
+  kep.ido.clear();
+  kep.vendeg.clear();
+  kep.lista.clear();
   FAblak.Bezar();
 }
 
@@ -167,8 +178,21 @@ TVendegKep TVendegInfo::Kep(const THely& seholsem) const {
 
 void TEllenorInfo::Urit() {
   FEllenor = nullptr;
-  FAblak.SetEllenor("", "", "");
-  FAblak.SetEredmeny("", "");
+  FAblak.Kiir({});
+}
+
+void TEllenorInfo::Megjelenit() {
+  if (!FAblak.latszik) {
+    FAblak.kep.talalt.clear();
+    FAblak.kep.csinal.clear();
+  }
+  FAblak.Megjelenit();
+}
+
+void TEllenorInfo::SetEredmeny(const std::string& talalt, const std::string& csinal) {
+  FAblak.kep.talalt = talalt;
+  FAblak.kep.csinal = csinal;
+  ++FAblak.valtozat;
 }
 
 void TEllenorInfo::FrissitEllenor(const TEllenor& ellenor) {
@@ -177,5 +201,9 @@ void TEllenorInfo::FrissitEllenor(const TEllenor& ellenor) {
   FEllenor = &ellenor;
   FHely = &ellenor.GetHely();
   FHangulat = ellenor.GetHangulat();
-  FAblak.SetEllenor(ellenor.GetNev(), FHely->GetNev(), FHangulat);
+  TEllenorAblakKep& kep = FAblak.kep;
+  kep.nev = ellenor.GetNev();
+  kep.holvan = FHely->GetNev();
+  kep.hangulat = FHangulat;
+  ++FAblak.valtozat;
 }

@@ -1,8 +1,8 @@
 #pragma once
 
 // The logic of the four info windows: which object each remembers and what it
-// shows of it. The windows implement the I...Ablak interfaces and only put the
-// values on screen.
+// shows of it, written into the window's plain value (TInfoKep) that a
+// front-end reads and only puts on screen.
 
 #include <cstdint>
 #include <string>
@@ -14,14 +14,7 @@ class TDolog;
 class TVendeg;
 class TEllenor;
 class THely;
-
-class IInfoAblak {
-public:
-  virtual ~IInfoAblak() = default;
-  virtual void Megjelenit() = 0; // shows it (non-modal) and brings it to the front
-  virtual void Bezar() = 0;      // hides it
-  virtual bool Latszik() const = 0;
-};
+template <class TKep> struct TInfoKep;
 
 // The task window's values; the flags lay it out by the task's kind.
 struct TTennivaloKep {
@@ -35,34 +28,16 @@ struct TTennivaloKep {
   friend bool operator==(const TTennivaloKep&, const TTennivaloKep&) = default;
 };
 
-class ITennivaloAblak : public IInfoAblak {
-public:
-  virtual void Kiir(const TTennivaloKep& kep) = 0;
-  // Empties the name, duration and guest fields and the item list; the
-  // labels keep their layout.
-  virtual void MezokUrit() = 0;
-};
-
 struct TDologKep {
   std::string nev, egyseg, ar, menny;
 
   friend bool operator==(const TDologKep&, const TDologKep&) = default;
 };
 
-class IDologAblak : public IInfoAblak {
-public:
-  virtual void Kiir(const TDologKep& kep) = 0;
-};
-
 struct TVendegKep {
   std::string nev, holvan, aszint, penz, allapot;
 
   friend bool operator==(const TVendegKep&, const TVendegKep&) = default;
-};
-
-class IVendegAblak : public IInfoAblak {
-public:
-  virtual void Kiir(const TVendegKep& kep) = 0;
 };
 
 // The inspector's name, place and mood.
@@ -86,19 +61,12 @@ TDologKep DologKep(const TDolog& dolog);
 TVendegKep VendegKep(const TVendeg& vendeg, const THely& seholsem);
 TEllenorKep EllenorKep(const TEllenor& ellenor);
 
-class IEllenorAblak : public IInfoAblak {
-public:
-  virtual void SetEllenor(const std::string& nev, const std::string& holvan,
-                          const std::string& hangulat) = 0;
-  virtual void SetEredmeny(const std::string& talalt, const std::string& csinal) = 0;
-};
-
 // The task window. It remembers a task by its serial number too, so a task
 // that has left the winemaker's list is never read, even when a new task
 // takes its place in memory.
 class TTennivaloInfo {
 public:
-  explicit TTennivaloInfo(ITennivaloAblak& ablak) : FAblak(ablak) {}
+  explicit TTennivaloInfo(TInfoKep<TTennivaloKep>& ablak) : FAblak(ablak) {}
 
   void SetTennivalo(const TTennivalo& tennivalo);
   void Urit();
@@ -108,10 +76,10 @@ public:
   // empty otherwise.
   TTennivaloKep Kep(const TVinkor& vinkor) const;
 
-  ITennivaloAblak& Ablak() const { return FAblak; }
+  TInfoKep<TTennivaloKep>& Ablak() const { return FAblak; }
 
 private:
-  ITennivaloAblak& FAblak;
+  TInfoKep<TTennivaloKep>& FAblak;
   const TTennivalo* FTennivalo = nullptr;
   std::uint64_t FAzonosito = 0;
 };
@@ -120,34 +88,34 @@ private:
 // game clears this window before it does.
 class TDologInfo {
 public:
-  explicit TDologInfo(IDologAblak& ablak) : FAblak(ablak) {}
+  explicit TDologInfo(TInfoKep<TDologKep>& ablak) : FAblak(ablak) {}
 
   void SetDolog(const TDolog& dolog) { FDolog = &dolog; }
   void Urit();
   void Frissit();
   TDologKep Kep() const; // empty with no item
 
-  IDologAblak& Ablak() const { return FAblak; }
+  TInfoKep<TDologKep>& Ablak() const { return FAblak; }
 
 private:
-  IDologAblak& FAblak;
+  TInfoKep<TDologKep>& FAblak;
   const TDolog* FDolog = nullptr;
 };
 
 // The guest window. Guests live until the game ends, like stock items.
 class TVendegInfo {
 public:
-  explicit TVendegInfo(IVendegAblak& ablak) : FAblak(ablak) {}
+  explicit TVendegInfo(TInfoKep<TVendegKep>& ablak) : FAblak(ablak) {}
 
   void SetVendeg(const TVendeg& vendeg) { FVendeg = &vendeg; }
   void Urit();
   void Frissit(const THely& seholsem);
   TVendegKep Kep(const THely& seholsem) const; // empty with no guest
 
-  IVendegAblak& Ablak() const { return FAblak; }
+  TInfoKep<TVendegKep>& Ablak() const { return FAblak; }
 
 private:
-  IVendegAblak& FAblak;
+  TInfoKep<TVendegKep>& FAblak;
   const TVendeg* FVendeg = nullptr;
 };
 
@@ -156,15 +124,18 @@ private:
 // when one of them has changed since it was last written.
 class TEllenorInfo {
 public:
-  explicit TEllenorInfo(IEllenorAblak& ablak) : FAblak(ablak) {}
+  explicit TEllenorInfo(TInfoKep<TEllenorAblakKep>& ablak) : FAblak(ablak) {}
 
   void Urit(); // empties every field, leaves the window open
   void FrissitEllenor(const TEllenor& ellenor);
+  // Shows the window; one that was hidden shows no findings yet.
+  void Megjelenit();
+  void SetEredmeny(const std::string& talalt, const std::string& csinal);
 
-  IEllenorAblak& Ablak() const { return FAblak; }
+  TInfoKep<TEllenorAblakKep>& Ablak() const { return FAblak; }
 
 private:
-  IEllenorAblak& FAblak;
+  TInfoKep<TEllenorAblakKep>& FAblak;
   // What the window shows; no inspector when its fields are empty.
   const TEllenor* FEllenor = nullptr;
   const THely* FHely = nullptr;

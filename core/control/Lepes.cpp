@@ -1,11 +1,12 @@
 #include "core/control/Lepes.h"
 
 #include <array>
+#include <memory>
 #include <utility>
 
 #include "core/control/EsemenyNaplo.h"
 #include "core/control/InfoAblakok.h"
-#include "core/control/Nezetek.h"
+#include "core/control/Kepernyo.h"
 #include "core/control/Statisztika.h"
 #include "core/labels/Feliratok.h"
 #include "core/model/Arlista.h"
@@ -310,9 +311,10 @@ void TLepes::VendegKor(TVendeg& vendeg) {
 
 void TLepes::Rendel(TVendeg& vendeg) {
   TVinkor& vinkor = *FVilag.gVinkor;
-  const TKiszolgal* rendeles = vendeg.Rendel(vinkor, FRandom);
-  if (!rendeles)
+  std::unique_ptr<TKiszolgal> uj = vendeg.Rendel(FRandom);
+  if (!uj)
     return;
+  const auto* rendeles = static_cast<const TKiszolgal*>(&vinkor.AddTennivalo(std::move(uj)));
   IdokFrissit(vinkor);
   vendeg.SetAllapot(vendeg.GetAllapot() == -1 ? 1 : vendeg.GetAllapot() + 1);
   if (FNaplo.Olvassak())
@@ -347,7 +349,7 @@ void TLepes::EllenorFazis() {
   if (&ellenor.GetHely() == FVilag.gUzlet.get()) {
     if (ellenor.GetVegzett()) {
       ellenor.Megy(*FVilag.gSeholsem);
-      if (FEllenorInfo.Ablak().Latszik())
+      if (FEllenorInfo.Ablak().latszik)
         FEllenorInfo.Ablak().Bezar();
       FNaplo.AddEsemeny("-E- >> Megyek is. A Viszontlátásra!");
     } else {
@@ -369,7 +371,7 @@ void TLepes::Ellenoriz() {
   Szamol(eredmeny, FVilag.gVinkor->GetPenz() - static_cast<std::int64_t>(penzElotte));
   FNaplo.AddEsemeny("-E- >> Végeztem a vizsgálattal. Az eredményét négyszemközt közölném önnel...");
   const auto& [talalt, csinal] = cEllenorzesSzovegek[static_cast<std::size_t>(Kod(eredmeny) - 1)];
-  FEllenorInfo.Ablak().SetEredmeny(talalt, csinal);
+  FEllenorInfo.SetEredmeny(talalt, csinal);
 }
 
 void TLepes::Szamol(TEllenorzesEredmeny eredmeny, std::int64_t valtozas) {
@@ -395,7 +397,7 @@ void TLepes::EllenorErkezik() {
   TEllenor& ellenor = *FVilag.gEllenor;
   ellenor.Megy(*FVilag.gUzlet);
   ellenor.SetVegzett(false);
-  FEllenorInfo.Ablak().Megjelenit();
+  FEllenorInfo.Megjelenit();
   FEllenorInfo.FrissitEllenor(ellenor);
   FNaplo.AddEsemeny({"-E- >> Jónapot! Ugye maga a tulajdonos? ", ellenor.GetNev(),
                      " vagyok. A borozót jöttem ellenôrizni..."});

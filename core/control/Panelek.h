@@ -1,10 +1,18 @@
 #pragma once
 
 #include <string>
-
-#include "core/control/Nezetek.h"
+#include <vector>
 
 struct TVilag;
+
+// The values of the main window's winemaker and bar panes.
+struct TPanelek {
+  std::string bNev, bHolvan, bPenz, bCsinal, bLepes;
+  std::string uNev, uNyitva, ellenor, uvSzam;
+  std::vector<std::string> tennivalok, vendegek, borok, kellekek;
+
+  friend bool operator==(const TPanelek&, const TPanelek&) = default;
+};
 
 // The winemaker pane's text of an activity code ("Pihizik..." and the like).
 const char* TevekenysegSzoveg(int kod);

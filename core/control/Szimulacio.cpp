@@ -5,10 +5,9 @@
 #include <limits>
 #include <stdexcept>
 
+#include "core/control/Kepernyo.h"
 #include "core/control/Lepes.h"
 #include "core/control/LepesFigyelo.h"
-#include "core/control/Nezetek.h"
-#include "core/control/Panelek.h"
 #include "core/model/Random.h"
 #include "core/model/Vilag.h"
 #include "core/settings/Beallitasok.h"
@@ -60,13 +59,14 @@ void Vag(std::vector<TSajat<TVendeg>>& vendegek, int k) {
 
 } // namespace
 
-TSzimulacio::TSzimulacio(TRandom& random, TAblakok ablakok)
-    : FRandom(random), FFo(ablakok.fo), FNaplo(ablakok.naplo), FTennivaloInfo(ablakok.tennivalo),
-      FDologInfo(ablakok.dolog), FVendegInfo(ablakok.vendeg), FEllenorInfo(ablakok.ellenor) {}
+TSzimulacio::TSzimulacio(TRandom& random, TKepernyo& kepernyo)
+    : FRandom(random), FKepernyo(kepernyo), FNaplo(kepernyo.naplo),
+      FTennivaloInfo(kepernyo.tennivalo), FDologInfo(kepernyo.dolog), FVendegInfo(kepernyo.vendeg),
+      FEllenorInfo(kepernyo.ellenor) {}
 
 // What a game reads of its settings once, besides the log's mode.
-void TSzimulacio::Atvesz() {
-  FPanelForras.SetVilag(FVilag.get(), FBeallitasok.Szoveg(TBeallitasKulcs::VSzam));
+void TSzimulacio::BeallitasokRogzit() {
+  FKepernyo.panelek.SetVilag(FVilag.get(), FBeallitasok.Szoveg(TBeallitasKulcs::VSzam));
   FIdotartamok = Idotartamok(FBeallitasok);
 }
 
@@ -84,11 +84,9 @@ void TSzimulacio::SetStatusz(const std::string& szoveg) {
   SetAllandoStatusz(FStatuszTar);
 }
 
-void TSzimulacio::SetAllandoStatusz(const std::string& szoveg) {
-  FStatusz = &szoveg;
-  if (!FNezetlen)
-    FFo.SetStatusz(szoveg);
-}
+void TSzimulacio::SetAllandoStatusz(const std::string& szoveg) { FKepernyo.statusz = szoveg; }
+
+std::string_view TSzimulacio::Statusz() const { return FKepernyo.statusz; }
 
 void TSzimulacio::Elindit() {
   if (Fut())
@@ -107,17 +105,17 @@ void TSzimulacio::Elindit() {
   } catch (const TIndithiba& hiba) {
     // Nothing is in progress: what was built is already released.
     SetAllandoStatusz(cLeallitva);
-    FFo.Uzenet(hiba.what());
+    FKepernyo.Uzenet(hiba.what());
     return;
   }
-  Atvesz();
+  BeallitasokRogzit();
   if (FFigyelo)
     FFigyelo->Indult(*FVilag, FStatisztika);
   Frissit();
   // The panes show the world as this refresh found it, before the first
   // inventory below queues its tasks, until the first step refreshes them.
-  FPanelForras.Panelek();
-  FFo.ParancsAllapot(true);
+  FKepernyo.panelek.Panelek();
+  FKepernyo.parancsok = Parancsok(true);
   FNaplo.AddEsemeny({"-B- >> Üdvözlöm! ", FVilag->gVinkor->GetNev(), " vagyok, az Ön vinkorja..."});
   FNaplo.AddEsemeny("-B- >> Lássunk hát munkához!");
   FVilag->gVinkor->Leltaroz();
@@ -173,8 +171,9 @@ void TSzimulacio::Leptet() {
     if (FFigyelo)
       FFigyelo->Lepett(*FVilag, FStatisztika);
     FVegeFuggo = true;
-    FFo.Uzenet("JÓÓÓMI?! Addig nyomtad az entert amíg a vinkor meg nem gazdagodott. Próbáld ki "
-               "a programot más beállításokkal is... Ennek a játéknak most vége!");
+    FKepernyo.Uzenet(
+        "JÓÓÓMI?! Addig nyomtad az entert amíg a vinkor meg nem gazdagodott. Próbáld ki "
+        "a programot más beállításokkal is... Ennek a játéknak most vége!");
     return;
   }
   lepes.VendegFazis();
@@ -187,7 +186,7 @@ void TSzimulacio::Leptet() {
   if (FFigyelo)
     FFigyelo->Lepett(*FVilag, FStatisztika);
   if (FNezetlen)
-    FPanelForras.Valtozott(); // for the views that read the panes unasked
+    FKepernyo.panelek.Valtozott(); // for the views that read the panes unasked
   else
     Frissit();
   SetAllandoStatusz(cFolyamatban);
@@ -206,10 +205,10 @@ void TSzimulacio::Leallit() {
   InfoAblakokBezar();
   FNaplo.AddEsemeny("-B- >> Borban az igazság! Viszlát!");
   Zar(*FVilag);
-  FPanelForras.SetVilag(nullptr);
+  FKepernyo.panelek.SetVilag(nullptr);
   FVilag.reset();
-  FFo.PanelekUrit();
-  FFo.ParancsAllapot(false);
+  ++FKepernyo.panelValtozat;
+  FKepernyo.parancsok = Parancsok(false);
   SetAllandoStatusz(cLeallitva);
 }
 
@@ -218,7 +217,7 @@ void TSzimulacio::InfoAblakokBezar() {
   FDologInfo.Urit();
   FVendegInfo.Urit();
   FEllenorInfo.Urit();
-  FEllenorInfo.Ablak().Bezar();
+  FKepernyo.ellenor.Bezar();
 }
 
 void TSzimulacio::Folytat(const TBeallitasTar& beallitasok, std::unique_ptr<TVilag> vilag,
@@ -234,12 +233,12 @@ void TSzimulacio::Folytat(const TBeallitasTar& beallitasok, std::unique_ptr<TVil
   FLepesSzam = lepesSzam;
   FUtolsoEllenorzes.reset();
   FVilag = std::move(vilag);
-  Atvesz();
+  BeallitasokRogzit();
   // The resumed game is recorded from where it was saved.
   if (FFigyelo)
     FFigyelo->Indult(*FVilag, FStatisztika);
   Frissit();
-  FFo.ParancsAllapot(true);
+  FKepernyo.parancsok = Parancsok(true);
   SetStatusz(statusz);
 }
 
@@ -247,7 +246,7 @@ void TSzimulacio::Kilep() {
   if (Fut())
     return;
   SetStatusz("Kilépés...");
-  FFo.Bezar();
+  FKepernyo.bezarva = true;
 }
 
 void TSzimulacio::BeallitasokNyit() {
@@ -272,8 +271,8 @@ void TSzimulacio::Zar(const TVilag& vilag) {
 // Tells the main window its panes changed, then brings the info windows up to date; the task
 // window first drops a task that has left the winemaker's list.
 void TSzimulacio::Frissit() {
-  FPanelForras.Valtozott();
-  FFo.PanelekValtoztak(FPanelForras);
+  FKepernyo.panelek.Valtozott();
+  ++FKepernyo.panelValtozat;
   FTennivaloInfo.UritHaNincs(*FVilag->gVinkor);
   FTennivaloInfo.Frissit();
   FVendegInfo.Frissit(*FVilag->gSeholsem);
@@ -281,8 +280,8 @@ void TSzimulacio::Frissit() {
   FEllenorInfo.FrissitEllenor(*FVilag->gEllenor);
 }
 
-void TSzimulacio::Megmutat(IInfoAblak& ablak) {
-  if (!ablak.Latszik())
+template <class TKep> void TSzimulacio::Megmutat(TInfoKep<TKep>& ablak) {
+  if (!ablak.latszik)
     ablak.Megjelenit();
 }
 
@@ -333,6 +332,7 @@ void TSzimulacio::NevsorVendegValaszt(int index) {
 void TSzimulacio::EllenorValaszt() {
   if (!Fut() || &FVilag->gEllenor->GetHely() != FVilag->gUzlet.get())
     return;
-  Megmutat(FEllenorInfo.Ablak());
+  if (!FKepernyo.ellenor.latszik)
+    FEllenorInfo.Megjelenit();
   FEllenorInfo.FrissitEllenor(*FVilag->gEllenor);
 }

@@ -2,26 +2,27 @@
 
 // The simulation control: the life of a game (Start, Step, Stop, Exit), the
 // refresh of the main window and the info windows, and the presses on the
-// main window's lists. It owns the game's world while a game runs and talks
-// to the windows only through their interfaces.
+// main window's lists. It owns the game's world while a game runs and writes
+// what the windows show into a plain value (TKepernyo) that it does not own.
 
 #include <cstdint>
 #include <deque>
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/control/EsemenyNaplo.h"
 #include "core/control/InfoAblakok.h"
 #include "core/control/Lepes.h"
-#include "core/control/Nezetek.h"
-#include "core/control/Panelek.h"
 #include "core/control/Statisztika.h"
 #include "core/model/Vilag.h"
 #include "core/settings/Beallitasok.h"
 
 class ILepesFigyelo;
+struct TKepernyo;
+template <class TKep> struct TInfoKep;
 class TRandom;
 
 // The game ends when the winemaker's money reaches this.
@@ -29,7 +30,8 @@ inline constexpr int cJatekVegePenz = 500000;
 
 class TSzimulacio {
 public:
-  TSzimulacio(TRandom& random, TAblakok ablakok);
+  // The value must outlive the game control.
+  TSzimulacio(TRandom& random, TKepernyo& kepernyo);
   ~TSzimulacio();
 
   // The settings the next Start takes, as the settings dialog hands them
@@ -45,7 +47,7 @@ public:
   const TVilag* Vilag() const { return FVilag.get(); }
   TVilag* Vilag() { return FVilag.get(); }
   const TEsemenyNaplo& Naplo() const { return FNaplo; }
-  const std::string& Statusz() const { return *FStatusz; }
+  std::string_view Statusz() const;
   // What the current or the last game has done; zero before the first Start.
   const TStatisztika& Statisztika() const { return FStatisztika; }
   // The steps the current or the last game has played: 0 at Start, one more
@@ -53,9 +55,7 @@ public:
   std::int64_t LepesSzam() const { return FLepesSzam; }
   // The game's last inspection since it started or resumed, for the scene.
   const std::optional<TEllenorzesKimenet>& UtolsoEllenorzes() const { return FUtolsoEllenorzes; }
-  // The pane values, and the objects the info windows follow, for the views
-  // that read them.
-  const TPanelForras& PanelForras() const { return FPanelForras; }
+  // The objects the info windows follow, for the reader.
   const TTennivaloInfo& TennivaloInfo() const { return FTennivaloInfo; }
   const TDologInfo& DologInfo() const { return FDologInfo; }
   const TVendegInfo& VendegInfo() const { return FVendegInfo; }
@@ -63,8 +63,8 @@ public:
   // A quiet log formats and keeps no event line, for games that nobody reads;
   // the game runs the same.
   void SetNaploCsendes(bool csendes) { FNaplo.SetCsendes(csendes); }
-  // A game nobody watches leaves the status bar, the panes and the info
-  // windows as they are after each step; the game runs the same.
+  // A game nobody watches leaves the panes and the info windows as they are
+  // after each step; the game runs the same.
   void SetNezetlen(bool nezetlen) { FNezetlen = nezetlen; }
 
   // The commands. Each does nothing where its button is not offered: Start,
@@ -104,7 +104,7 @@ public:
   void SetFigyelo(ILepesFigyelo* figyelo) { FFigyelo = figyelo; }
 
 private:
-  void Atvesz();
+  void BeallitasokRogzit();
   std::unique_ptr<TVilag> Epit() const;
   void Kever(std::vector<TSajat<TVendeg>>& vendegek) const;
   void Frissit();
@@ -113,24 +113,22 @@ private:
   // Sets one of the program's status texts, which live as long as it does,
   // without copying it.
   void SetAllandoStatusz(const std::string& szoveg);
-  void Megmutat(IInfoAblak& ablak);
+  template <class TKep> void Megmutat(TInfoKep<TKep>& ablak);
 
   TBeallitasTar FBeallitasok;
   TRandom& FRandom;
-  IFoNezet& FFo;
+  TKepernyo& FKepernyo;
   TEsemenyNaplo FNaplo;
   TTennivaloInfo FTennivaloInfo;
   TDologInfo FDologInfo;
   TVendegInfo FVendegInfo;
   TEllenorInfo FEllenorInfo;
-  std::string FStatuszTar = "Aktuális állapot"; // a status text given by others
-  const std::string* FStatusz = &FStatuszTar;
+  std::string FStatuszTar; // a status text given by others
   bool FNezetlen = false;
   bool FVegeFuggo = false;
   TStatisztika FStatisztika;
   std::int64_t FLepesSzam = 0;
   std::optional<TEllenorzesKimenet> FUtolsoEllenorzes;
-  TPanelForras FPanelForras;
   TIdotartamok FIdotartamok;
   std::unique_ptr<TVilag> FVilag;
   ILepesFigyelo* FFigyelo = nullptr; // not owned

@@ -19,7 +19,7 @@ inline constexpr const char* cBorhozasNev = "Borhozás";
 inline constexpr const char* cVasarlasNev = "Vásárlás";
 inline constexpr const char* cSemmilyenNev = "Semmilyen";
 
-// A piece of the winemaker's work. Its kind is told by its name alone. A task
+// A piece of the winemaker's work, of the kind its constructor sets. A task
 // gets its serial number when it joins a winemaker's list, and no other task
 // of that list ever has it; it is 0 before. The winemaker counts, so games
 // played side by side share nothing.

@@ -7,7 +7,6 @@
 #include "core/model/Arlista.h"
 #include "core/model/Random.h"
 #include "core/model/Tennivalok.h"
-#include "core/model/Vinkor.h"
 
 namespace {
 
@@ -44,7 +43,7 @@ int TVendeg::Megy(THely& hely) {
   return -1;
 }
 
-TKiszolgal* TVendeg::Rendel(TVinkor& vinkor, TRandom& random) {
+std::unique_ptr<TKiszolgal> TVendeg::Rendel(TRandom& random) {
   if (!GetHely().MintUzlet())
     return nullptr;
   random.Randomize();
@@ -56,7 +55,7 @@ TKiszolgal* TVendeg::Rendel(TVinkor& vinkor, TRandom& random) {
     rendeles->AddRendeles(bor.nev, bor.egyseg, menny, bor.ar);
   }
   rendeles->SetVendeg(this);
-  return &static_cast<TKiszolgal&>(vinkor.AddTennivalo(std::move(rendeles)));
+  return rendeles;
 }
 
 TKostolasEredmeny TVendeg::Kostol(const TDolog& bor, TRandom& random) {

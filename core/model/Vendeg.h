@@ -2,6 +2,7 @@
 
 // A guest: what he orders and tastes, and how a visit to the bar changes him.
 
+#include <memory>
 #include <string>
 
 #include "core/model/Ember.h"
@@ -10,7 +11,6 @@
 class TDolog;
 class TKiszolgal;
 class TRandom;
-class TVinkor;
 
 inline constexpr int cHazaPenz = 1000;
 inline constexpr int cHazaJozanodas = 4;
@@ -37,9 +37,9 @@ public:
   int GetAllapot() const { return FAllapot; }
   void SetAllapot(int allapot); // below -1 becomes 0
 
-  // Queues a new order with the winemaker and returns it (he owns it), or
-  // null when the guest is not in a bar.
-  TKiszolgal* Rendel(TVinkor& vinkor, TRandom& random);
+  // A new order for the winemaker's list, or null when the guest is not in
+  // a bar.
+  std::unique_ptr<TKiszolgal> Rendel(TRandom& random);
   TKostolasEredmeny Kostol(const TDolog& bor, TRandom& random);
 
 private:

@@ -1,10 +1,9 @@
 #include "core/reader/Olvaso.h"
 
-#include "core/control/HeadlessAblakok.h"
-#include "core/control/Panelek.h"
 #include "core/control/Szimulacio.h"
 #include "core/model/Vilag.h"
 #include "core/session/Munkamenet.h"
+#include "core/settings/Beallitasok.h"
 
 namespace {
 
@@ -15,43 +14,65 @@ bool Benne(int index, std::size_t meret) {
 } // namespace
 
 TOlvaso::TOlvaso(const TMunkamenet& menet)
-    : FMenet(menet), FSzimulacio(menet.Szimulacio()), FAblakok(menet.Ablakok()),
-      FSorozat(menet.Sorozat()) {}
+    : FMenet(menet), FSzimulacio(menet.FSzimulacio), FKepernyo(menet.FKepernyo),
+      FSorozat(menet.FSorozat) {}
 
 bool TOlvaso::Fut() const { return FSzimulacio.Fut(); }
 
 std::string TOlvaso::Statusz() const {
-  return FMenet.Folyamatos() ? "Folyamatos léptetés..." : FSzimulacio.Statusz();
+  return FKepernyo.folyamatos ? "Folyamatos léptetés..." : std::string(FKepernyo.statusz);
 }
+
+TParancsok TOlvaso::Parancsok() const { return FKepernyo.parancsok; }
+
+bool TOlvaso::VanUzenet() const { return FMenet.VanUzenet(); }
+
+const std::string& TOlvaso::Uzenet() const { return FKepernyo.uzenetek.front(); }
+
+bool TOlvaso::Kilepett() const { return FKepernyo.bezarva; }
+
+const TBeallitasTar& TOlvaso::Beallitasok() const { return FMenet.Beallitasok(); }
+
+std::string TOlvaso::Beallitas(std::string_view nev) const {
+  if (const auto kulcs = BeallitasKulcs(nev))
+    return Beallitasok().Szoveg(*kulcs);
+  if (const auto mod = NaploModNevrol(nev))
+    return Beallitasok().NaploMod() == *mod ? "1" : "0";
+  return {};
+}
+
+const std::string& TOlvaso::Kimenet() const { return FKepernyo.naplo.kimenet; }
 
 std::int64_t TOlvaso::LepesSzam() const { return FSzimulacio.LepesSzam(); }
 
-bool TOlvaso::Folyamatos() const { return FMenet.Folyamatos(); }
+bool TOlvaso::Folyamatos() const { return FKepernyo.folyamatos; }
 
 TValtozatok TOlvaso::Valtozatok() const {
-  const THeadlessAblakok& a = FAblakok;
-  return {a.naplo.valtozat, a.fo.panelValtozat,
-          a.tennivalo.valtozat + a.dolog.valtozat + a.vendeg.valtozat + a.ellenor.valtozat,
+  const TKepernyo& k = FKepernyo;
+  return {k.naplo.valtozat, k.panelValtozat,
+          k.tennivalo.valtozat + k.dolog.valtozat + k.vendeg.valtozat + k.ellenor.valtozat,
           SorozatValtozat()};
 }
 
-int TOlvaso::NaploFelso() const { return FAblakok.naplo.felsoSor; }
+int TOlvaso::NaploFelso() const { return FKepernyo.naplo.felsoSor; }
 
-std::uint64_t TOlvaso::NaploElvetett() const { return FAblakok.naplo.elvetett; }
+std::uint64_t TOlvaso::NaploElvetett() const { return FKepernyo.naplo.elvetett; }
 
-std::uint64_t TOlvaso::NaploTorlesek() const { return FAblakok.naplo.torlesek; }
+std::uint64_t TOlvaso::NaploTorlesek() const { return FKepernyo.naplo.torlesek; }
 
-int TOlvaso::NaploSorSzam() const { return static_cast<int>(FSzimulacio.Naplo().Sorok().size()); }
+const TNaploSorok& TOlvaso::NaploSorok() const { return FSzimulacio.Naplo().Sorok(); }
+
+int TOlvaso::NaploSorSzam() const { return static_cast<int>(NaploSorok().size()); }
 
 std::string TOlvaso::NaploSor(int index) const {
   const TNaploSorok& sorok = FSzimulacio.Naplo().Sorok();
   return Benne(index, sorok.size()) ? sorok[static_cast<std::size_t>(index)] : std::string();
 }
 
-TPanelek TOlvaso::Panelek() const { return FSzimulacio.PanelForras().Panelek(); }
+TPanelek TOlvaso::Panelek() const { return FKepernyo.panelek.Panelek(); }
 
 const std::vector<std::string>& TOlvaso::Lista(TLista lista) const {
-  const TPanelek& p = FSzimulacio.PanelForras().Panelek();
+  const TPanelek& p = FKepernyo.panelek.Panelek();
   switch (lista) {
   case TLista::Tennivalok:
     return p.tennivalok;
@@ -123,24 +144,23 @@ TVendegKep TOlvaso::VendegAblak() const {
   return vilag ? FSzimulacio.VendegInfo().Kep(*vilag->gSeholsem) : TVendegKep{};
 }
 
-TEllenorAblakKep TOlvaso::EllenorAblak() const {
-  const THeadlessEllenor& e = FAblakok.ellenor;
-  return {e.nev, e.holvan, e.hangulat, e.talalt, e.csinal};
-}
+TEllenorAblakKep TOlvaso::EllenorAblak() const { return FKepernyo.ellenor.kep; }
 
 bool TOlvaso::Latszik(TInfo info) const {
   switch (info) {
   case TInfo::Tennivalo:
-    return FAblakok.tennivalo.latszik;
+    return FKepernyo.tennivalo.latszik;
   case TInfo::Dolog:
-    return FAblakok.dolog.latszik;
+    return FKepernyo.dolog.latszik;
   case TInfo::Vendeg:
-    return FAblakok.vendeg.latszik;
+    return FKepernyo.vendeg.latszik;
   case TInfo::Ellenor:
     break;
   }
-  return FAblakok.ellenor.latszik;
+  return FKepernyo.ellenor.latszik;
 }
+
+const TVodrosSorozat& TOlvaso::Sorozat() const { return FSorozat; }
 
 std::vector<TVodor> TOlvaso::Vodrok() const { return FSorozat.Vodrok(); }
 
@@ -149,3 +169,9 @@ std::int64_t TOlvaso::VodorSzelesseg() const { return FSorozat.Szelesseg(); }
 std::uint64_t TOlvaso::SorozatValtozat() const { return FSorozat.Valtozat(); }
 
 TJelenet TOlvaso::Jelenet() const { return JelenetKiszamol(FSzimulacio); }
+
+const TVilag* TOlvaso::Vilag() const { return FSzimulacio.Vilag(); }
+
+const TStatisztika& TOlvaso::Statisztika() const { return FSzimulacio.Statisztika(); }
+
+std::size_t TOlvaso::MaradtDobas() const { return FMenet.MaradtDobas(); }

@@ -1,24 +1,30 @@
 #pragma once
 
 // What a front-end shows of a game, read as plain values: the log's lines,
-// the status, the panes and the four lists, the info texts of a list row's
-// object, of the objects the info windows follow and of the inspector, the
-// chart's series, and the picture of the world. Reading changes nothing; a
-// window or a page asks when it paints. The desktop program, vinkor-sim and
-// the web page all read through this.
+// the status, the commands offered, the message boxes, the panes and the four
+// lists, the info texts of a list row's object, of the objects the info
+// windows follow and of the inspector, the settings, the chart's series, and
+// the picture of the world. Reading changes nothing; a window or a page asks
+// when it paints. The desktop program, vinkor-sim and the web page learn
+// what to show through this alone.
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/control/InfoAblakok.h"
-#include "core/control/Nezetek.h"
+#include "core/control/Kepernyo.h"
+#include "core/control/Panelek.h"
 #include "core/scene/Jelenet.h"
 #include "core/series/VodrosSorozat.h"
 
+class TBeallitasTar;
 class TMunkamenet;
+class TNaploSorok;
 class TSzimulacio;
-struct THeadlessAblakok;
+struct TStatisztika;
+struct TVilag;
 
 // The main window's four lists.
 enum class TLista { Tennivalok, Vendegek, Borok, Kellekek };
@@ -44,10 +50,25 @@ public:
 
   bool Fut() const;
   std::string Statusz() const;    // status panel 0
+  TParancsok Parancsok() const;   // the commands offered now
   std::int64_t LepesSzam() const; // steps of the current or the last game
   TValtozatok Valtozatok() const;
 
+  // Message boxes (OK only) in the order raised; the front one shows until
+  // it is answered (TMunkamenet::UzenetNyugtaz).
+  bool VanUzenet() const;
+  const std::string& Uzenet() const; // the front one; only while VanUzenet()
+  // The program should end.
+  bool Kilepett() const;
+  // The settings the next Start takes, and one by its control name: a text
+  // field's text, or a radio button's "1" or "0"; "" for an unknown name.
+  const TBeallitasTar& Beallitasok() const;
+  std::string Beallitas(std::string_view nev) const;
+  // The lines gathered as vinkor-sim prints them (TMunkamenet::SetKimenet).
+  const std::string& Kimenet() const;
+
   // The log's kept lines, oldest first; an index outside gives "".
+  const TNaploSorok& NaploSorok() const;
   int NaploSorSzam() const;
   std::string NaploSor(int index) const;
   // The line the desktop's list shows at its top: it scrolls to keep the
@@ -87,20 +108,28 @@ public:
   // Whether continuous stepping is on (the status bar says so meanwhile).
   bool Folyamatos() const;
 
-  // The chart's buckets, the steps a full bucket covers, and a number that
-  // grows at every change of the series.
+  // The chart's series, its buckets, the steps a full bucket covers, and a
+  // number that grows at every change of the series.
+  const TVodrosSorozat& Sorozat() const;
   std::vector<TVodor> Vodrok() const;
   std::int64_t VodorSzelesseg() const;
   std::uint64_t SorozatValtozat() const;
 
   // The picture of the world, for a painter to draw.
   TJelenet Jelenet() const;
+  // The running game's world, for the runner's state file; null while idle.
+  const TVilag* Vilag() const;
+  // What the current or the last game has done, the draws a replay has
+  // left, and the game control, for the checks of the game's rules.
+  const TStatisztika& Statisztika() const;
+  std::size_t MaradtDobas() const;
+  const TSzimulacio& Szimulacio() const { return FSzimulacio; }
 
 private:
   const std::vector<std::string>& Lista(TLista lista) const;
 
   const TMunkamenet& FMenet;
   const TSzimulacio& FSzimulacio;
-  const THeadlessAblakok& FAblakok;
+  const TKepernyo& FKepernyo;
   const TVodrosSorozat& FSorozat;
 };

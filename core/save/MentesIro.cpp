@@ -114,7 +114,7 @@ std::string MentesSzoveg(const TSzimulacio& szimulacio, const TGeneratorRandom::
                           {"verzio", cMentesVerzio},
                           {"beallitasok", Beallitasok(szimulacio.GetBeallitasok())},
                           {"veletlen", Veletlen(veletlen)},
-                          {"statusz", szimulacio.Statusz()},
+                          {"statusz", std::string(szimulacio.Statusz())},
                           {"lepes", szimulacio.LepesSzam()},
                           {"statisztika", Statisztika(szimulacio.Statisztika())},
                           {"naplo", std::move(naplo)},

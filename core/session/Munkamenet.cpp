@@ -1,6 +1,5 @@
 #include "core/session/Munkamenet.h"
 
-#include <array>
 #include <charconv>
 #include <utility>
 
@@ -15,12 +14,7 @@ TMunkamenet::TMunkamenet(std::vector<std::uint64_t> dobasok)
 
 TMunkamenet::TMunkamenet(TGeneratorRandom generator, std::unique_ptr<TScriptedRandom> dobasok)
     : FGenerator(generator), FDobasok(std::move(dobasok)),
-      FAblakok([this](const std::string& szoveg) {
-        FUzenetek.push_back(szoveg);
-        FAblakok.naplo.Uzenet(szoveg);
-        FFolyamatos = false; // as a modal box stops it
-      }),
-      FSzimulacio(FDobasok ? static_cast<TRandom&>(*FDobasok) : FGenerator, FAblakok.Ablakok()),
+      FSzimulacio(FDobasok ? static_cast<TRandom&>(*FDobasok) : FGenerator, FKepernyo),
       FFelvevo(
           [this](const TMinta& minta) {
             if (FSorozatBe)
@@ -30,8 +24,6 @@ TMunkamenet::TMunkamenet(TGeneratorRandom generator, std::unique_ptr<TScriptedRa
           },
           [this] { FSorozat.Torol(); }),
       FMentes(FSzimulacio, FGenerator) {
-  // The panes are worked out when a front-end reads them.
-  FAblakok.fo.panelekLatszanak = false;
   Figyelo();
 }
 
@@ -62,14 +54,6 @@ bool TMunkamenet::Beallit(std::string_view nev, std::string_view ertek) {
   return !Fut() && beallitasok.Beallit(nev, ertek) && SetBeallitasok(beallitasok);
 }
 
-std::string TMunkamenet::Beallitas(std::string_view nev) const {
-  if (const auto kulcs = BeallitasKulcs(nev))
-    return Beallitasok().Szoveg(*kulcs);
-  if (const auto mod = NaploModNevrol(nev))
-    return Beallitasok().NaploMod() == *mod ? "1" : "0";
-  return {};
-}
-
 void TMunkamenet::Megjelent() { FSzimulacio.SetStatusz("Leállítva..."); }
 
 void TMunkamenet::Elindit() {
@@ -81,16 +65,16 @@ void TMunkamenet::Leptet() {
   if (VanUzenet())
     return;
   FSzimulacio.Leptet();
-  if (FFolyamatos)
+  if (FKepernyo.folyamatos)
     NaploKorlat();
 }
 
 std::uint64_t TMunkamenet::LeptetTobb(std::uint64_t n) {
   std::uint64_t kesz = 0;
-  while (kesz < n && FSzimulacio.Fut() && FUzenetek.empty()) {
+  while (kesz < n && FSzimulacio.Fut() && !VanUzenet()) {
     FSzimulacio.Leptet();
     ++kesz;
-    if (FFolyamatos)
+    if (FKepernyo.folyamatos)
       NaploKorlat();
   }
   return kesz;
@@ -103,19 +87,19 @@ void TMunkamenet::NaploKorlat() {
   const std::uint64_t bajt = FSzimulacio.Naplo().Bajtok();
   if (bajt < FNaploKorlat / 20 * 19)
     return;
-  FAblakok.fo.Uzenet("A folyamatos léptetés megállt: az eseménylista minden sort megőriz, és "
-                     "ezek már " +
-                     std::to_string(bajt >> 20) +
-                     " MB memóriát foglalnak, közel a gép memóriájának negyedét. Kézzel tovább "
-                     "léptethet; hosszú folyamatos futáshoz válasszon a beállításokban kevesebb "
-                     "sort megőrző eseménylistát.");
+  FKepernyo.Uzenet("A folyamatos léptetés megállt: az eseménylista minden sort megőriz, és "
+                   "ezek már " +
+                   std::to_string(bajt >> 20) +
+                   " MB memóriát foglalnak, közel a gép memóriájának negyedét. Kézzel tovább "
+                   "léptethet; hosszú folyamatos futáshoz válasszon a beállításokban kevesebb "
+                   "sort megőrző eseménylistát.");
 }
 
 void TMunkamenet::Leallit() {
   if (VanUzenet())
     return;
   FSzimulacio.Leallit();
-  FFolyamatos = false;
+  FKepernyo.folyamatos = false;
 }
 
 void TMunkamenet::Kilep() {
@@ -158,26 +142,26 @@ void TMunkamenet::JelenetValaszt(const TJelenetCel& cel) {
 }
 
 bool TMunkamenet::InfoBezar(std::string_view melyik) {
-  const std::array<std::pair<std::string_view, IInfoAblak*>, 4> ablakok{
-      {{"tennivalo", &FAblakok.tennivalo},
-       {"dolog", &FAblakok.dolog},
-       {"vendeg", &FAblakok.vendeg},
-       {"ellenor", &FAblakok.ellenor}}};
-  for (const auto& [nev, ablak] : ablakok) {
-    if (nev == melyik) {
-      ablak->Bezar();
-      return true;
-    }
-  }
-  return false;
+  TKepernyo& k = FKepernyo;
+  if (melyik == "tennivalo")
+    k.tennivalo.Bezar();
+  else if (melyik == "dolog")
+    k.dolog.Bezar();
+  else if (melyik == "vendeg")
+    k.vendeg.Bezar();
+  else if (melyik == "ellenor")
+    k.ellenor.Bezar();
+  else
+    return false;
+  return true;
 }
 
 // The game's end waits for its message: Stop follows the answer.
 void TMunkamenet::UzenetNyugtaz() {
-  if (FUzenetek.empty())
+  if (!VanUzenet())
     return;
-  FUzenetek.pop_front();
-  if (FUzenetek.empty())
+  FKepernyo.uzenetek.pop_front();
+  if (!VanUzenet())
     FSzimulacio.UzenetUtan();
 }
 
@@ -211,10 +195,10 @@ template <class TBetoltes> bool TMunkamenet::Gyujtes(TBetoltes betoltes, std::st
     hiba = cDobasokkal;
     return false;
   }
-  const bool gyujt = FAblakok.naplo.gyujt;
-  FAblakok.naplo.gyujt = false;
+  const bool gyujt = FKepernyo.naplo.gyujt;
+  FKepernyo.naplo.gyujt = false;
   const bool betoltve = betoltes();
-  FAblakok.naplo.gyujt = gyujt;
+  FKepernyo.naplo.gyujt = gyujt;
   return betoltve;
 }
 
@@ -233,9 +217,9 @@ bool TMunkamenet::BetoltNaploval(std::string_view szoveg, std::string_view sorok
 }
 
 void TMunkamenet::SetKimenet(bool gyujt) {
-  FAblakok.naplo.gyujt = gyujt;
+  FKepernyo.naplo.gyujt = gyujt;
   if (!gyujt)
-    FAblakok.naplo.kimenet.clear();
+    KimenetUrit();
 }
 
 void TMunkamenet::SetSorozat(bool felvesz) {

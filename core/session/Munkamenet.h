@@ -1,11 +1,11 @@
 #pragma once
 
 // One game session: everything a front-end drives. It owns the game's
-// control with the windowless views it shows itself in, the random source,
-// the settings, the chart's series, save and load, the message boxes waiting
-// for an answer and the runner's transcript. A front-end gives it commands
-// and, after each, reads it through a TOlvaso, repainting what the numbers
-// of TOlvaso::Valtozatok() say has changed; the session calls no front-end.
+// control, the plain value of what the windows show, the random source, the
+// settings, the chart's series, save and load, and the runner's transcript.
+// A front-end gives it commands only and, after each, reads what to show
+// through a TOlvaso, repainting what the numbers of TOlvaso::Valtozatok()
+// say has changed; the session calls no front-end.
 
 #include <cstdint>
 #include <deque>
@@ -15,7 +15,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/control/HeadlessAblakok.h"
+#include "core/control/Kepernyo.h"
 #include "core/control/Statisztika.h"
 #include "core/control/Szimulacio.h"
 #include "core/model/Random.h"
@@ -44,15 +44,11 @@ public:
   bool MagBeallit(std::string_view mag);
 
   // The settings the next Start takes; refused (false) while a game runs.
-  const TBeallitasTar& Beallitasok() const { return FSzimulacio.GetBeallitasok(); }
   bool SetBeallitasok(const TBeallitasTar& beallitasok);
   // One setting by its control name, kept as the settings dialog keeps a
   // field once it is left (as `vinkor-sim --set`); false while a game runs,
   // or for a name or value the settings refuse.
   bool Beallit(std::string_view nev, std::string_view ertek);
-  // A text field's text, or a radio button's "1" or "0"; "" for an unknown name.
-  std::string Beallitas(std::string_view nev) const;
-
   // The main window has appeared: the status bar shows the idle state.
   void Megjelent();
 
@@ -64,8 +60,7 @@ public:
   // message box or ended the game. The steps done.
   std::uint64_t LeptetTobb(std::uint64_t n);
   void Leallit();
-  void Kilep(); // the program should end: Kilepett()
-  bool Kilepett() const { return FAblakok.fo.bezarva; }
+  void Kilep(); // the program should end: TOlvaso::Kilepett()
   // The settings dialog opens, and closes handing over what it holds.
   void BeallitasokNyit();
   void BeallitasokBezart(const TBeallitasTar& beallitasok);
@@ -83,14 +78,11 @@ public:
   // runs, a log that keeps every line stops it with a message before the
   // lines would take `naploKorlat` bytes (0: no bound); stepping by hand
   // goes on regardless.
-  void SetFolyamatos(bool be) { FFolyamatos = be; }
-  bool Folyamatos() const { return FFolyamatos; }
+  void SetFolyamatos(bool be) { FKepernyo.folyamatos = be; }
   void SetNaploKorlat(std::uint64_t naploKorlat) { FNaploKorlat = naploKorlat; }
 
-  // Message boxes (OK only) in the order raised; the front one shows until
-  // it is answered, and the game goes on where it raised it only then.
-  bool VanUzenet() const { return !FUzenetek.empty(); }
-  const std::string& Uzenet() const { return FUzenetek.front(); }
+  // Answers the front message box (TOlvaso::Uzenet()): the game goes on
+  // where it raised it.
   void UzenetNyugtaz();
 
   // The running game's `.vinkor` document; false with the reason (naming
@@ -110,17 +102,17 @@ public:
 
   // While on, every event line and message box is gathered as `vinkor-sim`
   // prints it (a message box as "MSG: " + its text), one per "\n"-ended
-  // line; the front-end takes them and empties the text. A loaded game's
-  // lines are not gathered: the run that saved it printed them.
+  // line (TOlvaso::Kimenet()); the front-end takes them and empties the
+  // text. A loaded game's lines are not gathered: the run that saved it
+  // printed them.
   void SetKimenet(bool gyujt);
-  std::string& Kimenet() { return FAblakok.naplo.kimenet; }
+  void KimenetUrit() { FKepernyo.naplo.kimenet.clear(); }
 
   // The chart's series is recorded unless switched off (by a front-end
   // that shows no chart); `csv`, when given, gets every sample too and must
   // outlive the session or be unset.
   void SetSorozat(bool felvesz);
   void SetSorozatCsv(TCsvIro* csv);
-  const TVodrosSorozat& Sorozat() const { return FSorozat; }
 
   // A game no window shows leaves the status bar, the panes and the info
   // windows as they are after each step (the runner's); a quiet game also
@@ -129,18 +121,19 @@ public:
   void SetNezetlen(bool nezetlen);
   void SetCsendes(bool csendes);
 
+  // A game's outcome, for the experiment, which plays games in the core and
+  // shows none; front-ends learn what to show through TOlvaso alone.
   bool Fut() const { return FSzimulacio.Fut(); }
-  // The running game's world, for the state file and the tests; null while idle.
-  const TVilag* Vilag() const { return FSzimulacio.Vilag(); }
-  TVilag* Vilag() { return FSzimulacio.Vilag(); }
+  bool VanUzenet() const { return !FKepernyo.uzenetek.empty(); }
+  const std::string& Uzenet() const { return FKepernyo.uzenetek.front(); }
   const TStatisztika& Statisztika() const { return FSzimulacio.Statisztika(); }
-  const TEsemenyNaplo& Naplo() const { return FSzimulacio.Naplo(); }
-  std::size_t MaradtDobas() const { return FDobasok ? FDobasok->Remaining() : 0; }
-  // What the reader reads.
-  const TSzimulacio& Szimulacio() const { return FSzimulacio; }
-  const THeadlessAblakok& Ablakok() const { return FAblakok; }
 
 private:
+  friend class TOlvaso;
+
+  std::size_t MaradtDobas() const { return FDobasok ? FDobasok->Remaining() : 0; }
+  const TBeallitasTar& Beallitasok() const { return FSzimulacio.GetBeallitasok(); }
+
   explicit TMunkamenet(TGeneratorRandom generator, std::unique_ptr<TScriptedRandom> dobasok);
   void Figyelo();
   void NaploKorlat();
@@ -148,14 +141,12 @@ private:
 
   TGeneratorRandom FGenerator;
   std::unique_ptr<TScriptedRandom> FDobasok;
-  std::deque<std::string> FUzenetek;
-  THeadlessAblakok FAblakok;
+  TKepernyo FKepernyo;
   TSzimulacio FSzimulacio;
   TVodrosSorozat FSorozat;
   TCsvIro* FCsv = nullptr; // not owned
   bool FSorozatBe = true;
   bool FCsendes = false;
-  bool FFolyamatos = false;
   std::uint64_t FNaploKorlat = 0;
   TFelvevo FFelvevo;
   TMentes FMentes;

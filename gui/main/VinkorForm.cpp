@@ -82,17 +82,17 @@ TFoAblak::TFoAblak(TMunkamenet& menet, QWidget* parent)
   auto* kliens = new QWidget(this);
   kliens->setFixedSize(489, 554);
   setCentralWidget(kliens);
-  FE = std::make_unique<TFoAblakElemek>(*kliens);
-  FE->lbEvents->SetOlvaso(FOlvaso);
-  connect(FE->BtnStart, &QPushButton::clicked, this, &TFoAblak::BtnStartClick);
-  connect(FE->BtnSetup, &QPushButton::clicked, this, &TFoAblak::BtnSetupClick);
-  connect(FE->BtnStep, &QPushButton::clicked, this, &TFoAblak::BtnStepClick);
-  connect(FE->BtnExit, &QPushButton::clicked, this, &TFoAblak::BtnExitClick);
-  connect(FE->BtnStop, &QPushButton::clicked, this, &TFoAblak::BtnStopClick);
-  connect(FE->lbTennivalok, &TListaDoboz::Lenyomva, this, &TFoAblak::lbTennivalokMouseDown);
-  connect(FE->lbVendegek, &TListaDoboz::Lenyomva, this, &TFoAblak::lbVendegekMouseDown);
-  connect(FE->lbBorok, &TListaDoboz::Lenyomva, this, &TFoAblak::lbBorokMouseDown);
-  connect(FE->lbKellekek, &TListaDoboz::Lenyomva, this, &TFoAblak::lbKellekekMouseDown);
+  FElemek = std::make_unique<TFoAblakElemek>(*kliens);
+  FElemek->lbEvents->SetOlvaso(FOlvaso);
+  connect(FElemek->BtnStart, &QPushButton::clicked, this, &TFoAblak::BtnStartClick);
+  connect(FElemek->BtnSetup, &QPushButton::clicked, this, &TFoAblak::BtnSetupClick);
+  connect(FElemek->BtnStep, &QPushButton::clicked, this, &TFoAblak::BtnStepClick);
+  connect(FElemek->BtnExit, &QPushButton::clicked, this, &TFoAblak::BtnExitClick);
+  connect(FElemek->BtnStop, &QPushButton::clicked, this, &TFoAblak::BtnStopClick);
+  connect(FElemek->lbTennivalok, &TListaDoboz::Lenyomva, this, &TFoAblak::lbTennivalokMouseDown);
+  connect(FElemek->lbVendegek, &TListaDoboz::Lenyomva, this, &TFoAblak::lbVendegekMouseDown);
+  connect(FElemek->lbBorok, &TListaDoboz::Lenyomva, this, &TFoAblak::lbBorokMouseDown);
+  connect(FElemek->lbKellekek, &TListaDoboz::Lenyomva, this, &TFoAblak::lbKellekekMouseDown);
   Folyamatos();
   FMenu = FoMenuEpit(*this, *FFolyamatos);
   layout()->setSizeConstraint(QLayout::SetFixedSize);
@@ -116,7 +116,7 @@ void TFoAblak::Folyamatos() {
       *this,
       [this] {
         FMenet.Leptet();
-        return FMenet.Fut() && !FMenet.VanUzenet();
+        return FOlvaso.Fut() && !FOlvaso.VanUzenet();
       },
       [this](bool be) {
         FMenet.SetFolyamatos(be);
@@ -126,7 +126,7 @@ void TFoAblak::Folyamatos() {
 }
 
 void TFoAblak::Utem() {
-  if (FMenet.VanUzenet() || !FMenet.Fut() || !FFolyamatos->TeljesSebesseg())
+  if (FOlvaso.VanUzenet() || !FOlvaso.Fut() || !FFolyamatos->TeljesSebesseg())
     Frissit();
   else if (!FUtem->isActive())
     FUtem->start();
@@ -140,10 +140,6 @@ void TFoAblak::Kapcsol(TSetupAblak& setup, TInfoAblakok info) {
   FSetup = &setup;
   FInfo = std::make_unique<TInfoAblakok>(info);
   FElhelyezo->SetAblakok(setup, {&info.tennivalo, &info.dolog, &info.vendeg, &info.ellenor});
-  // The dialog hands its settings over whenever it closes: a field left as
-  // typed counts, however the dialog was closed.
-  connect(&setup, &QDialog::finished, this,
-          [this] { FMenet.SetBeallitasok(FSetup->Beallitasok()); });
   const auto bezar = [this](TInfoForm& ablak, const char* melyik) {
     connect(&ablak, &TInfoForm::Bezarva, this, [this, melyik] {
       FMenet.InfoBezar(melyik);
@@ -186,18 +182,18 @@ void TFoAblak::BtnExitClick() {
 // The dialog shows the settings the next Start takes, a loaded game's among
 // them, and hands back what it holds.
 void TFoAblak::BtnSetupClick() {
-  if (FMenet.Fut())
+  if (FOlvaso.Fut())
     return;
   FMenet.BeallitasokNyit();
   Frissit();
-  FSetup->SetBeallitasok(FMenet.Beallitasok());
+  FSetup->SetBeallitasok(FOlvaso.Beallitasok());
   FSetup->exec();
   FMenet.BeallitasokBezart(FSetup->Beallitasok());
   Frissit();
 }
 
 void TFoAblak::MentesClick() {
-  if (!FMenet.Fut())
+  if (!FOlvaso.Fut())
     return;
   QString fajl = FFajlValaszto(true);
   if (fajl.isEmpty())
@@ -210,14 +206,14 @@ void TFoAblak::MentesClick() {
 }
 
 void TFoAblak::BetoltesClick() {
-  if (FMenet.Fut())
+  if (FOlvaso.Fut())
     return;
   const QString fajl = FFajlValaszto(false);
   if (fajl.isEmpty())
     return;
   std::string hiba;
   if (FMenet.Betolt(fajl.toStdString(), hiba))
-    FSetup->SetBeallitasok(FMenet.Beallitasok()); // the dialog shows the loaded game's
+    FSetup->SetBeallitasok(FOlvaso.Beallitasok()); // the dialog shows the loaded game's
   else
     Uzenet(hiba);
   Frissit();
@@ -249,7 +245,7 @@ void TFoAblak::Program1Click() {
 
 void TFoAblak::GrafikonClick() {
   if (!FGrafikon) {
-    FGrafikon = std::make_unique<TGrafikonAblak>(FMenet.Sorozat());
+    FGrafikon = std::make_unique<TGrafikonAblak>(FOlvaso.Sorozat());
     // Its Enter and F5 are the main window's.
     connect(FGrafikon.get(), &TGrafikonAblak::Leptetes, this, &TFoAblak::BtnStepClick);
     connect(FGrafikon.get(), &TGrafikonAblak::FolyamatosKapcsolas,
@@ -347,7 +343,7 @@ void TFoAblak::Eloterbe(TInfo melyik) {
 }
 
 void TFoAblak::MutatTipp(const QString& tipp) {
-  FE->panel1->setText(tipp.isEmpty() ? Q(cTermekSor) : tipp);
+  FElemek->panel1->setText(tipp.isEmpty() ? Q(cTermekSor) : tipp);
 }
 
 // A message box answered here lets the game go on, so the window shows the
@@ -358,23 +354,23 @@ void TFoAblak::Frissit() {
   FRajzolas = true;
   FUtem->stop();
   Kirajzol();
-  while (FMenet.VanUzenet()) {
-    Uzenet(FMenet.Uzenet());
+  while (FOlvaso.VanUzenet()) {
+    Uzenet(FOlvaso.Uzenet());
     FMenet.UzenetNyugtaz();
     Kirajzol();
   }
   FRajzolas = false;
-  if (FMenet.Kilepett())
+  if (FOlvaso.Kilepett())
     close();
 }
 
 void TFoAblak::Kirajzol() {
   SetStatusz(Q(FOlvaso.Statusz()));
-  if (FOlvaso.Fut() != FFut)
-    ParancsAllapot(FOlvaso.Fut());
+  if (const TParancsok parancsok = FOlvaso.Parancsok(); parancsok != FParancsok)
+    ParancsAllapot(parancsok);
   const TValtozatok most = FOlvaso.Valtozatok();
   if (most.naplo != FLatott.naplo)
-    FE->lbEvents->Frissit();
+    FElemek->lbEvents->Frissit();
   if (most.panelek != FLatott.panelek)
     Panelek();
   if (most.ablakok != FLatott.ablakok && FInfo)
@@ -391,26 +387,28 @@ void TFoAblak::Panelek() {
   if (!FOlvaso.Fut())
     return Urit();
   const TPanelek p = FOlvaso.Panelek();
-  FE->stBNev->setText(Q(p.bNev));
-  FE->stBHolvan->setText(Q(p.bHolvan));
-  FE->stBPenz->setText(Q(p.bPenz));
-  FE->lbTennivalok->SetSorok(p.tennivalok);
-  FE->stUNev->setText(Q(p.uNev));
-  FE->stUvszam->setText(Q(p.uvSzam));
-  FE->stBCsinal->setText(Q(p.bCsinal));
-  FE->stBLepes->setText(Q(p.bLepes));
-  FE->stUNyitva->setText(Q(p.uNyitva));
-  FE->stEllenor->setText(Q(p.ellenor));
-  FE->lbVendegek->SetSorok(p.vendegek);
-  FE->lbBorok->SetSorok(p.borok);
-  FE->lbKellekek->SetSorok(p.kellekek);
+  FElemek->stBNev->setText(Q(p.bNev));
+  FElemek->stBHolvan->setText(Q(p.bHolvan));
+  FElemek->stBPenz->setText(Q(p.bPenz));
+  FElemek->lbTennivalok->SetSorok(p.tennivalok);
+  FElemek->stUNev->setText(Q(p.uNev));
+  FElemek->stUvszam->setText(Q(p.uvSzam));
+  FElemek->stBCsinal->setText(Q(p.bCsinal));
+  FElemek->stBLepes->setText(Q(p.bLepes));
+  FElemek->stUNyitva->setText(Q(p.uNyitva));
+  FElemek->stEllenor->setText(Q(p.ellenor));
+  FElemek->lbVendegek->SetSorok(p.vendegek);
+  FElemek->lbBorok->SetSorok(p.borok);
+  FElemek->lbKellekek->SetSorok(p.kellekek);
 }
 
 void TFoAblak::Urit() {
-  for (QLabel* ertek : {FE->stBNev, FE->stBHolvan, FE->stBPenz, FE->stBCsinal, FE->stUNev,
-                        FE->stUNyitva, FE->stEllenor, FE->stUvszam, FE->stBLepes})
+  for (QLabel* ertek :
+       {FElemek->stBNev, FElemek->stBHolvan, FElemek->stBPenz, FElemek->stBCsinal, FElemek->stUNev,
+        FElemek->stUNyitva, FElemek->stEllenor, FElemek->stUvszam, FElemek->stBLepes})
     ertek->clear();
-  for (QListWidget* lista : {FE->lbTennivalok, FE->lbVendegek, FE->lbBorok, FE->lbKellekek})
+  for (QListWidget* lista :
+       {FElemek->lbTennivalok, FElemek->lbVendegek, FElemek->lbBorok, FElemek->lbKellekek})
     lista->clear();
 }
 
@@ -431,13 +429,13 @@ void TFoAblak::InfoAblakok() {
   FInfo->ellenor.Kiir(FOlvaso.EllenorAblak());
   if (ellenorJon && FOlvaso.Fut() && (!munka || munka == this)) {
     activateWindow();
-    FE->BtnStep->setFocus(Qt::ActiveWindowFocusReason);
+    FElemek->BtnStep->setFocus(Qt::ActiveWindowFocusReason);
   }
 }
 
 void TFoAblak::SetStatusz(const QString& felirat) {
-  if (FE->panel0->text() != felirat)
-    KeskenyitveIr(*FE->panel0, felirat);
+  if (FElemek->panel0->text() != felirat)
+    KeskenyitveIr(*FElemek->panel0, felirat);
 }
 
 void TFoAblak::Uzenet(const std::string& szoveg) {
@@ -447,36 +445,37 @@ void TFoAblak::Uzenet(const std::string& szoveg) {
   doboz.exec();
 }
 
-void TFoAblak::ParancsAllapot(bool fut) {
-  FFut = fut;
+void TFoAblak::ParancsAllapot(const TParancsok& p) {
+  FParancsok = p;
   const auto kapcsol = [](QPushButton& gomb, QAction& menu, bool be) {
     gomb.setVisible(be);
     gomb.setEnabled(be);
     menu.setEnabled(be);
   };
-  FMenu.Mentes->setEnabled(fut);
-  FMenu.Betoltes->setEnabled(!fut);
-  if (fut) {
-    kapcsol(*FE->BtnStart, *FMenu.Start, false);
-    kapcsol(*FE->BtnSetup, *FMenu.Setup, false);
-    kapcsol(*FE->BtnStep, *FMenu.Step, true);
-    kapcsol(*FE->BtnExit, *FMenu.Exit, false);
-    kapcsol(*FE->BtnStop, *FMenu.Stop, true);
-    FE->BtnStep->setFocus();
+  FMenu.Mentes->setEnabled(p.ment);
+  FMenu.Betoltes->setEnabled(p.betolt);
+  if (p.leptet) {
+    kapcsol(*FElemek->BtnStart, *FMenu.Start, p.elindit);
+    kapcsol(*FElemek->BtnSetup, *FMenu.Setup, p.beallitasok);
+    kapcsol(*FElemek->BtnStep, *FMenu.Step, p.leptet);
+    kapcsol(*FElemek->BtnExit, *FMenu.Exit, p.kilep);
+    kapcsol(*FElemek->BtnStop, *FMenu.Stop, p.leallit);
+    FElemek->BtnStep->setFocus();
   } else {
     // No button keeps the focus, not even when the window is inactive and
     // would hand it to the first button on its return: Enter does nothing
     // until the user picks a command.
     centralWidget()->setFocus(Qt::OtherFocusReason);
-    kapcsol(*FE->BtnStop, *FMenu.Stop, false);
-    kapcsol(*FE->BtnStep, *FMenu.Step, false);
-    kapcsol(*FE->BtnStart, *FMenu.Start, true);
-    kapcsol(*FE->BtnSetup, *FMenu.Setup, true);
-    kapcsol(*FE->BtnExit, *FMenu.Exit, true);
+    kapcsol(*FElemek->BtnStop, *FMenu.Stop, p.leallit);
+    kapcsol(*FElemek->BtnStep, *FMenu.Step, p.leptet);
+    kapcsol(*FElemek->BtnStart, *FMenu.Start, p.elindit);
+    kapcsol(*FElemek->BtnSetup, *FMenu.Setup, p.beallitasok);
+    kapcsol(*FElemek->BtnExit, *FMenu.Exit, p.kilep);
   }
-  for (QLabel* felirat : FE->feliratok)
-    felirat->setEnabled(fut);
-  FFolyamatos->Engedelyez(fut);
+  // The panes' labels show whether a game runs, as its commands do.
+  for (QLabel* felirat : FElemek->feliratok)
+    felirat->setEnabled(p.leptet);
+  FFolyamatos->Engedelyez(p.folyamatos);
 }
 
 void TFoAblak::showEvent(QShowEvent* esemeny) {
@@ -504,8 +503,8 @@ void TFoAblak::closeEvent(QCloseEvent* esemeny) {
 // button takes it first.
 void TFoAblak::keyPressEvent(QKeyEvent* esemeny) {
   const bool enter = esemeny->key() == Qt::Key_Return || esemeny->key() == Qt::Key_Enter;
-  if (enter && FE->BtnStep->isVisible() && FE->BtnStep->isEnabled())
-    FE->BtnStep->click();
+  if (enter && FElemek->BtnStep->isVisible() && FElemek->BtnStep->isEnabled())
+    FElemek->BtnStep->click();
   else
     QMainWindow::keyPressEvent(esemeny);
 }

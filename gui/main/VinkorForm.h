@@ -97,7 +97,7 @@ private:
   void Panelek();
   void InfoAblakok();
   void Eloterbe(TInfo melyik);
-  void ParancsAllapot(bool fut);
+  void ParancsAllapot(const TParancsok& parancsok);
   void Uzenet(const std::string& szoveg); // modal information box, OK only
   void Utem();
   void KiserletJatek(const TBeallitasTar& beallitasok, std::uint64_t mag);
@@ -105,7 +105,7 @@ private:
 
   TMunkamenet& FMenet;
   TOlvaso FOlvaso;
-  std::unique_ptr<TFoAblakElemek> FE; // the controls, owned by the client area
+  std::unique_ptr<TFoAblakElemek> FElemek; // the controls, owned by the client area
   TFoMenu FMenu;
 
   TSetupAblak* FSetup = nullptr;       // not owned
@@ -120,7 +120,7 @@ private:
   TFajlValaszto FFajlValaszto;
   QString FMappa; // where the last file dialog ended
   bool FMegjelent = false;
-  bool FFut = false;      // the commands' state last shown
+  TParancsok FParancsok;  // the commands' state last shown
   TValtozatok FLatott;    // what was last painted
   bool FRajzolas = false; // inside Frissit: a box answered meanwhile repaints in its loop
   // Last, so it is gone before the controls it writes to: a control

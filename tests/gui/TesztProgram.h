@@ -3,6 +3,7 @@
 // The desktop program's windows over a game session, as the program entry
 // makes them, for the window tests.
 
+#include <QTest>
 #include <utility>
 
 #include "core/session/Munkamenet.h"
@@ -17,6 +18,16 @@ struct TTesztProgram {
   // A seed, or scripted rolls, as a session takes them.
   template <class TDobasok> explicit TTesztProgram(TDobasok dobasok) : menet(std::move(dobasok)) {
     fo.Kapcsol(setup, {tennivalo, dolog, vendeg, ellenor});
+  }
+
+  // Shows the main window and waits until it is on screen and active, as
+  // its keys need.
+  bool Megjelenit() {
+    fo.show();
+    if (!QTest::qWaitForWindowExposed(&fo))
+      return false;
+    fo.activateWindow();
+    return QTest::qWaitForWindowActive(&fo);
   }
 
   TMunkamenet menet;

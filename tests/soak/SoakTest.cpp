@@ -81,10 +81,13 @@ void Nyom(TMunkamenet& sz, std::mt19937_64& g) {
 // The rules broken since the last look, the log's lines included; every
 // message box is answered.
 std::string Hiba(TMunkamenet& menet, TInvariansok& invariansok, TNaploMod mod) {
-  while (menet.VanUzenet())
+  const TOlvaso olvaso(menet);
+  while (olvaso.VanUzenet())
     menet.UzenetNyugtaz();
-  invariansok.Kimenet(menet.Kimenet());
-  return invariansok.Hiba(menet.Szimulacio(), mod);
+  std::string kimenet = olvaso.Kimenet();
+  menet.KimenetUrit();
+  invariansok.Kimenet(kimenet);
+  return invariansok.Hiba(olvaso.Szimulacio(), mod);
 }
 
 TEST(Soak, EveryStepOfManyGamesKeepsTheInvariants) {

@@ -27,7 +27,7 @@ TEST(EllenorFazis, ArrivesAtAnOpenBar) {
 
   // The end roll 0 starts no inventory: the inspector is in the bar.
   EXPECT_EQ(j.Lep(), (TSorok{" ", cJonapot}));
-  EXPECT_EQ(j.menet.MaradtDobas(), 0u);
+  EXPECT_EQ(j.olvaso.MaradtDobas(), 0u);
   TVilag& v = j.Vilag();
   EXPECT_EQ(&v.gEllenor->GetHely(), v.gUzlet.get());
   EXPECT_TRUE(v.gUzlet->GetEllenorBent());
@@ -40,8 +40,8 @@ TEST(EllenorFazis, ArrivesAtAnOpenBar) {
   EXPECT_EQ(j.olvaso.EllenorAblak().talalt, "");
   EXPECT_EQ(j.olvaso.EllenorAblak().csinal, "");
   EXPECT_EQ(j.olvaso.Panelek().ellenor, "Üzletben van");
-  EXPECT_EQ(j.menet.Statisztika().ellenorLatogatas, 1);
-  EXPECT_EQ(j.menet.Statisztika().ellenorzes, 0);
+  EXPECT_EQ(j.olvaso.Statisztika().ellenorLatogatas, 1);
+  EXPECT_EQ(j.olvaso.Statisztika().ellenorzes, 0);
 }
 
 TEST(EllenorFazis, StaysAwayOnAHighRollOrAClosedBar) {
@@ -56,7 +56,7 @@ TEST(EllenorFazis, StaysAwayOnAHighRollOrAClosedBar) {
     if (e.zarva)
       j.Vilag().gVinkor->Megy(*j.Vilag().gPince);
     EXPECT_EQ(j.Lep(), TSorok{" "}) << e.j;
-    EXPECT_EQ(j.menet.MaradtDobas(), 0u) << e.j;
+    EXPECT_EQ(j.olvaso.MaradtDobas(), 0u) << e.j;
     EXPECT_EQ(&j.Vilag().gEllenor->GetHely(), j.Vilag().gSeholsem.get()) << e.j;
     EXPECT_FALSE(j.olvaso.Latszik(TInfo::Ellenor)) << e.j;
   }
@@ -114,8 +114,8 @@ TEST(EllenorFazis, InspectsAndWritesTheOutcomeTexts) {
     EXPECT_FALSE(j.olvaso.Latszik(TInfo::Ellenor)) << leiras;
     EXPECT_EQ(j.olvaso.EllenorAblak().hangulat, e.utana) << leiras;
     EXPECT_TRUE(v.gEllenor->GetVegzett()) << leiras;
-    EXPECT_EQ(j.menet.MaradtDobas(), 0u) << leiras;
-    const TStatisztika& s = j.menet.Statisztika();
+    EXPECT_EQ(j.olvaso.MaradtDobas(), 0u) << leiras;
+    const TStatisztika& s = j.olvaso.Statisztika();
     EXPECT_EQ(s.ellenorzes, 1) << leiras;
     EXPECT_EQ(s.buntetesSzam, e.penz < 0 ? 1 : 0) << leiras;
     EXPECT_EQ(s.jutalomSzam, e.penz > 0 ? 1 : 0) << leiras;
@@ -150,7 +150,7 @@ TEST(EllenorFazis, KeepsTheLastInspectionUntilTheNextStart) {
   j.menet.Leallit();
   j.Indit();
   EXPECT_FALSE(j.olvaso.Jelenet().ellenorzes);
-  EXPECT_EQ(j.menet.MaradtDobas(), 0u);
+  EXPECT_EQ(j.olvaso.MaradtDobas(), 0u);
 }
 
 TEST(EllenorFazis, LeavesOnceTheInspectionIsDone) {

@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "core/control/HeadlessAblakok.h"
+#include "core/control/Kepernyo.h"
 #include "core/text/Szoveg.h"
 #include "tests/core/control/TesztJatek.h"
 
@@ -22,39 +22,25 @@ std::string Ism(std::size_t n, const std::string& s) {
 
 std::string X(std::size_t n) { return std::string(n, 'x'); }
 
-// Records every line the view receives, and keeps its rows' count and top
-// row as a list box would.
-class TFelvevoNezet final : public INaploNezet {
-public:
-  explicit TFelvevoNezet(std::vector<std::string>& kapott) : FKapott(kapott) {}
-  void SorHozzaad(const std::string& sor) override {
-    FKapott.push_back(sor);
-    ++sorSzam;
-  }
-  void ElsoTorol() override { --sorSzam; }
-  void Torol() override {
-    sorSzam = 0;
-    felsoSor = 0;
-  }
-  void SetFelsoSor(int sor) override { felsoSor = sor; }
-
-  int sorSzam = 0;
-  int felsoSor = 0;
-
-private:
-  std::vector<std::string>& FKapott;
-};
-
-// A log on a view that records every line it receives.
+// A log whose view gathers every line it receives.
 struct TNaplo {
-  std::vector<std::string> kapott;
-  TFelvevoNezet nezet{kapott};
-  TEsemenyNaplo naplo{nezet};
+  TNaplo() { nezet.gyujt = true; }
 
   void Sorok(int n) {
     for (int i = 1; i <= n; ++i)
       naplo.AddEsemeny("sor " + std::to_string(i));
   }
+  std::vector<std::string> Kapott() const {
+    std::vector<std::string> sorok;
+    for (std::size_t eleje = 0, vege; (vege = nezet.kimenet.find('\n', eleje)) != std::string::npos;
+         eleje = vege + 1)
+      sorok.push_back(nezet.kimenet.substr(eleje, vege - eleje));
+    return sorok;
+  }
+  int SorSzam() const { return static_cast<int>(naplo.Sorok().size()); }
+
+  TNaploKep nezet;
+  TEsemenyNaplo naplo{nezet};
 };
 
 } // namespace
@@ -91,7 +77,7 @@ TEST(EsemenyNaplo, BreaksLongLinesAtABlank) {
     TNaplo n;
     n.naplo.SetMod(nmOsszes);
     n.naplo.AddEsemeny(e.sor);
-    EXPECT_EQ(n.kapott, e.darabok) << e.mi;
+    EXPECT_EQ(n.Kapott(), e.darabok) << e.mi;
     EXPECT_EQ(std::vector<std::string>(n.naplo.Sorok().begin(), n.naplo.Sorok().end()), e.darabok)
         << e.mi;
   }
@@ -140,7 +126,7 @@ TEST(EsemenyNaplo, KeepsLinesByModeAndScrollsTheView) {
     ASSERT_EQ(static_cast<int>(sorok.size()), e.megmarad) << leiras;
     EXPECT_EQ(sorok.front(), "sor " + std::to_string(e.sorok - e.megmarad + 1)) << leiras;
     EXPECT_EQ(sorok.back(), "sor " + std::to_string(e.sorok)) << leiras;
-    EXPECT_EQ(n.nezet.sorSzam, e.megmarad) << leiras;
+    EXPECT_EQ(n.SorSzam(), e.megmarad) << leiras;
     EXPECT_EQ(n.nezet.felsoSor, e.felsoSor) << leiras;
   }
 }
@@ -177,7 +163,7 @@ TEST(EsemenyNaplo, GivesBackEveryLineAsItCame) {
                                          vart.end());
     const auto& sorok = n.naplo.Sorok();
     EXPECT_EQ(std::vector<std::string>(sorok.begin(), sorok.end()), marad) << "mode " << mod;
-    EXPECT_EQ(n.kapott, vart) << "mode " << mod;
+    EXPECT_EQ(n.Kapott(), vart) << "mode " << mod;
 
     TNaplo masik;
     masik.naplo.SetMod(mod);
@@ -209,7 +195,7 @@ TEST(EsemenyNaplo, ALongLineOnAFullLogKeepsTheBound) {
     ASSERT_EQ(sorok.size(), e.megmarad) << e.mod << ", " << e.elotte;
     EXPECT_EQ(sorok.back(), X(e.sor.size() % 95));
     EXPECT_EQ(sorok[sorok.size() - 2], X(95));
-    EXPECT_EQ(n.nezet.sorSzam, static_cast<int>(e.megmarad));
+    EXPECT_EQ(n.SorSzam(), static_cast<int>(e.megmarad));
   }
 }
 
@@ -222,7 +208,7 @@ TEST(EsemenyNaplo, ReadsTheModeAtEveryAppend) {
   n.naplo.AddEsemeny("uj");
   EXPECT_EQ(n.naplo.Sorok().size(), 19u);
   EXPECT_EQ(n.naplo.Sorok().back(), "uj");
-  EXPECT_EQ(n.nezet.sorSzam, 19);
+  EXPECT_EQ(n.SorSzam(), 19);
 }
 
 TEST(EsemenyNaplo, TorolEmptiesTheLogAndItsView) {
@@ -231,7 +217,7 @@ TEST(EsemenyNaplo, TorolEmptiesTheLogAndItsView) {
   n.Sorok(30);
   n.naplo.Torol();
   EXPECT_TRUE(n.naplo.Sorok().empty());
-  EXPECT_EQ(n.nezet.sorSzam, 0);
+  EXPECT_EQ(n.SorSzam(), 0);
   EXPECT_EQ(n.nezet.felsoSor, 0);
   n.naplo.AddEsemeny("elso");
   EXPECT_EQ(n.naplo.Sorok().front(), "elso");

@@ -28,7 +28,7 @@ TEST(Forgatokonyv, AFetchTrip) {
   EXPECT_EQ(p().bLepes, "még 2 lépésig");
   EXPECT_EQ(j.Lep(), TSorok{" "});
   EXPECT_EQ(j.Lep(), (TSorok{" ", cHoztam, "-B- >> Egy vendégmunkás lépett a borozóba."}));
-  EXPECT_EQ(j.menet.MaradtDobas(), 0u);
+  EXPECT_EQ(j.olvaso.MaradtDobas(), 0u);
 
   EXPECT_EQ(p().bHolvan, "Zelmár Borozója");
   EXPECT_EQ(p().bCsinal, "Pihizik...");
@@ -69,7 +69,7 @@ TEST(Forgatokonyv, AnOrderServed) {
 
   EXPECT_EQ(j.Lep(), (TSorok{" ", "-B- >> Váljék egészségére! Köszönöm a vásárlást!",
                              "-B- >> A borszakértô távozik az üzletbôl."}));
-  EXPECT_EQ(j.menet.MaradtDobas(), 0u);
+  EXPECT_EQ(j.olvaso.MaradtDobas(), 0u);
 
   // The served order has left the list, so its window is emptied and closed.
   EXPECT_FALSE(j.olvaso.Latszik(TInfo::Tennivalo));
@@ -110,5 +110,5 @@ TEST(Forgatokonyv, TheInspectorsVisit) {
   EXPECT_FALSE(latszik());
   EXPECT_EQ(ablak().holvan, "Seholsem");
   EXPECT_EQ(j.olvaso.Panelek().ellenor, "Sehol senki");
-  EXPECT_EQ(j.menet.MaradtDobas(), 0u);
+  EXPECT_EQ(j.olvaso.MaradtDobas(), 0u);
 }

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/control/Kepernyo.h"
 #include "core/model/Arlista.h"
 #include "tests/core/control/TesztJatek.h"
 
@@ -36,9 +37,9 @@ TEST(Elindit, BuildsTheWorldFromTheDefaults) {
 
   EXPECT_EQ(j.sorok, (std::vector<std::string>{cUdvozles, cMunkahoz}));
   EXPECT_TRUE(j.uzenetek.empty());
-  EXPECT_EQ(j.menet.MaradtDobas(), 0u) << "the shuffle draws 20 rolls";
-  EXPECT_TRUE(j.menet.Fut());
-  EXPECT_TRUE(j.menet.Fut());
+  EXPECT_EQ(j.olvaso.MaradtDobas(), 0u) << "the shuffle draws 20 rolls";
+  EXPECT_TRUE(j.olvaso.Fut());
+  EXPECT_TRUE(j.olvaso.Fut());
   EXPECT_EQ(j.olvaso.Statusz(), "Folyamatban...");
   EXPECT_EQ(j.olvaso.Statusz(), "Folyamatban...");
 
@@ -120,7 +121,7 @@ TEST(Elindit, ShufflesPositionsOneToFiveOnly) {
     TJatek j(dobasok);
     j.beallitasok.Set("ebVSzam", "6");
     j.Elindit();
-    ASSERT_TRUE(j.menet.Fut());
+    ASSERT_TRUE(j.olvaso.Fut());
     EXPECT_EQ(Nevek(j.Vilag()), e.sorrend);
   }
 }
@@ -145,7 +146,7 @@ TEST(Elindit, CutsTheShuffledRosterToTheGuestCount) {
     TJatek j(dobasok);
     j.beallitasok.Set("ebVSzam", e.szam);
     j.Elindit();
-    ASSERT_TRUE(j.menet.Fut()) << e.szam;
+    ASSERT_TRUE(j.olvaso.Fut()) << e.szam;
     EXPECT_EQ(Nevek(j.Vilag()), e.vendegek) << e.szam;
   }
 }
@@ -156,7 +157,7 @@ TEST(Elindit, NoGuestsLeaveTheGuestMoneyUnread) {
   j.beallitasok.Set("ebVSzam", "0");
   j.beallitasok.Set("ebVPenz", "sok");
   j.Elindit();
-  EXPECT_TRUE(j.menet.Fut());
+  EXPECT_TRUE(j.olvaso.Fut());
   EXPECT_TRUE(j.uzenetek.empty());
 }
 
@@ -184,7 +185,7 @@ TEST(Elindit, TakesMoneyMoodAndNamesThroughTheSetters) {
     TJatek j(Inditas());
     j.beallitasok.Set(e.nev, e.szoveg);
     j.Elindit();
-    ASSERT_TRUE(j.menet.Fut()) << e.nev << "=" << e.szoveg;
+    ASSERT_TRUE(j.olvaso.Fut()) << e.nev << "=" << e.szoveg;
     EXPECT_EQ(j.Vilag().gVinkor->GetPenz(), e.vinkorPenz) << e.nev << "=" << e.szoveg;
     for (const auto& vendeg : j.Vilag().gVendegek)
       EXPECT_EQ(vendeg->GetPenz(), e.vendegPenz) << e.nev << "=" << e.szoveg;
@@ -234,13 +235,13 @@ TEST(Elindit, ARefusedStartBeginsNoGame) {
     j.Elindit();
     const auto leiras = ::testing::Message() << e.nev << "=" << e.szoveg;
     EXPECT_EQ(j.uzenetek, std::vector<std::string>{e.uzenet}) << leiras;
-    EXPECT_FALSE(j.menet.Fut()) << leiras;
-    EXPECT_EQ(j.menet.Vilag(), nullptr) << leiras;
-    EXPECT_FALSE(j.menet.Fut()) << leiras;
+    EXPECT_FALSE(j.olvaso.Fut()) << leiras;
+    EXPECT_EQ(j.olvaso.Vilag(), nullptr) << leiras;
+    EXPECT_FALSE(j.olvaso.Fut()) << leiras;
     EXPECT_EQ(j.olvaso.Statusz(), "Leállítva...") << leiras;
     EXPECT_EQ(j.olvaso.Statusz(), "Leállítva...") << leiras;
     EXPECT_TRUE(j.sorok.empty()) << leiras;
-    EXPECT_TRUE(j.menet.Naplo().Sorok().empty()) << leiras;
+    EXPECT_TRUE(j.olvaso.NaploSorok().empty()) << leiras;
     EXPECT_FALSE(j.olvaso.Latszik(TInfo::Tennivalo) || j.olvaso.Latszik(TInfo::Dolog) ||
                  j.olvaso.Latszik(TInfo::Vendeg))
         << leiras;
@@ -256,15 +257,15 @@ TEST(Elindit, ARefusedStartEmptiesTheLastGamesLogAndTheNextStartBuildsAnew) {
   j.menet.Leallit();
   j.beallitasok.Set("ebBPenz", "");
   j.Elindit();
-  EXPECT_TRUE(j.menet.Naplo().Sorok().empty());
+  EXPECT_TRUE(j.olvaso.NaploSorok().empty());
   EXPECT_EQ(j.olvaso.NaploSorSzam(), 0);
   j.beallitasok.Set("ebBPenz", "7");
   j.UjSorok();
   j.Elindit();
-  ASSERT_TRUE(j.menet.Fut());
+  ASSERT_TRUE(j.olvaso.Fut());
   EXPECT_EQ(j.UjSorok(), (std::vector<std::string>{cUdvozles, cMunkahoz}));
   EXPECT_EQ(j.Vilag().gVinkor->GetPenz(), 7);
-  EXPECT_EQ(j.menet.MaradtDobas(), 0u) << "every Start shuffles with 20 rolls";
+  EXPECT_EQ(j.olvaso.MaradtDobas(), 0u) << "every Start shuffles with 20 rolls";
 }
 
 TEST(Leallit, WritesTheFarewellClosesTheWindowsAndKeepsTheLog) {
@@ -281,11 +282,11 @@ TEST(Leallit, WritesTheFarewellClosesTheWindowsAndKeepsTheLog) {
 
   j.menet.Leallit();
 
-  const auto& sorok = j.menet.Naplo().Sorok();
+  const auto& sorok = j.olvaso.NaploSorok();
   EXPECT_EQ(std::vector<std::string>(sorok.begin(), sorok.end()),
             (std::vector<std::string>{cUdvozles, cMunkahoz, " ", cJonapot, cViszlat}));
-  EXPECT_FALSE(j.menet.Fut());
-  EXPECT_FALSE(j.menet.Fut());
+  EXPECT_FALSE(j.olvaso.Fut());
+  EXPECT_FALSE(j.olvaso.Fut());
   EXPECT_EQ(j.olvaso.Statusz(), "Leállítva...");
   EXPECT_FALSE(j.olvaso.Latszik(TInfo::Tennivalo) || j.olvaso.Latszik(TInfo::Dolog) ||
                j.olvaso.Latszik(TInfo::Vendeg) || j.olvaso.Latszik(TInfo::Ellenor));
@@ -305,7 +306,7 @@ TEST(Szimulacio, CommandsActOnlyInTheirState) {
   j.menet.Leptet();
   j.menet.Leallit();
   EXPECT_TRUE(j.sorok.empty());
-  EXPECT_EQ(j.menet.MaradtDobas(), 20u);
+  EXPECT_EQ(j.olvaso.MaradtDobas(), 20u);
 
   j.Elindit();
   j.UjSorok();
@@ -314,44 +315,29 @@ TEST(Szimulacio, CommandsActOnlyInTheirState) {
   j.menet.BeallitasokNyit();
   EXPECT_TRUE(j.UjSorok().empty());
   EXPECT_EQ(j.olvaso.Statusz(), "Folyamatban...");
-  EXPECT_FALSE(j.menet.Kilepett());
+  EXPECT_FALSE(j.olvaso.Kilepett());
 }
-
-namespace {
-
-// Records the status texts and when the settings dialog was open.
-class TFoFelvevo final : public IFoNezet {
-public:
-  void SetStatusz(const std::string& szoveg) override { esemenyek.push_back(szoveg); }
-  void Uzenet(const std::string&) override {}
-  void PanelekValtoztak(const TPanelForras&) override {}
-  void PanelekUrit() override {}
-  void ParancsAllapot(bool) override {}
-  void Bezar() override { esemenyek.push_back("<bezár>"); }
-
-  std::vector<std::string> esemenyek;
-};
-
-} // namespace
 
 TEST(Szimulacio, SettingsAndExitSetTheirStatus) {
   TScriptedRandom random({});
-  THeadlessAblakok a;
-  TFoFelvevo fo;
-  TSzimulacio sim(random, {fo, a.naplo, a.tennivalo, a.dolog, a.vendeg, a.ellenor});
+  TKepernyo k;
+  TSzimulacio sim(random, k);
   sim.BeallitasokNyit();
+  EXPECT_EQ(k.statusz, "Beállítások...");
   sim.BeallitasokBezart(TBeallitasTar());
+  EXPECT_EQ(k.statusz, "Leállítva...");
+  EXPECT_FALSE(k.bezarva);
   sim.Kilep();
-  EXPECT_EQ(fo.esemenyek,
-            (std::vector<std::string>{"Beállítások...", "Leállítva...", "Kilépés...", "<bezár>"}));
+  EXPECT_EQ(k.statusz, "Kilépés...");
+  EXPECT_TRUE(k.bezarva);
 }
 
 // A game keeps the settings it started with, the log mode included:
 // settings handed over meanwhile are refused.
 TEST(Szimulacio, AGameKeepsTheSettingsItStartedWith) {
   TGeneratorRandom random(3);
-  THeadlessAblakok a;
-  TSzimulacio sim(random, {a.fo, a.naplo, a.tennivalo, a.dolog, a.vendeg, a.ellenor});
+  TKepernyo k;
+  TSzimulacio sim(random, k);
   TBeallitasTar elso;
   elso.Beallit("ebVSzam", "2");
   sim.SetBeallitasok(elso);
@@ -364,8 +350,8 @@ TEST(Szimulacio, AGameKeepsTheSettingsItStartedWith) {
   for (int i = 0; i < 50; ++i)
     sim.Leptet();
   EXPECT_EQ(sim.GetBeallitasok(), elso);
-  EXPECT_EQ(a.fo.panelek.uvSzam, "2");
-  EXPECT_EQ(a.fo.panelek.bNev, "Borivó Zelmár");
+  EXPECT_EQ(k.panelek.Panelek().uvSzam, "2");
+  EXPECT_EQ(k.panelek.Panelek().bNev, "Borivó Zelmár");
   EXPECT_EQ(sim.Naplo().Sorok().size(), TEsemenyNaplo::cOldalSor);
 
   sim.Leallit();
@@ -374,7 +360,7 @@ TEST(Szimulacio, AGameKeepsTheSettingsItStartedWith) {
   for (int i = 0; i < 50; ++i)
     sim.Leptet();
   EXPECT_EQ(sim.GetBeallitasok(), masodik);
-  EXPECT_EQ(a.fo.panelek.uvSzam, "5");
-  EXPECT_EQ(a.fo.panelek.bNev, "Más Máté");
+  EXPECT_EQ(k.panelek.Panelek().uvSzam, "5");
+  EXPECT_EQ(k.panelek.Panelek().bNev, "Más Máté");
   EXPECT_GT(sim.Naplo().Sorok().size(), TEsemenyNaplo::cSzazSor);
 }

@@ -2,10 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "core/control/Kepernyo.h"
 #include "tests/core/control/TesztJatek.h"
 
 TEST(TennivaloInfo, LaysTheWindowOutByTheTaskKind) {
@@ -50,7 +52,7 @@ TEST(TennivaloInfo, LaysTheWindowOutByTheTaskKind) {
       {*semmilyen, {"Semmilyen", "7", "", {}, false, false, true, false}},
   };
   for (const TEset& e : esetek) {
-    THeadlessTennivalo ablak;
+    TInfoKep<TTennivaloKep> ablak;
     TTennivaloInfo info(ablak);
     info.SetTennivalo(e.tennivalo);
     info.Frissit();
@@ -86,7 +88,7 @@ TEST(TennivaloInfo, DropsAServedTaskEvenWhenANewOneTakesItsPlace) {
   EXPECT_FALSE(j.olvaso.Latszik(TInfo::Tennivalo));
   EXPECT_EQ(j.olvaso.TennivaloAblak().nev, "");
   EXPECT_TRUE(j.olvaso.TennivaloAblak().lista.empty());
-  EXPECT_EQ(j.menet.MaradtDobas(), 0u);
+  EXPECT_EQ(j.olvaso.MaradtDobas(), 0u);
 }
 
 TEST(TennivaloInfo, FollowsItsTaskWhileHiddenAndShowsAgainOnAPress) {
@@ -135,7 +137,7 @@ TEST(VendegInfo, StateTexts) {
     vendeg.SetAllapot(e.allapot);
     vendeg.SetAlkohol(3);
     vendeg.SetPenz(1234);
-    THeadlessVendeg ablak;
+    TInfoKep<TVendegKep> ablak;
     TVendegInfo info(ablak);
     info.SetVendeg(vendeg);
     info.Frissit(seholsem);
@@ -162,33 +164,35 @@ TEST(DologInfo, ShowsTheLastPressedWineOrSupply) {
 // The inspector's fields are written when his place or mood has changed, and
 // again after the window was emptied, never twice with the same values.
 TEST(EllenorInfo, WritesTheInspectorOnlyWhenHisPlaceOrMoodChanged) {
-  class TSzamlalo final : public IEllenorAblak {
-  public:
-    void Megjelenit() override {}
-    void Bezar() override {}
-    bool Latszik() const override { return false; }
-    void SetEllenor(const std::string& nev, const std::string& holvan,
-                    const std::string& hangulat) override {
-      irasok.push_back(nev + "|" + holvan + "|" + hangulat);
-    }
-    void SetEredmeny(const std::string&, const std::string&) override {}
-    std::vector<std::string> irasok;
-  } ablak;
+  TInfoKep<TEllenorAblakKep> ablak;
   THely seholsem("Seholsem", true);
   TUzlet uzlet("Borozó", true);
   TEllenor ellenor("Miska", seholsem);
   TEllenorInfo info(ablak);
+  // What the window shows after each change of it.
+  std::vector<std::string> irasok;
+  std::uint64_t latott = 0;
+  const auto jegyez = [&] {
+    if (ablak.valtozat != latott)
+      irasok.push_back(ablak.kep.nev + "|" + ablak.kep.holvan + "|" + ablak.kep.hangulat);
+    latott = ablak.valtozat;
+  };
+  const auto frissit = [&] {
+    info.FrissitEllenor(ellenor);
+    jegyez();
+  };
 
-  info.FrissitEllenor(ellenor);
-  info.FrissitEllenor(ellenor);
+  frissit();
+  frissit();
   ellenor.Megy(uzlet);
-  info.FrissitEllenor(ellenor);
+  frissit();
   ellenor.SetHangulat("Jókedvű");
-  info.FrissitEllenor(ellenor);
-  info.FrissitEllenor(ellenor);
+  frissit();
+  frissit();
   info.Urit();
-  info.FrissitEllenor(ellenor);
-  EXPECT_EQ(ablak.irasok,
+  jegyez();
+  frissit();
+  EXPECT_EQ(irasok,
             (std::vector<std::string>{"Miska|Seholsem|Hétköznapi", "Miska|Borozó|Hétköznapi",
                                       "Miska|Borozó|Jókedvű", "||", "Miska|Borozó|Jókedvű"}));
 }

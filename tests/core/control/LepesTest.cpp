@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "core/control/Kepernyo.h"
 #include "tests/core/control/TesztJatek.h"
 
 namespace {
@@ -19,7 +20,7 @@ const char* const cVasaroltam = "-B- >> Vásároltam amit kellett. Amennyire a p
 void Indit(TJatek& j, const char* vendegSzam) {
   j.beallitasok.Set("ebVSzam", vendegSzam);
   j.Indit();
-  ASSERT_TRUE(j.menet.Fut());
+  ASSERT_TRUE(j.olvaso.Fut());
 }
 
 void Rendeles(TVinkor& vinkor, TVendeg& vendeg, const char* bor, int menny, int ar) {
@@ -59,7 +60,7 @@ TEST(Leptet, TripBandsAndQueuedTasks) {
     const auto leiras = ::testing::Message() << "G=" << e.g << (e.torlendo ? " without " : "")
                                              << (e.torlendo ? e.torlendo : "");
     const TSorok sorok = j.Lep();
-    EXPECT_EQ(j.menet.MaradtDobas(), 0u) << leiras;
+    EXPECT_EQ(j.olvaso.MaradtDobas(), 0u) << leiras;
     if (!e.sor) {
       EXPECT_EQ(sorok, TSorok{" "}) << leiras;
       EXPECT_EQ(&vinkor.GetHely(), j.Vilag().gUzlet.get()) << leiras;
@@ -96,7 +97,7 @@ TEST(Leptet, EndRollBoundaries) {
       Rendeles(*j.Vilag().gVinkor, vendeg, "Merlot", 1, 330);
     }
     const TSorok sorok = j.Lep();
-    EXPECT_EQ(j.menet.MaradtDobas(), 0u) << "K=" << e.k;
+    EXPECT_EQ(j.olvaso.MaradtDobas(), 0u) << "K=" << e.k;
     EXPECT_EQ(sorok, (e.sor ? TSorok{" ", e.sor} : TSorok{" "})) << "K=" << e.k;
   }
 }
@@ -105,19 +106,19 @@ TEST(Leptet, EndRollBoundaries) {
 // moment, and every draw.
 class TNaplozoRandom final : public TRandom {
 public:
-  TNaplozoRandom(std::vector<std::uint64_t> dobasok, const THeadlessFo& fo)
-      : FDobasok(std::move(dobasok)), FFo(fo) {}
+  TNaplozoRandom(std::vector<std::uint64_t> dobasok, const TKepernyo& kepernyo)
+      : FDobasok(std::move(dobasok)), FKepernyo(kepernyo) {}
   int Random(int n) override {
     esemenyek.push_back("dobás");
     return FDobasok.Random(n);
   }
-  void Randomize() override { esemenyek.push_back("újravetés " + FFo.statusz); }
+  void Randomize() override { esemenyek.push_back("újravetés " + std::string(FKepernyo.statusz)); }
 
   std::vector<std::string> esemenyek;
 
 private:
   TScriptedRandom FDobasok;
-  const THeadlessFo& FFo;
+  const TKepernyo& FKepernyo;
 };
 
 // Start reseeds before its shuffle, and every step before its first roll,
@@ -125,9 +126,9 @@ private:
 TEST(Leptet, ReseedsAtTheShuffleAndAtTheStartOfEveryStep) {
   TNyersBeallitasok beallitasok;
   beallitasok.Set("ebVSzam", "0");
-  THeadlessAblakok a;
-  TNaplozoRandom random(Inditas({99, 99, 99}), a.fo);
-  TSzimulacio sim(random, {a.fo, a.naplo, a.tennivalo, a.dolog, a.vendeg, a.ellenor});
+  TKepernyo k;
+  TNaplozoRandom random(Inditas({99, 99, 99}), k);
+  TSzimulacio sim(random, k);
   sim.SetBeallitasok(beallitasok);
   sim.Elindit();
   ASSERT_EQ(random.esemenyek.size(), 21u);
@@ -138,7 +139,7 @@ TEST(Leptet, ReseedsAtTheShuffleAndAtTheStartOfEveryStep) {
   sim.Leptet();
   EXPECT_EQ(random.esemenyek,
             (std::vector<std::string>{"újravetés Léptetés...", "dobás", "dobás", "dobás"}));
-  EXPECT_EQ(a.fo.statusz, "Folyamatban...");
+  EXPECT_EQ(k.statusz, "Folyamatban...");
 }
 
 // Leaving closes the bar, which sends its guests home.
@@ -149,7 +150,7 @@ TEST(Leptet, TwoGuestsInTheBarKeepTheWinemakerIn) {
     for (int i = 0; i < bent; ++i)
       j.Vendeg(static_cast<std::size_t>(i)).Megy(*j.Vilag().gUzlet);
     const TSorok sorok = j.Lep();
-    EXPECT_EQ(j.menet.MaradtDobas(), 0u) << bent;
+    EXPECT_EQ(j.olvaso.MaradtDobas(), 0u) << bent;
     if (bent == 1) {
       EXPECT_EQ(sorok, (TSorok{" ", cBorert}));
       EXPECT_EQ(j.Vilag().gUzlet->VendegSzam(), 0);
@@ -169,7 +170,7 @@ TEST(Leptet, TheInspectorInTheBarBlocksTripsAndInventoryButNotServing) {
     j.Vilag().gEllenor->SetVegzett(false);
     EXPECT_EQ(j.Lep(), (TSorok{" ", cVizsgalat}));
     EXPECT_EQ(j.Vilag().gVinkor->GetTevekenyseg(), tvPihen);
-    EXPECT_EQ(j.menet.MaradtDobas(), 0u);
+    EXPECT_EQ(j.olvaso.MaradtDobas(), 0u);
   }
   {
     TJatek j(Inditas({0, 99, 99, 0}));
@@ -289,9 +290,9 @@ TEST(Leptet, CompletingAnActivity) {
     elvart.insert(elvart.end(), e.sorok.begin(), e.sorok.end());
     EXPECT_EQ(j.Lep(), elvart) << e.mi;
     EXPECT_EQ(vinkor.GetTevekenyseg(), tvPihen) << e.mi;
-    EXPECT_EQ(j.menet.MaradtDobas(), 0u) << e.mi;
-    EXPECT_EQ(j.menet.Statisztika().kiszolgaltLiter, e.liter) << e.mi;
-    EXPECT_EQ(j.menet.Statisztika().elmaradtRendeles, e.elmaradt) << e.mi;
+    EXPECT_EQ(j.olvaso.MaradtDobas(), 0u) << e.mi;
+    EXPECT_EQ(j.olvaso.Statisztika().kiszolgaltLiter, e.liter) << e.mi;
+    EXPECT_EQ(j.olvaso.Statisztika().elmaradtRendeles, e.elmaradt) << e.mi;
     for (int i = 0; i < vinkor.TennivaloSzam(); ++i) {
       const TTennivalo& t = vinkor.GetTennivalo(i);
       const int beallitott = t.GetNev() == "Borhozás" ? 3 : 4;
@@ -353,7 +354,7 @@ TEST(Leptet, DurationWithoutANumberCountsAsZero) {
     ASSERT_EQ(vinkor.TennivaloSzam(), 4) << e.szoveg;
     for (int i = 0; i < vinkor.TennivaloSzam(); ++i)
       EXPECT_EQ(vinkor.GetTennivalo(i).GetIdo(), e.ido) << e.szoveg;
-    EXPECT_EQ(j.menet.MaradtDobas(), 0u) << e.szoveg;
+    EXPECT_EQ(j.olvaso.MaradtDobas(), 0u) << e.szoveg;
   }
 }
 
@@ -366,18 +367,18 @@ TEST(Leptet, TheGameEndsAt500000) {
     j.Indit();
     j.Vilag().gVinkor->SetPenz(penz);
     const TSorok sorok = j.Lep();
-    EXPECT_EQ(j.menet.MaradtDobas(), 0u) << penz;
+    EXPECT_EQ(j.olvaso.MaradtDobas(), 0u) << penz;
     if (!vege) {
       EXPECT_EQ(sorok, TSorok{" "});
-      EXPECT_TRUE(j.menet.Fut());
+      EXPECT_TRUE(j.olvaso.Fut());
       EXPECT_TRUE(j.uzenetek.empty());
       EXPECT_EQ(j.olvaso.Statusz(), "Folyamatban...");
       continue;
     }
     EXPECT_EQ(sorok, (TSorok{" ", cViszlat})) << penz;
     EXPECT_EQ(j.uzenetek, TSorok{cVege}) << penz;
-    EXPECT_FALSE(j.menet.Fut());
-    EXPECT_FALSE(j.menet.Fut());
+    EXPECT_FALSE(j.olvaso.Fut());
+    EXPECT_FALSE(j.olvaso.Fut());
     EXPECT_EQ(j.olvaso.Statusz(), "Leállítva...");
     EXPECT_TRUE(j.olvaso.Panelek().bNev.empty());
   }
@@ -396,7 +397,7 @@ TEST(Leptet, MoneyFromServingEndsTheGameInTheSameStep) {
   vinkor.SetTevekenyseg(tvKiszolgal);
   EXPECT_EQ(j.Lep(), (TSorok{" ", "-B- >> Váljék egészségére! Köszönöm a vásárlást!", cViszlat}));
   EXPECT_EQ(j.uzenetek, TSorok{cVege});
-  EXPECT_FALSE(j.menet.Fut());
+  EXPECT_FALSE(j.olvaso.Fut());
 }
 
 // The inspector acts after the test, so his reward ends the game one step later.
@@ -413,10 +414,10 @@ TEST(Leptet, ARewardOverTheLimitEndsTheGameAtTheNextStep) {
   v.gEllenor->SetVegzett(false);
   EXPECT_EQ(j.Lep(), (TSorok{" ", cVizsgalat}));
   EXPECT_EQ(j.olvaso.EllenorAblak().csinal, "JUTALMAZ 1000 pénzt");
-  EXPECT_TRUE(j.menet.Fut());
+  EXPECT_TRUE(j.olvaso.Fut());
   EXPECT_EQ(j.Lep(), (TSorok{" ", cViszlat}));
-  EXPECT_FALSE(j.menet.Fut());
-  EXPECT_EQ(j.menet.MaradtDobas(), 0u);
+  EXPECT_FALSE(j.olvaso.Fut());
+  EXPECT_EQ(j.olvaso.MaradtDobas(), 0u);
 }
 
 // Start counts from 0 and every step adds one, the step that ends the game
@@ -433,9 +434,9 @@ TEST(Leptet, CountsTheStepsFromStart) {
   EXPECT_EQ(j.olvaso.LepesSzam(), 2);
   j.Vilag().gVinkor->SetPenz(500000);
   j.Lep();
-  EXPECT_FALSE(j.menet.Fut());
+  EXPECT_FALSE(j.olvaso.Fut());
   EXPECT_EQ(j.olvaso.LepesSzam(), 3);
   Indit(j, "0");
   EXPECT_EQ(j.olvaso.LepesSzam(), 0);
-  EXPECT_EQ(j.menet.MaradtDobas(), 0u);
+  EXPECT_EQ(j.olvaso.MaradtDobas(), 0u);
 }

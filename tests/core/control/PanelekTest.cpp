@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/control/Kepernyo.h"
 #include "tests/core/control/TesztJatek.h"
 
 TEST(Panelek, ShowTheWinemakerAndTheBar) {
@@ -88,28 +89,6 @@ TEST(Panelek, ActivityTextsAndAnEmptyCountdown) {
   }
 }
 
-namespace {
-
-// A main window that only notes the changes and reads the panes when it
-// chooses, as one that repaints later does.
-class TKesoFo final : public IFoNezet {
-public:
-  void SetStatusz(const std::string&) override {}
-  void Uzenet(const std::string&) override {}
-  void PanelekValtoztak(const TPanelForras& uj) override {
-    forras = &uj;
-    ++valtozasok;
-  }
-  void PanelekUrit() override {}
-  void ParancsAllapot(bool) override {}
-  void Bezar() override {}
-
-  const TPanelForras* forras = nullptr;
-  int valtozasok = 0;
-};
-
-} // namespace
-
 // The values are computed at the first ask after a change and kept until the
 // next change; with no game they are empty.
 TEST(PanelForras, ComputesAtTheFirstAskAfterAChange) {
@@ -128,19 +107,17 @@ TEST(PanelForras, ComputesAtTheFirstAskAfterAChange) {
   EXPECT_TRUE(forras.Panelek().tennivalok.empty());
 }
 
-// Start and every step tell the window; a window that reads after two steps
+// Start and every step note a change; a window that reads after two steps
 // sees the second, one that never reads costs no pane text.
 TEST(PanelForras, AWindowReadsThePanesWhenItChooses) {
   TScriptedRandom random(Inditas({99, 99, 99, 99, 99, 99, 99, 0, 99, 99, 99, 99, 99, 99}));
-  THeadlessAblakok a;
-  TKesoFo fo;
-  TSzimulacio sim(random, {fo, a.naplo, a.tennivalo, a.dolog, a.vendeg, a.ellenor});
+  TKepernyo k;
+  TSzimulacio sim(random, k);
   sim.Elindit();
   sim.Leptet();
   sim.Leptet(); // G = 0: off to fetch wine
-  EXPECT_EQ(fo.valtozasok, 3);
-  ASSERT_NE(fo.forras, nullptr);
-  EXPECT_EQ(fo.forras->Panelek().bCsinal, "Borthoz...");
+  EXPECT_EQ(k.panelValtozat, 3u);
+  EXPECT_EQ(k.panelek.Panelek().bCsinal, "Borthoz...");
   sim.Leallit();
-  EXPECT_TRUE(fo.forras->Panelek().bNev.empty());
+  EXPECT_TRUE(k.panelek.Panelek().bNev.empty());
 }

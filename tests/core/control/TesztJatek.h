@@ -90,12 +90,14 @@ struct TJatek {
   }
   // Answers the message boxes raised so far, and gathers what it printed.
   void Valaszol() {
-    while (menet.VanUzenet())
+    while (olvaso.VanUzenet())
       menet.UzenetNyugtaz();
     Gyujt();
   }
   // The running game's world; its objects can be changed to set up a case.
-  TVilag& Vilag() { return *menet.Vilag(); }
+  // The session hands out no world to change: this fixture's own door is
+  // the one the reader shows, which the session owns as non-const.
+  TVilag& Vilag() { return const_cast<TVilag&>(*olvaso.Vilag()); }
   TVendeg& Vendeg(std::size_t i) { return *Vilag().gVendegek.at(i); }
 
   TNyersBeallitasok beallitasok;
@@ -107,7 +109,7 @@ struct TJatek {
 private:
   // The transcript's lines into `sorok`, a message box's text into `uzenetek`.
   void Gyujt() {
-    std::string& kimenet = menet.Kimenet();
+    const std::string& kimenet = olvaso.Kimenet();
     for (std::size_t eleje = 0, vege; (vege = kimenet.find('\n', eleje)) != std::string::npos;
          eleje = vege + 1) {
       const std::string_view sor(kimenet.data() + eleje, vege - eleje);
@@ -116,7 +118,7 @@ private:
       else
         sorok.emplace_back(sor);
     }
-    kimenet.clear();
+    menet.KimenetUrit();
   }
 
   std::size_t FLatott = 0;

@@ -118,7 +118,7 @@ TEST(VendegFazis, AGuestsTurnByPlaceStateAndRoll) {
     TSorok elvart{" "};
     elvart.insert(elvart.end(), e.sorok.begin(), e.sorok.end());
     EXPECT_EQ(j.Lep(), elvart) << e.mi;
-    EXPECT_EQ(j.menet.MaradtDobas(), 0u) << e.mi;
+    EXPECT_EQ(j.olvaso.MaradtDobas(), 0u) << e.mi;
     EXPECT_EQ(&vendeg.GetHely(),
               e.bentMarad ? static_cast<THely*>(v.gUzlet.get()) : v.gSeholsem.get())
         << e.mi;
@@ -178,7 +178,7 @@ TEST(VendegFazis, GuestsTakeTheirTurnsInRosterOrder) {
   j.Indit();
   EXPECT_EQ(j.Lep(), (TSorok{" ", "-B- >> Egy borszakértô lépett a borozóba.",
                              "-B- >> Egy tokaji vinkorkolléga lépett a borozóba."}));
-  EXPECT_EQ(j.menet.MaradtDobas(), 0u);
+  EXPECT_EQ(j.olvaso.MaradtDobas(), 0u);
 }
 
 // Every wine has its own line for each outcome of a tasting.
@@ -248,6 +248,6 @@ TEST(VendegFazis, TastingLines) {
     for (const std::string& sor : j.Lep())
       egyben += sor;
     EXPECT_EQ(egyben, " -V- >> [borszakértô" + std::string(e.szoveg)) << e.bor << " " << e.eredmeny;
-    EXPECT_EQ(j.menet.MaradtDobas(), 0u) << e.bor << " " << e.eredmeny;
+    EXPECT_EQ(j.olvaso.MaradtDobas(), 0u) << e.bor << " " << e.eredmeny;
   }
 }

@@ -9,6 +9,7 @@
 
 #include "core/experiment/Csv.h"
 #include "core/experiment/Kiserlet.h"
+#include "core/reader/Olvaso.h"
 #include "core/session/Munkamenet.h"
 
 namespace {
@@ -22,8 +23,8 @@ TEredmeny HangosJatek(const TBeallitasTar& beallitasok, std::uint64_t index,
   menet.SetKimenet(true);
   menet.SetBeallitasok(beallitasok);
   TEredmeny eredmeny = *Lejatszik(menet, kiserlet.maxLepes);
-  sorSzam +=
-      static_cast<std::size_t>(std::count(menet.Kimenet().begin(), menet.Kimenet().end(), '\n'));
+  const std::string& kimenet = TOlvaso(menet).Kimenet();
+  sorSzam += static_cast<std::size_t>(std::count(kimenet.begin(), kimenet.end(), '\n'));
   eredmeny.index = index;
   eredmeny.kombinacio = index / kiserlet.jatekSzam;
   eredmeny.mag = mag;

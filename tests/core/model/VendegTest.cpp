@@ -104,11 +104,11 @@ class VendegRandom : public VilagTeszt {};
 TEST_F(VendegRandom, OrderAndTastingReseedOnceBeforeRolling) {
   TVendeg& vendeg = Vendeg();
   TNaploRandom random;
-  vendeg.Rendel(vinkor, random);
+  EXPECT_EQ(vendeg.Rendel(random), nullptr);
   vendeg.Kostol(Bor("Merlot"), random);
   EXPECT_EQ(random.FNaplo, "");
   ASSERT_EQ(vendeg.Megy(uzlet), 1);
-  vendeg.Rendel(vinkor, random);
+  EXPECT_NE(vendeg.Rendel(random), nullptr);
   EXPECT_EQ(random.FNaplo, "Rnnn"); // one line: count, wine, liters
   random.FNaplo.clear();
   Bor("Merlot").SetMenny(1);
@@ -123,8 +123,7 @@ class Rendel : public VilagTeszt {};
 TEST_F(Rendel, AGuestNotInABarOrdersNothingAndRollsNothing) {
   TVendeg& vendeg = Vendeg();
   TScriptedRandom random({0, 0, 0});
-  EXPECT_EQ(vendeg.Rendel(vinkor, random), nullptr);
-  EXPECT_EQ(vinkor.TennivaloSzam(), 0);
+  EXPECT_EQ(vendeg.Rendel(random), nullptr);
   EXPECT_EQ(random.Remaining(), 3u);
   EXPECT_EQ(vendeg.GetAllapot(), -1);
 }
@@ -135,11 +134,10 @@ TEST_F(Rendel, RollsTheCountThenWineAndLitersPerLine) {
   vinkor.Leltaroz();
   // 2 lines: Merlot 5 liters, Szamorodni 3 liters.
   TScriptedRandom random({1, 0, 4, 5, 2});
-  TKiszolgal* rendeles = vendeg.Rendel(vinkor, random);
+  const std::unique_ptr<TKiszolgal> rendeles = vendeg.Rendel(random);
   ASSERT_NE(rendeles, nullptr);
   EXPECT_EQ(random.Remaining(), 0u);
-  ASSERT_EQ(vinkor.TennivaloSzam(), 3);
-  EXPECT_EQ(&vinkor.GetTennivalo(2), rendeles);
+  EXPECT_EQ(vinkor.TennivaloSzam(), 2) << "the step queues the order";
   EXPECT_EQ(rendeles->GetNev(), "Kiszolgálás");
   EXPECT_EQ(rendeles->GetIdo(), 1);
   EXPECT_EQ(rendeles->GetVendeg(), &vendeg);
@@ -160,7 +158,8 @@ TEST_F(Rendel, EveryWineNumberGivesItsWineAndRepeatsStaySeparate) {
   TVendeg& vendeg = BentiVendeg();
   // 5 lines; wine by v mod 6 (9 wraps to Aszú), liters by v mod 5 + 1.
   TScriptedRandom random({4, 1, 0, 2, 6, 9, 3, 4, 4, 8, 2});
-  const TKiszolgal& rendeles = *vendeg.Rendel(vinkor, random);
+  const std::unique_ptr<TKiszolgal> uj = vendeg.Rendel(random);
+  const TKiszolgal& rendeles = *uj;
   const std::vector<TTetel> vart{
       {"Bikavér", 1}, {"Kékfrankos", 2}, {"Aszú", 4}, {"Olaszrizling", 5}, {"Kékfrankos", 3}};
   ASSERT_EQ(rendeles.RendelesSzam(), 5);
@@ -176,7 +175,8 @@ TEST_F(Rendel, OrdersAlwaysHoldOneToFiveLinesOfOneToFiveLiters) {
   TGeneratorRandom random(2024);
   std::vector<bool> hossz(6, false);
   for (int k = 0; k < 300; ++k) {
-    const TKiszolgal& rendeles = *vendeg.Rendel(vinkor, random);
+    const std::unique_ptr<TKiszolgal> uj = vendeg.Rendel(random);
+    const TKiszolgal& rendeles = *uj;
     ASSERT_GE(rendeles.RendelesSzam(), 1);
     ASSERT_LE(rendeles.RendelesSzam(), 5);
     hossz[static_cast<std::size_t>(rendeles.RendelesSzam())] = true;
@@ -187,7 +187,6 @@ TEST_F(Rendel, OrdersAlwaysHoldOneToFiveLinesOfOneToFiveLiters) {
     }
   }
   EXPECT_EQ(hossz, (std::vector<bool>{false, true, true, true, true, true}));
-  EXPECT_EQ(vinkor.KiszolgalasSzam(), 300);
 }
 
 // ------------------------------------------------------------ tasting

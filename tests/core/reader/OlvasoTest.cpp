@@ -5,17 +5,15 @@
 #include <string>
 #include <vector>
 
-#include "core/control/HeadlessAblakok.h"
-#include "core/control/Panelek.h"
-#include "core/control/Szimulacio.h"
+#include "core/control/Kepernyo.h"
 #include "core/model/Vilag.h"
 #include "core/session/Munkamenet.h"
 #include "core/settings/Beallitasok.h"
+#include "tests/core/control/TesztJatek.h"
 
 namespace {
 
-// A seeded game session, whose windows' stand-ins keep what the windows
-// were told; the reader must show the same.
+// A seeded game session and its reader.
 struct TOlvasottJatek {
   TOlvasottJatek() {
     menet.Beallit("ebVSzam", "6");
@@ -23,104 +21,117 @@ struct TOlvasottJatek {
   }
 
   TMunkamenet menet{7};
-  const THeadlessAblakok& a = menet.Ablakok();
-  const TSzimulacio& sim = menet.Szimulacio();
   TOlvaso olvaso{menet};
 };
-
-// The panes as the game computes them.
-TPanelek Panelek(const TSzimulacio& sim) { return sim.PanelForras().Panelek(); }
-
-const std::vector<std::string>& Lista(const TPanelek& p, TLista lista) {
-  switch (lista) {
-  case TLista::Tennivalok:
-    return p.tennivalok;
-  case TLista::Vendegek:
-    return p.vendegek;
-  case TLista::Borok:
-    return p.borok;
-  case TLista::Kellekek:
-    break;
-  }
-  return p.kellekek;
-}
 
 constexpr TLista cListak[] = {TLista::Tennivalok, TLista::Vendegek, TLista::Borok,
                               TLista::Kellekek};
 
-// Presses every row of a list: the reader's texts of each row are what the
-// press showed in `ablak`, and the rows just outside have none.
-template <class TKep>
-void MindenSor(TOlvasottJatek& j, TLista lista, void (TMunkamenet::*valaszt)(int),
-               TKep (TOlvaso::*info)(int) const, const TKep& ablak) {
-  const int n = j.olvaso.SorSzam(lista);
-  ASSERT_GT(n, 0);
-  for (int sor = 0; sor < n; ++sor) {
-    (j.menet.*valaszt)(sor);
-    EXPECT_TRUE((j.olvaso.*info)(sor) == ablak) << "row " << sor;
-    EXPECT_FALSE(ablak.nev.empty()) << "row " << sor;
+// A started game of two guests whose world is then set by hand: the second
+// guest in the bar with money, drink and two orders, the stock of one wine
+// and one supply, the winemaker's money and the inspector's mood.
+struct TKeszJatek {
+  TKeszJatek() {
+    j.beallitasok.Set("ebVSzam", "2");
+    j.Indit();
+    TVilag& v = j.Vilag();
+    TVendeg& vendeg = j.Vendeg(1);
+    vendeg.Megy(*v.gUzlet);
+    vendeg.SetPenz(777);
+    vendeg.SetAlkohol(3);
+    vendeg.SetAllapot(2);
+    v.gUzlet->KeresBor("Merlot")->SetMenny(12);
+    v.gUzlet->KeresKellek("Sajt")->SetMenny(3);
+    v.gVinkor->SetPenz(12345);
+    v.gEllenor->SetHangulat("Jókedvű");
   }
-  EXPECT_TRUE((j.olvaso.*info)(-1) == TKep{});
-  EXPECT_TRUE((j.olvaso.*info)(n) == TKep{});
-}
+
+  // After Start's shuffle every roll is 99: the guests neither order nor
+  // taste, and nobody comes.
+  static std::vector<std::uint64_t> Dobasok() {
+    std::vector<std::uint64_t> dobasok = Inditas();
+    dobasok.resize(dobasok.size() + 200, 99);
+    return dobasok;
+  }
+
+  TJatek j{Dobasok()};
+};
 
 } // namespace
 
-// Step after step the reader shows what the game told its windows: the log's
-// lines, the status, the panes and lists, the info windows' objects.
-TEST(Olvaso, ShowsWhatTheWindowsAreTold) {
-  TOlvasottJatek j;
-  j.menet.Elindit();
-  j.menet.BorValaszt(0);
-  j.menet.KellekValaszt(1);
-  for (int lepes = 0; lepes < 400 && j.sim.Fut(); ++lepes) {
-    j.menet.Leptet();
-    if (Panelek(j.sim).tennivalok.size() > 1)
-      j.menet.TennivaloValaszt(1);
-    if (!Panelek(j.sim).vendegek.empty())
-      j.menet.VendegValaszt(0);
-    const TOlvaso& o = j.olvaso;
-    ASSERT_EQ(o.NaploSorSzam(), static_cast<int>(j.sim.Naplo().Sorok().size()));
-    const TNaploSorok& sorok = j.sim.Naplo().Sorok();
-    for (int i = 0; i < o.NaploSorSzam(); ++i)
-      ASSERT_EQ(o.NaploSor(i), sorok[static_cast<std::size_t>(i)]);
-    ASSERT_EQ(o.Statusz(), j.sim.Statusz());
-    ASSERT_TRUE(o.Panelek() == Panelek(j.sim));
-    const TPanelek panelek = Panelek(j.sim);
-    for (TLista lista : cListak) {
-      const std::vector<std::string>& vart = Lista(panelek, lista);
-      ASSERT_EQ(o.Sorok(lista), vart);
-      ASSERT_EQ(o.SorSzam(lista), static_cast<int>(vart.size()));
-      for (int i = 0; i < o.SorSzam(lista); ++i)
-        ASSERT_EQ(o.Sor(lista, i), vart[static_cast<std::size_t>(i)]);
-    }
-    // A closed task window keeps its layout, which nobody sees, but no text.
-    const TTennivaloKep tennivalo = o.TennivaloAblak();
-    if (j.a.tennivalo.latszik)
-      ASSERT_TRUE(tennivalo == j.a.tennivalo.kep) << "step " << lepes;
-    else
-      ASSERT_TRUE(tennivalo.nev.empty() && tennivalo.lista.empty()) << "step " << lepes;
-    ASSERT_TRUE(o.DologAblak() == j.a.dolog.kep);
-    ASSERT_TRUE(o.VendegAblak() == j.a.vendeg.kep);
-    const TEllenorKep ellenor = o.EllenorInfo();
-    ASSERT_EQ(ellenor.nev, j.a.ellenor.nev);
-    ASSERT_EQ(ellenor.holvan, j.a.ellenor.holvan);
-    ASSERT_EQ(ellenor.hangulat, j.a.ellenor.hangulat);
-  }
-  EXPECT_EQ(j.olvaso.NaploSorSzam(), 100); // the log keeps 100 lines
+// What the rows show and what a press on each would open, read from the
+// world as it was set.
+TEST(Olvaso, ShowsAHandBuiltWorld) {
+  TKeszJatek k;
+  TJatek& j = k.j;
+  const TOlvaso& o = j.olvaso;
+  EXPECT_TRUE(o.VendegInfo(0) == (TVendegKep{"vendégmunkás", "Zelmár Borozója", "3", "777",
+                                             "Már két rendelést is feladott..."}));
+  EXPECT_TRUE(o.BorInfo(0) == (TDologKep{"Merlot", "liter", "330", "12"}));
+  EXPECT_TRUE(o.KellekInfo(1) == (TDologKep{"Sajt", "kiló", "430", "3"}));
+  EXPECT_TRUE(o.EllenorInfo() == (TEllenorKep{"Áentéesz Miska", "Seholsem", "Jókedvű"}));
+  EXPECT_EQ(o.TennivaloInfo(1).nev, "Borhozás");
+
+  // The panes follow at the next step.
+  j.Lep();
+  const TPanelek p = o.Panelek();
+  EXPECT_EQ(p.bPenz, "12345");
+  EXPECT_EQ(p.uvSzam, "2");
+  EXPECT_EQ(o.Sorok(TLista::Vendegek), (TSorok{"vendégmunkás  2 rendelés"}));
+  EXPECT_EQ(o.Sor(TLista::Borok, 0), Cimke("Merlot") + "12 liter");
+  EXPECT_EQ(o.Sor(TLista::Kellekek, 1), Cimke("Sajt") + "3 kiló");
+  EXPECT_EQ(o.SorSzam(TLista::Tennivalok), static_cast<int>(p.tennivalok.size()));
 }
 
-// A row's info texts are what a press on it opens, for every row.
-TEST(Olvaso, ShowsTheTextsOfEveryRowsObject) {
-  TOlvasottJatek j;
-  j.menet.Elindit();
-  for (int lepes = 0; lepes < 60; ++lepes)
-    j.menet.Leptet();
-  MindenSor(j, TLista::Tennivalok, &TMunkamenet::TennivaloValaszt, &TOlvaso::TennivaloInfo,
-            j.a.tennivalo.kep);
-  MindenSor(j, TLista::Borok, &TMunkamenet::BorValaszt, &TOlvaso::BorInfo, j.a.dolog.kep);
-  MindenSor(j, TLista::Kellekek, &TMunkamenet::KellekValaszt, &TOlvaso::KellekInfo, j.a.dolog.kep);
-  MindenSor(j, TLista::Vendegek, &TMunkamenet::VendegValaszt, &TOlvaso::VendegInfo, j.a.vendeg.kep);
+// The info windows follow the objects pressed, as the game changes them;
+// "Bezár" hides a window and keeps its object, Stop empties and closes all.
+TEST(Olvaso, InfoWindowsFollowTheirObjects) {
+  TKeszJatek k;
+  TJatek& j = k.j;
+  const TOlvaso& o = j.olvaso;
+  EXPECT_FALSE(o.Latszik(TInfo::Dolog));
+  j.menet.BorValaszt(0);
+  j.menet.VendegValaszt(0);
+  EXPECT_TRUE(o.Latszik(TInfo::Dolog));
+  EXPECT_TRUE(o.Latszik(TInfo::Vendeg));
+  j.Vilag().gUzlet->KeresBor("Merlot")->SetMenny(5);
+  j.Vendeg(1).SetPenz(700);
+  j.Lep();
+  EXPECT_TRUE(o.DologAblak() == (TDologKep{"Merlot", "liter", "330", "5"}));
+  EXPECT_EQ(o.VendegAblak().penz, "700");
+
+  EXPECT_TRUE(j.menet.InfoBezar("dolog"));
+  EXPECT_FALSE(o.Latszik(TInfo::Dolog));
+  EXPECT_EQ(o.DologAblak().menny, "5");
+  EXPECT_FALSE(j.menet.InfoBezar("grafikon"));
+
+  j.menet.Leallit();
+  for (TInfo info : {TInfo::Tennivalo, TInfo::Dolog, TInfo::Vendeg, TInfo::Ellenor})
+    EXPECT_FALSE(o.Latszik(info));
+  EXPECT_TRUE(o.DologAblak() == TDologKep{});
+  EXPECT_TRUE(o.VendegAblak() == TVendegKep{});
+}
+
+// The commands offered idle and running, the settings by control name, and
+// the program's end.
+TEST(Olvaso, ShowsTheCommandsOfferedAndTheSettings) {
+  TJatek j(Inditas());
+  const TOlvaso& o = j.olvaso;
+  const TParancsok tetlen{true, true, true, true, false, false, false, false};
+  const TParancsok futo{false, false, false, false, true, true, true, true};
+  EXPECT_TRUE(o.Parancsok() == tetlen);
+  j.beallitasok.Set("ebVSzam", "2");
+  j.Indit();
+  EXPECT_TRUE(o.Parancsok() == futo);
+  EXPECT_EQ(o.Beallitas("ebVSzam"), "2");
+  EXPECT_EQ(o.Beallitas("rbOldal"), "1");
+  EXPECT_EQ(o.Beallitas("rbSzaz"), "0");
+  EXPECT_EQ(o.Beallitas("nincs"), "");
+  j.menet.Leallit();
+  EXPECT_TRUE(o.Parancsok() == tetlen);
+  EXPECT_FALSE(o.Kilepett());
+  j.menet.Kilep();
+  EXPECT_TRUE(o.Kilepett());
 }
 
 // Outside the rows, and while no game runs, every read is empty.
@@ -174,9 +185,9 @@ TEST(Olvaso, ShowsTheSeries) {
   EXPECT_LE(vodrok.size(), 512u);
   EXPECT_EQ(vodrok.front().tol, 0);
   EXPECT_EQ(vodrok.back().ig, 30);
-  EXPECT_EQ(j.olvaso.VodorSzelesseg(), j.menet.Sorozat().Szelesseg());
+  EXPECT_EQ(j.olvaso.VodorSzelesseg(), j.olvaso.Sorozat().Szelesseg());
   EXPECT_GT(j.olvaso.SorozatValtozat(), kezdet);
-  EXPECT_EQ(vodrok.back().max[0], j.sim.Vilag()->gVinkor->GetPenz());
+  EXPECT_EQ(vodrok.back().max[0], j.olvaso.Vilag()->gVinkor->GetPenz());
 
   // A session that shows no chart records none.
   TMunkamenet sorozatNelkul(7);

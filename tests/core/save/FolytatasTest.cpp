@@ -31,12 +31,12 @@ struct TLefedes {
 };
 
 void Szamol(const TFelvettJatek& j, TLefedes& lefedes) {
-  const TVilag& v = *j.menet.Vilag();
+  const TVilag& v = *j.olvaso.Vilag();
   if (&v.gEllenor->GetHely() == v.gUzlet.get() && !v.gEllenor->GetVegzett())
     ++lefedes.ellenorErkezett;
   if (v.gVinkor->KiszolgalasSzam() > 0)
     ++lefedes.rendelesVar;
-  const TNaploMod mod = j.menet.Beallitasok().NaploMod();
+  const TNaploMod mod = j.olvaso.Beallitasok().NaploMod();
   if (mod != nmOsszes &&
       static_cast<std::size_t>(j.olvaso.NaploSorSzam()) >= (mod == nmOldal ? 19u : 100u))
     ++lefedes.naploVagott;
@@ -60,7 +60,7 @@ TEST_P(FolytatasResz, ResumedGamesPlayOnExactlyAsIfNeverStopped) {
     egyben.Lep(n + m);
     elotte.Elindit();
     elotte.Lep(n);
-    if (!elotte.menet.Fut())
+    if (!elotte.olvaso.Fut())
       continue; // ended by itself before the save: nothing to resume
     Szamol(elotte, lefedes);
 
@@ -68,11 +68,11 @@ TEST_P(FolytatasResz, ResumedGamesPlayOnExactlyAsIfNeverStopped) {
     Betolt(utana, elotte.Mentes());
     utana.Lep(m);
     ASSERT_EQ(elotte.Kimenet() + utana.Kimenet(), egyben.Kimenet()) << "game " << jatek;
-    ASSERT_EQ(utana.menet.Fut(), egyben.menet.Fut()) << "game " << jatek;
-    if (egyben.menet.Fut()) {
+    ASSERT_EQ(utana.olvaso.Fut(), egyben.olvaso.Fut()) << "game " << jatek;
+    if (egyben.olvaso.Fut()) {
       ASSERT_EQ(utana.Mentes(), egyben.Mentes()) << "game " << jatek;
     }
-    ASSERT_EQ(utana.menet.Naplo().Sorok(), egyben.menet.Naplo().Sorok()) << "game " << jatek;
+    ASSERT_EQ(utana.olvaso.NaploSorok(), egyben.olvaso.NaploSorok()) << "game " << jatek;
     ASSERT_EQ(utana.olvaso.Panelek().tennivalok, egyben.olvaso.Panelek().tennivalok);
   }
   EXPECT_GT(lefedes.ellenorErkezett, 0);
@@ -91,7 +91,7 @@ TEST(Folytatas, LoadShowsTheGameAsItWasSaved) {
   elotte.beallitasok.Beallit("ebBNev", "Mentő Mátyás");
   elotte.Elindit();
   elotte.Lep(150);
-  ASSERT_TRUE(elotte.menet.Fut());
+  ASSERT_TRUE(elotte.olvaso.Fut());
   elotte.menet.VendegValaszt(0);
 
   TFelvettJatek utana(1);
@@ -99,7 +99,7 @@ TEST(Folytatas, LoadShowsTheGameAsItWasSaved) {
   utana.menet.TennivaloValaszt(0);
   utana.menet.Leallit();
   Betolt(utana, elotte.Mentes());
-  EXPECT_TRUE(utana.menet.Fut());
+  EXPECT_TRUE(utana.olvaso.Fut());
   EXPECT_EQ(utana.olvaso.Statusz(), "Folyamatban...");
   EXPECT_EQ(utana.olvaso.Panelek().bNev, "Mentő Mátyás");
   EXPECT_EQ(utana.olvaso.Panelek().vendegek, elotte.olvaso.Panelek().vendegek);
@@ -107,10 +107,10 @@ TEST(Folytatas, LoadShowsTheGameAsItWasSaved) {
   EXPECT_EQ(utana.olvaso.NaploSorSzam(), elotte.olvaso.NaploSorSzam());
   EXPECT_EQ(utana.olvaso.NaploFelso(), elotte.olvaso.NaploFelso());
   // The loaded settings are the game's, and the next Start's.
-  EXPECT_EQ(utana.menet.Beallitasok(), elotte.beallitasok);
-  EXPECT_EQ(utana.menet.Beallitasok().Szoveg(TBeallitasKulcs::BNev), "Mentő Mátyás");
-  EXPECT_EQ(utana.menet.Statisztika().ellenorLatogatas,
-            elotte.menet.Statisztika().ellenorLatogatas);
+  EXPECT_EQ(utana.olvaso.Beallitasok(), elotte.beallitasok);
+  EXPECT_EQ(utana.olvaso.Beallitasok().Szoveg(TBeallitasKulcs::BNev), "Mentő Mátyás");
+  EXPECT_EQ(utana.olvaso.Statisztika().ellenorLatogatas,
+            elotte.olvaso.Statisztika().ellenorLatogatas);
   EXPECT_FALSE(utana.olvaso.Latszik(TInfo::Tennivalo));
   EXPECT_FALSE(utana.olvaso.Latszik(TInfo::Vendeg));
   EXPECT_FALSE(utana.olvaso.Latszik(TInfo::Ellenor));
@@ -122,19 +122,19 @@ TEST(Folytatas, LoadStartsTheSeriesAfreshAtTheLoadedPoint) {
   TFelvettJatek elotte(5);
   elotte.Elindit();
   elotte.Lep(150);
-  ASSERT_TRUE(elotte.menet.Fut());
+  ASSERT_TRUE(elotte.olvaso.Fut());
 
   TFelvettJatek utana(1);
   utana.Elindit();
   utana.Lep(40);
   utana.menet.Leallit();
   Betolt(utana, elotte.Mentes());
-  const TVodrosSorozat& sorozat = utana.menet.Sorozat();
+  const TVodrosSorozat& sorozat = utana.olvaso.Sorozat();
   ASSERT_EQ(sorozat.Vodrok().size(), 1u);
   const TVodor& pont = sorozat.Vodrok()[0];
   EXPECT_EQ(pont.tol, 0);
   EXPECT_EQ(pont.ig, 0);
-  EXPECT_EQ(pont.min, Mennyisegek(*elotte.menet.Vilag()));
+  EXPECT_EQ(pont.min, Mennyisegek(*elotte.olvaso.Vilag()));
   EXPECT_EQ(pont.max, pont.min);
   utana.Lep(1);
   EXPECT_EQ(sorozat.Vodrok().size(), 2u);
@@ -147,7 +147,7 @@ TEST(Folytatas, TheStepNumberGoesWithTheGame) {
   TFelvettJatek elotte(5);
   elotte.Elindit();
   elotte.Lep(150);
-  ASSERT_TRUE(elotte.menet.Fut());
+  ASSERT_TRUE(elotte.olvaso.Fut());
   const std::string mentes = elotte.Mentes();
   EXPECT_EQ(nlohmann::json::parse(mentes)["lepes"], 150);
 

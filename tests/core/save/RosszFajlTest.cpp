@@ -53,11 +53,11 @@ protected:
 
 // What the idle program shows and holds, which a failed load must keep.
 std::string Pillanatkep(const TFelvettJatek& j) {
-  std::string kep = j.menet.Fut() ? "fut\n" : "all\n";
+  std::string kep = j.olvaso.Fut() ? "fut\n" : "all\n";
   kep += j.olvaso.Statusz() + "\n";
   for (int i = 0; i < j.olvaso.NaploSorSzam(); ++i)
     kep += j.olvaso.NaploSor(i) + "\n";
-  const TBeallitasTar& b = j.menet.Beallitasok();
+  const TBeallitasTar& b = j.olvaso.Beallitasok();
   for (std::size_t i = 0; i < cBeallitasok.size(); ++i)
     kep += b.Szoveg(static_cast<TBeallitasKulcs>(i)) + "\n";
   return kep + std::to_string(b.NaploMod());
@@ -65,7 +65,7 @@ std::string Pillanatkep(const TFelvettJatek& j) {
 
 // The next game it plays, which shows its draws.
 std::string KovetkezoJatek(TFelvettJatek& j) {
-  j.Kimenet().clear();
+  j.menet.KimenetUrit();
   j.Elindit();
   j.Lep(50);
   return j.Kimenet();

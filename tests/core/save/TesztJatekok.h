@@ -23,14 +23,14 @@ struct TFelvettJatek {
   }
   // Up to `n` steps while the game runs.
   void Lep(unsigned n) {
-    for (unsigned i = 0; i < n && menet.Fut(); ++i) {
+    for (unsigned i = 0; i < n && olvaso.Fut(); ++i) {
       menet.Leptet();
       Valaszol();
     }
   }
   // Answers the message boxes raised so far: their lines are printed.
   void Valaszol() {
-    while (menet.VanUzenet())
+    while (olvaso.VanUzenet())
       menet.UzenetNyugtaz();
   }
   // The running game's document; empty while none runs.
@@ -40,7 +40,7 @@ struct TFelvettJatek {
     return szoveg;
   }
   // What it printed so far.
-  std::string& Kimenet() { return menet.Kimenet(); }
+  const std::string& Kimenet() const { return olvaso.Kimenet(); }
 
   TBeallitasTar beallitasok;
   TMunkamenet menet;

@@ -20,7 +20,7 @@
 #include <utility>
 #include <vector>
 
-#include "core/control/HeadlessAblakok.h"
+#include "core/control/Kepernyo.h"
 #include "core/control/Szimulacio.h"
 #include "core/model/Arlista.h"
 #include "core/model/Random.h"
@@ -75,8 +75,8 @@ struct TMagosJatek {
     sz.Elindit();
   }
   TGeneratorRandom random;
-  THeadlessAblakok a;
-  TSzimulacio sz{random, {a.fo, a.naplo, a.tennivalo, a.dolog, a.vendeg, a.ellenor}};
+  TKepernyo a;
+  TSzimulacio sz{random, a};
 };
 
 } // namespace
@@ -244,7 +244,7 @@ TEST(Jelenet, SpeechIsTheLastStepsLinesOfEachSpeaker) {
   v.gVinkor->SetTevekenyseg(tvKiszolgal);
   v.gVinkor->NovelHatra(1);
   ASSERT_EQ(j.Lep().size(), 4u);
-  ASSERT_EQ(j.menet.MaradtDobas(), 0u);
+  ASSERT_EQ(j.olvaso.MaradtDobas(), 0u);
   s = j.olvaso.Jelenet();
   EXPECT_EQ(s.lepes, 2);
   EXPECT_EQ(Alak(s, "Borivó Zelmár").beszed,
@@ -274,8 +274,8 @@ struct TFolytatott {
   }
 
   TGeneratorRandom random{1};
-  THeadlessAblakok a;
-  TSzimulacio sz{random, {a.fo, a.naplo, a.tennivalo, a.dolog, a.vendeg, a.ellenor}};
+  TKepernyo a;
+  TSzimulacio sz{random, a};
 };
 
 } // namespace

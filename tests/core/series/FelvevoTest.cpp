@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "core/control/HeadlessAblakok.h"
+#include "core/control/Kepernyo.h"
 #include "core/control/Szimulacio.h"
 #include "core/model/Arlista.h"
 #include "core/series/Felvevo.h"
@@ -31,8 +31,8 @@ struct TFelvettJatek {
 
   TNyersBeallitasok beallitasok;
   TScriptedRandom random;
-  THeadlessAblakok a;
-  TSzimulacio sim{random, a.Ablakok()};
+  TKepernyo a;
+  TSzimulacio sim{random, a};
   std::vector<TMinta> mintak;
   int indulas = 0;
   TFelvevo felvevo{[this](const TMinta& m) { mintak.push_back(m); }, [this] { ++indulas; }};

@@ -24,11 +24,11 @@ const std::string cVege = "JÓÓÓMI?! Addig nyomtad az entert amíg a vinkor me
 // The transcript's lines since the last call.
 std::vector<std::string> Sorok(TMunkamenet& menet) {
   std::vector<std::string> sorok;
-  std::string& kimenet = menet.Kimenet();
+  const std::string& kimenet = TOlvaso(menet).Kimenet();
   for (std::size_t eleje = 0, vege; (vege = kimenet.find('\n', eleje)) != std::string::npos;
        eleje = vege + 1)
     sorok.emplace_back(kimenet, eleje, vege - eleje);
-  kimenet.clear();
+  menet.KimenetUrit();
   return sorok;
 }
 
@@ -40,9 +40,9 @@ std::vector<std::string> Futtato(std::uint64_t mag, const char* nev, const char*
   menet.SetKimenet(true);
   EXPECT_TRUE(menet.Beallit(nev, ertek));
   menet.Elindit();
-  for (int i = 0; i < lepesek && menet.Fut(); ++i) {
+  for (int i = 0; i < lepesek && TOlvaso(menet).Fut(); ++i) {
     menet.Leptet();
-    while (menet.VanUzenet())
+    while (TOlvaso(menet).VanUzenet())
       menet.UzenetNyugtaz();
   }
   return Sorok(menet);
@@ -85,7 +85,7 @@ TEST(Munkamenet, ASavedGameLoadedPlaysOnAsIfNeverStopped) {
   ASSERT_TRUE(utana.BetoltSzoveg(szoveg, "a.vinkor", hiba)) << hiba;
   EXPECT_TRUE(Sorok(utana).empty()) << "the loaded lines were printed by the run that saved";
   EXPECT_EQ(TOlvaso(utana).NaploSorSzam(), TOlvaso(elotte).NaploSorSzam());
-  EXPECT_EQ(utana.Beallitas("rbOsszes"), "1");
+  EXPECT_EQ(TOlvaso(utana).Beallitas("rbOsszes"), "1");
   utana.LeptetTobb(500);
   Hozzafuz(sorok, Sorok(utana));
   EXPECT_EQ(sorok, vart);
@@ -116,7 +116,7 @@ TEST(Munkamenet, AGameSavedWithoutItsLinesLoadsWithThemApart) {
             "A mentés sérült: a.vinkor (egy 96 karakteres naplósor: " + std::string(96, 'x') + ")");
   EXPECT_FALSE(utana.BetoltNaploval("{}", naplo, "a.vinkor", hiba));
   EXPECT_EQ(hiba.rfind("A fájl nem Vinkor-mentés: a.vinkor (", 0), 0u);
-  EXPECT_FALSE(utana.Fut());
+  EXPECT_FALSE(TOlvaso(utana).Fut());
   ASSERT_TRUE(utana.BetoltNaploval(dok, naplo, "a.vinkor", hiba)) << hiba;
   std::string ujra;
   ASSERT_TRUE(utana.MentSzoveg("a.vinkor", ujra, hiba)) << hiba;
@@ -132,11 +132,11 @@ TEST(Munkamenet, RefusalsChangeNothing) {
   TMunkamenet menet;
   ASSERT_TRUE(menet.Beallit("ebVSzam", "7"));
   menet.Elindit();
-  EXPECT_FALSE(menet.Fut());
-  ASSERT_TRUE(menet.VanUzenet());
-  EXPECT_EQ(menet.Uzenet(), "List index out of bounds (6)");
+  EXPECT_FALSE(TOlvaso(menet).Fut());
+  ASSERT_TRUE(TOlvaso(menet).VanUzenet());
+  EXPECT_EQ(TOlvaso(menet).Uzenet(), "List index out of bounds (6)");
   menet.UzenetNyugtaz();
-  EXPECT_FALSE(menet.VanUzenet());
+  EXPECT_FALSE(TOlvaso(menet).VanUzenet());
   EXPECT_FALSE(menet.MagBeallit("-1"));
   EXPECT_FALSE(menet.MagBeallit("18446744073709551616"));
   EXPECT_FALSE(menet.MagBeallit("7x"));
@@ -148,11 +148,11 @@ TEST(Munkamenet, RefusalsChangeNothing) {
   EXPECT_EQ(hiba, "Nincs futó játék, amit menteni lehetne.");
   EXPECT_FALSE(menet.BetoltSzoveg("{}", "rossz.vinkor", hiba));
   EXPECT_EQ(hiba.rfind("A fájl nem Vinkor-mentés: rossz.vinkor (", 0), 0u);
-  EXPECT_FALSE(menet.Fut());
+  EXPECT_FALSE(TOlvaso(menet).Fut());
 
   ASSERT_TRUE(menet.Beallit("ebVSzam", "2"));
   menet.Elindit();
-  ASSERT_TRUE(menet.Fut());
+  ASSERT_TRUE(TOlvaso(menet).Fut());
   menet.LeptetTobb(50);
   ASSERT_TRUE(menet.MentSzoveg("a.vinkor", szoveg, hiba));
   EXPECT_FALSE(menet.Beallit("ebVSzam", "3")) << "the settings stay while a game runs";
@@ -167,7 +167,7 @@ TEST(Munkamenet, RefusalsChangeNothing) {
 TEST(Munkamenet, ReplayedDrawsNeitherSaveNorLoad) {
   TMunkamenet menet(std::vector<std::uint64_t>(400, 0));
   menet.Elindit();
-  ASSERT_TRUE(menet.Fut());
+  ASSERT_TRUE(TOlvaso(menet).Fut());
   std::string szoveg, hiba;
   EXPECT_FALSE(menet.MentSzoveg("a.vinkor", szoveg, hiba));
   EXPECT_NE(hiba, "");
@@ -185,9 +185,9 @@ TEST(Munkamenet, TheGamesEndWaitsForItsMessage) {
   menet.Elindit();
   const std::uint64_t lepesek = menet.LeptetTobb(1'000'000);
   ASSERT_LT(lepesek, 1'000'000u);
-  ASSERT_TRUE(menet.VanUzenet());
-  EXPECT_EQ(menet.Uzenet(), cVege);
-  EXPECT_TRUE(menet.Fut());
+  ASSERT_TRUE(TOlvaso(menet).VanUzenet());
+  EXPECT_EQ(TOlvaso(menet).Uzenet(), cVege);
+  EXPECT_TRUE(TOlvaso(menet).Fut());
   EXPECT_EQ(Sorok(menet).back(), "MSG: " + cVege);
   const TOlvaso o(menet);
   const std::string utolso = o.NaploSor(o.NaploSorSzam() - 1);
@@ -195,12 +195,12 @@ TEST(Munkamenet, TheGamesEndWaitsForItsMessage) {
   menet.Leptet();
   menet.Leallit();
   EXPECT_EQ(menet.LeptetTobb(5), 0u);
-  EXPECT_TRUE(menet.Fut());
+  EXPECT_TRUE(TOlvaso(menet).Fut());
   EXPECT_EQ(o.NaploSor(o.NaploSorSzam() - 1), utolso);
 
   menet.UzenetNyugtaz();
-  EXPECT_FALSE(menet.VanUzenet());
-  EXPECT_FALSE(menet.Fut());
+  EXPECT_FALSE(TOlvaso(menet).VanUzenet());
+  EXPECT_FALSE(TOlvaso(menet).Fut());
   EXPECT_EQ(Sorok(menet), (std::vector<std::string>{"-B- >> Borban az igazság! Viszlát!"}));
   EXPECT_EQ(o.Statusz(), "Leállítva...");
 }
@@ -268,7 +268,7 @@ TEST(Munkamenet, TheStatusBarTellsTheProgramsState) {
   beallitasok.Beallit("ebVSzam", "2");
   menet.BeallitasokBezart(beallitasok);
   EXPECT_EQ(o.Statusz(), "Leállítva...");
-  EXPECT_EQ(menet.Beallitas("ebVSzam"), "2");
+  EXPECT_EQ(TOlvaso(menet).Beallitas("ebVSzam"), "2");
   menet.Elindit();
   menet.SetFolyamatos(true);
   EXPECT_EQ(o.Statusz(), "Folyamatos léptetés...");
@@ -276,9 +276,9 @@ TEST(Munkamenet, TheStatusBarTellsTheProgramsState) {
   menet.Leallit();
   EXPECT_FALSE(o.Folyamatos());
   EXPECT_EQ(o.Statusz(), "Leállítva...");
-  EXPECT_FALSE(menet.Kilepett());
+  EXPECT_FALSE(TOlvaso(menet).Kilepett());
   menet.Kilep();
-  EXPECT_TRUE(menet.Kilepett());
+  EXPECT_TRUE(TOlvaso(menet).Kilepett());
   EXPECT_EQ(o.Statusz(), "Kilépés...");
 }
 
@@ -297,13 +297,14 @@ TEST(Munkamenet, ALogKeepingEveryLineStopsContinuousSteppingBeforeItsBound) {
   const std::unique_ptr<TMunkamenet> osszes = jatek("rbOsszes", true, 200'000);
   const std::uint64_t lepesek = osszes->LeptetTobb(1'000'000);
   EXPECT_LT(lepesek, 1'000'000u);
-  ASSERT_TRUE(osszes->VanUzenet());
-  EXPECT_EQ(osszes->Uzenet().rfind("A folyamatos léptetés megállt: az eseménylista minden sort", 0),
+  ASSERT_TRUE(TOlvaso(*osszes).VanUzenet());
+  EXPECT_EQ(TOlvaso(*osszes).Uzenet().rfind(
+                "A folyamatos léptetés megállt: az eseménylista minden sort", 0),
             0u);
-  EXPECT_FALSE(osszes->Folyamatos());
-  EXPECT_LE(osszes->Naplo().Bajtok(), 200'000u);
+  EXPECT_FALSE(TOlvaso(*osszes).Folyamatos());
+  EXPECT_LE(TOlvaso(*osszes).NaploSorok().Bajtok(), 200'000u);
   osszes->UzenetNyugtaz();
-  EXPECT_TRUE(osszes->Fut());
+  EXPECT_TRUE(TOlvaso(*osszes).Fut());
   EXPECT_EQ(osszes->LeptetTobb(100), 100u) << "by hand it goes on";
 
   // Continuous stepping on the desktop and the page steps one Leptet() at a
@@ -322,7 +323,7 @@ TEST(Munkamenet, ALogKeepingEveryLineStopsContinuousSteppingBeforeItsBound) {
     const std::unique_ptr<TMunkamenet> menet =
         jatek(mod, folyamatos, static_cast<std::uint64_t>(korlat));
     EXPECT_EQ(menet->LeptetTobb(100'000), 100'000u) << mod << folyamatos << korlat;
-    EXPECT_FALSE(menet->VanUzenet());
+    EXPECT_FALSE(TOlvaso(*menet).VanUzenet());
   }
 }
 

@@ -162,10 +162,7 @@ private slots:
 void GrafikonTest::init() {
   program = std::make_unique<TTesztProgram>(3);
   fo = &program->fo;
-  fo->show();
-  QVERIFY(QTest::qWaitForWindowExposed(fo));
-  fo->activateWindow();
-  QVERIFY(QTest::qWaitForWindowActive(fo));
+  QVERIFY(program->Megjelenit());
   QVERIFY(!fo->Grafikon());
   QTest::keyClick(fo, Qt::Key_F6);
   QVERIFY(fo->Grafikon());
@@ -216,7 +213,7 @@ void GrafikonTest::FollowsTheStepsKeepsTheEndAndClearsOnStart() {
   QCOMPARE(Ertekek(Grafikon().Vonal(0), true), (QList<qreal>{0, 1, 2, 3, 4, 5}));
   for (int i = 0; i < cMennyisegSzam; ++i) {
     QList<qreal> vart;
-    for (const TVodor& vodor : fo->Menet().Sorozat().Vodrok())
+    for (const TVodor& vodor : fo->Olvaso().Sorozat().Vodrok())
       vart << qreal(vodor.min[std::size_t(i)]);
     QCOMPARE(Ertekek(Grafikon().Vonal(i), false), vart);
   }
@@ -239,15 +236,15 @@ void GrafikonTest::StartsAgainFromALoadedGame() {
   fo->BtnStartClick();
   Lep(350);
   fo->MentesClick();
-  const TVodor mentett = fo->Menet().Sorozat().Vodrok().back();
+  const TVodor mentett = fo->Olvaso().Sorozat().Vodrok().back();
   Lep(30);
   fo->BtnStopClick();
   fo->BetoltesClick();
-  QVERIFY(fo->Menet().Fut());
+  QVERIFY(fo->Olvaso().Fut());
   // The loaded point alone is drawn.
   QTRY_VERIFY(Kepponttal(Nezet(), cVinkorSzin) > 0);
   Lep(10);
-  const auto& vodrok = fo->Menet().Sorozat().Vodrok();
+  const auto& vodrok = fo->Olvaso().Sorozat().Vodrok();
   QCOMPARE(vodrok.size(), std::size_t(11));
   QCOMPARE(vodrok.front().tol, 0);
   QCOMPARE(vodrok.front().min, mentett.min);
@@ -258,8 +255,8 @@ void GrafikonTest::StartsAgainFromALoadedGame() {
 void GrafikonTest::MarksEveryInspectionAndStaysBoundedInALongGame() {
   fo->BtnStartClick();
   Folyamatosan(1500);
-  const auto& vodrok = fo->Menet().Sorozat().Vodrok();
-  QVERIFY2(fo->Menet().Sorozat().Szelesseg() > 1, "too short a game to merge buckets");
+  const auto& vodrok = fo->Olvaso().Sorozat().Vodrok();
+  QVERIFY2(fo->Olvaso().Sorozat().Szelesseg() > 1, "too short a game to merge buckets");
   QVERIFY(vodrok.size() <= std::size_t(cVodorMax));
   std::int64_t ellenorzesek = 0, penzMax = 0;
   std::array<int, 3> jelek{};
@@ -270,7 +267,7 @@ void GrafikonTest::MarksEveryInspectionAndStaysBoundedInALongGame() {
     }
     penzMax = std::max(penzMax, vodor.max[0]);
   }
-  QCOMPARE(ellenorzesek, fo->Menet().Statisztika().ellenorzes);
+  QCOMPARE(ellenorzesek, fo->Olvaso().Statisztika().ellenorzes);
   QVERIFY(ellenorzesek > 0);
   for (int i = 0; i < 3; ++i)
     QCOMPARE(Grafikon().Jelek(i).count(), jelek[std::size_t(i)]);
@@ -356,7 +353,7 @@ void GrafikonTest::SavesThePictureAndTheData() {
   QVERIFY(Grafikon().MentCsv(mappa.filePath("g.csv"), hiba));
   QFile csv(mappa.filePath("g.csv"));
   QVERIFY(csv.open(QIODevice::ReadOnly));
-  QCOMPARE(csv.readAll().toStdString(), VodrokCsv(fo->Menet().Sorozat()));
+  QCOMPARE(csv.readAll().toStdString(), VodrokCsv(fo->Olvaso().Sorozat()));
   // A folder that is not there: an error and no file.
   QVERIFY(!Grafikon().MentCsv(mappa.filePath("nincs/g.csv"), hiba));
   QVERIFY(!hiba.isEmpty());

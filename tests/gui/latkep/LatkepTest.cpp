@@ -100,10 +100,7 @@ private slots:
 void LatkepTest::init() {
   program = std::make_unique<TTesztProgram>(5);
   fo = &program->fo;
-  fo->show();
-  QVERIFY(QTest::qWaitForWindowExposed(fo));
-  fo->activateWindow();
-  QVERIFY(QTest::qWaitForWindowActive(fo));
+  QVERIFY(program->Megjelenit());
   QVERIFY(!fo->Latkep());
   QTest::keyClick(fo, Qt::Key_F7);
   QVERIFY(fo->Latkep());
@@ -158,8 +155,7 @@ void LatkepTest::OpensFromTheViewMenuAndFollowsTheGame() {
 // Each person's head is drawn where the picture says he stands, in the
 // landscape and the portrait picture alike; idle, only the paper shows.
 void LatkepTest::DrawsEveryPersonWhereTheSceneSays() {
-  program->setup.findChild<QLineEdit*>("ebVSzam")->setText("6");
-  program->setup.BtnOkClick();
+  program->menet.Beallit("ebVSzam", "6");
   fo->BtnStartClick();
   Lep(40);
   for (const QSize meret : {QSize(900, 640), QSize(420, 1000)}) {

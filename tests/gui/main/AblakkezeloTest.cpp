@@ -195,7 +195,7 @@ void AblakkezeloTest::FramesCoverNoOtherWindow() {
 void AblakkezeloTest::EnterStepsThroughTheInspectorsVisits() {
   fo->BtnStartClick();
   QSignalSpy lepesek(Gomb("BtnStep"), &QPushButton::clicked);
-  const TStatisztika& statisztika = fo->Menet().Statisztika();
+  const TStatisztika& statisztika = fo->Olvaso().Statisztika();
   for (int lepes = 1; statisztika.ellenorLatogatas < 2 || ellenor->isVisible(); ++lepes) {
     QVERIFY(lepes <= 30);
     Billentyu("Return");
@@ -212,8 +212,9 @@ void AblakkezeloTest::EnterStepsThroughTheInspectorsVisits() {
 // the keyboard to come back. When it does, no button has the focus, and the
 // next Enter neither starts a game nor empties the log.
 void AblakkezeloTest::EnterAfterTheGameEndsStartsNothing() {
-  setup->findChild<QLineEdit*>("ebBPenz")->setText("500000");
-  setup->BtnOkClick();
+  TBeallitasTar gazdag;
+  gazdag.SetSzoveg(TBeallitasKulcs::BPenz, "500000");
+  fo->Menet().SetBeallitasok(gazdag);
   fo->BtnStartClick();
   QTimer uzenet;
   connect(&uzenet, &QTimer::timeout, this, [&uzenet] {
@@ -225,7 +226,7 @@ void AblakkezeloTest::EnterAfterTheGameEndsStartsNothing() {
   });
   uzenet.start(20);
   Billentyu("Return");
-  QTRY_VERIFY(!fo->Menet().Fut() && fo->isActiveWindow());
+  QTRY_VERIFY(!fo->Olvaso().Fut() && fo->isActiveWindow());
   QVERIFY(!qobject_cast<QPushButton*>(QApplication::focusWidget()));
 
   const int sorok = fo->findChild<TNaploLista*>("lbEvents")->SorSzam();
@@ -233,7 +234,7 @@ void AblakkezeloTest::EnterAfterTheGameEndsStartsNothing() {
   Billentyu("Return");
   Billentyu("F1");
   QTRY_VERIFY(Sugo() && Sugo()->isVisible());
-  QVERIFY(!fo->Menet().Fut());
+  QVERIFY(!fo->Olvaso().Fut());
   QCOMPARE(fo->findChild<TNaploLista*>("lbEvents")->SorSzam(), sorok);
 }
 
@@ -270,14 +271,14 @@ void AblakkezeloTest::AMenuStaysOpenWhileSteppingContinuously() {
   QMenu* sim = fo->findChild<QMenu*>("Sim");
   fo->menuBar()->setActiveAction(sim->menuAction());
   QTRY_VERIFY(sim->isVisible());
-  const std::int64_t latogatas = fo->Menet().Statisztika().ellenorLatogatas;
+  const std::int64_t latogatas = fo->Olvaso().Statisztika().ellenorLatogatas;
   QElapsedTimer ora;
   ora.start();
   while (ora.elapsed() < 3000) {
     QTest::qWait(20);
     QVERIFY2(sim->isVisible(), "the menu closed");
   }
-  QVERIFY(fo->Menet().Statisztika().ellenorLatogatas > latogatas + 2);
+  QVERIFY(fo->Olvaso().Statisztika().ellenorLatogatas > latogatas + 2);
   QVERIFY(fo->findChild<QAction*>("Folyamatos")->isChecked());
 }
 
@@ -317,7 +318,7 @@ void AblakkezeloTest::EnterAndF5StepFromTheChart() {
   QVERIFY(QTest::qWaitForWindowExposed(&grafikon));
   grafikon.activateWindow();
   QVERIFY(QTest::qWaitForWindowActive(&grafikon));
-  const auto lepes = [this] { return fo->Menet().Sorozat().Vodrok().back().ig; };
+  const auto lepes = [this] { return fo->Olvaso().Sorozat().Vodrok().back().ig; };
   Billentyu("Return");
   QTRY_COMPARE(lepes(), 1);
   Billentyu("KP_Enter");
@@ -554,7 +555,7 @@ void AblakkezeloTest::AccessKeysAndF10OpenTheMenus() {
   QTRY_VERIFY(nyitott->isVisible());
   if (menu == "Sim") {
     Billentyu("e"); // "Elindítás"
-    QTRY_VERIFY(fo->Menet().Fut());
+    QTRY_VERIFY(fo->Olvaso().Fut());
   } else {
     Billentyu("Escape");
   }

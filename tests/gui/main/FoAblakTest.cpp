@@ -128,6 +128,7 @@ private slots:
   void StartRefusedShowsTheErrorAndStaysIdle();
   void SettingsDialogIsModalWithItsStatusTexts();
   void TypedSettingIsWhatStartReads();
+  void ATextClosedWithEnterReachesStartUnbounded();
   void ListPressOpensTheInfoWindowOnTheLine();
   void HintUnderTheMouseShowsInPanelOne();
   void NarrowScreenWarnsAtFirstShow_data();
@@ -170,7 +171,7 @@ void FoAblakTest::Fut(bool fut) const {
   QCOMPARE(Elem<QLabel>("Label1")->isEnabled(), fut);
   for (int i = 1; i <= 14; ++i)
     QCOMPARE(Elem<QLabel>(qPrintable(QString("StaticText%1").arg(i)))->isEnabled(), fut);
-  QCOMPARE(fo->Menet().Fut(), fut);
+  QCOMPARE(fo->Olvaso().Fut(), fut);
 }
 
 void FoAblakTest::PanelekMint(const TPanelek& vart) const {
@@ -356,7 +357,7 @@ void FoAblakTest::PanesShowTheGameAfterEveryRefresh() {
   // The window must show what the twin game hands its view.
   TIker iker;
   iker.jatek.Elindit();
-  for (int lepes = 0; lepes < 40 && fo->Menet().Fut(); ++lepes) {
+  for (int lepes = 0; lepes < 40 && fo->Olvaso().Fut(); ++lepes) {
     Gomb("BtnStep")->click();
     iker.jatek.Leptet();
     PanelekMint(iker.olvaso.Panelek());
@@ -379,7 +380,7 @@ void FoAblakTest::StopEmptiesThePanesAndKeepsTheLog() {
 // of it.
 void FoAblakTest::StartAfterAGameShowsOnlyTheNewOne() {
   Gomb("BtnStart")->click();
-  const TVilag& vilag = *fo->Menet().Vilag();
+  const TVilag& vilag = *fo->Olvaso().Vilag();
   const int kezdoTennivalok = vilag.gVinkor->TennivaloSzam();
   for (int lepes = 0; lepes < 200 && (vilag.gUzlet->VendegSzam() == 0 ||
                                       vilag.gVinkor->TennivaloSzam() <= kezdoTennivalok);
@@ -418,13 +419,12 @@ void FoAblakTest::LogViewKeepsTheLastRowsInSight_data() {
 void FoAblakTest::LogViewKeepsTheLastRowsInSight() {
   QFETCH(QString, radio);
   QFETCH(int, legtobb);
-  program->setup.findChild<QRadioButton*>(radio)->setChecked(true);
-  program->setup.BtnOkClick();
+  program->menet.Beallit(radio.toStdString(), "1");
   QCOMPARE(Naplo().LathatoSorok(), 19);
   Gomb("BtnStart")->click();
-  for (int lepes = 0; lepes < 150 && fo->Menet().Fut(); ++lepes) {
+  for (int lepes = 0; lepes < 150 && fo->Olvaso().Fut(); ++lepes) {
     Gomb("BtnStep")->click();
-    const auto& sorok = fo->Menet().Naplo().Sorok();
+    const auto& sorok = fo->Olvaso().NaploSorok();
     QCOMPARE(Naplo().SorSzam(), static_cast<int>(sorok.size()));
     QVERIFY(Naplo().SorSzam() <= legtobb);
     QCOMPARE(Naplo().Sor(Naplo().SorSzam() - 1), QString::fromStdString(sorok.back()));
@@ -434,8 +434,7 @@ void FoAblakTest::LogViewKeepsTheLastRowsInSight() {
 }
 
 void FoAblakTest::StartRefusedShowsTheErrorAndStaysIdle() {
-  program->setup.findChild<QLineEdit*>("ebBPenz")->clear();
-  program->setup.BtnOkClick();
+  program->menet.Beallit("ebBPenz", "");
   QString uzenet;
   ModalisBezar(uzenet);
   Gomb("BtnStart")->click();
@@ -457,19 +456,38 @@ void FoAblakTest::SettingsDialogIsModalWithItsStatusTexts() {
 }
 
 void FoAblakTest::TypedSettingIsWhatStartReads() {
-  program->setup.show();
-  QVERIFY(QTest::qWaitForWindowExposed(&program->setup));
-  auto* nev = program->setup.findChild<QLineEdit*>("ebBNev");
-  nev->clear();
-  QTest::keyClicks(nev, "Kis Pista");
-  auto* vendegek = program->setup.findChild<QLineEdit*>("ebVSzam");
-  vendegek->clear();
-  QTest::keyClicks(vendegek, "2");
-  program->setup.close();
+  QTimer::singleShot(0, this, [this] {
+    auto* nev = program->setup.findChild<QLineEdit*>("ebBNev");
+    nev->clear();
+    QTest::keyClicks(nev, "Kis Pista");
+    auto* vendegek = program->setup.findChild<QLineEdit*>("ebVSzam");
+    vendegek->clear();
+    QTest::keyClicks(vendegek, "2");
+    program->setup.close();
+  });
+  Gomb("BtnSetup")->click();
   Gomb("BtnStart")->click();
   QCOMPARE(Szoveg("stBNev"), Q("Kis Pista"));
   QCOMPARE(Szoveg("stUvszam"), Q("2"));
-  QCOMPARE(fo->Menet().Vilag()->gVendegek.size(), std::size_t{2});
+  QCOMPARE(fo->Olvaso().Vilag()->gVendegek.size(), std::size_t{2});
+}
+
+// Enter closes the dialog without leaving the field: "12" reaches Start,
+// which refuses it.
+void FoAblakTest::ATextClosedWithEnterReachesStartUnbounded() {
+  QTimer::singleShot(0, this, [this] {
+    auto* vendegek = program->setup.findChild<QLineEdit*>("ebVSzam");
+    vendegek->setFocus();
+    vendegek->setText("12");
+    QTest::keyClick(vendegek, Qt::Key_Return);
+  });
+  Gomb("BtnSetup")->click();
+  QCOMPARE(fo->Olvaso().Beallitas("ebVSzam"), std::string("12"));
+  QString uzenet;
+  ModalisBezar(uzenet);
+  Gomb("BtnStart")->click();
+  QCOMPARE(uzenet, Q("List index out of bounds (6)"));
+  Fut(false);
 }
 
 void FoAblakTest::ListPressOpensTheInfoWindowOnTheLine() {
@@ -478,11 +496,11 @@ void FoAblakTest::ListPressOpensTheInfoWindowOnTheLine() {
   const QRect masodik = borok->visualItemRect(borok->item(1));
   QTest::mousePress(borok->viewport(), Qt::RightButton, {}, masodik.center());
   QVERIFY(fo->Olvaso().Latszik(TInfo::Dolog));
-  QCOMPARE(fo->Olvaso().DologAblak().nev, fo->Menet().Vilag()->gUzlet->GetBor(1).GetNev());
+  QCOMPARE(fo->Olvaso().DologAblak().nev, fo->Olvaso().Vilag()->gUzlet->GetBor(1).GetNev());
   auto* kellekek = Elem<QListWidget>("lbKellekek");
   QTest::mousePress(kellekek->viewport(), Qt::LeftButton, {},
                     kellekek->visualItemRect(kellekek->item(0)).center());
-  QCOMPARE(fo->Olvaso().DologAblak().nev, fo->Menet().Vilag()->gUzlet->GetKellek(0).GetNev());
+  QCOMPARE(fo->Olvaso().DologAblak().nev, fo->Olvaso().Vilag()->gUzlet->GetKellek(0).GetNev());
   // Below the last line nothing opens.
   auto* tennivalok = Elem<QListWidget>("lbTennivalok");
   QTest::mousePress(tennivalok->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
@@ -577,9 +595,8 @@ QString MentesFajl(const char* nev) {
 void FoAblakTest::SaveAndLoadThroughTheMenuKeys() {
   const QString fajl = MentesFajl("jatek"); // the suffix comes with the save
   fo->SetFajlValaszto([&](bool) { return fajl; });
-  program->setup.SetSzoveg(TBeallitasKulcs::BNev, "Mentett Márton");
-  program->setup.SetNaploMod(nmSzaz);
-  program->setup.BtnOkClick();
+  program->menet.Beallit("ebBNev", "Mentett Márton");
+  program->menet.Beallit("rbSzaz", "1");
   Gomb("BtnStart")->click();
   for (int i = 0; i < 60; ++i)
     Gomb("BtnStep")->click();

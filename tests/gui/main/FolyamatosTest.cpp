@@ -41,12 +41,9 @@ struct TDobozFigyelo {
 // The program's windows over a seeded game.
 struct TAblak : TTesztProgram {
   explicit TAblak(const char* naploMod) : TTesztProgram(7) {
-    setup.findChild<QRadioButton*>(naploMod)->setChecked(true);
-    setup.BtnOkClick();
-    fo.show();
+    menet.Beallit(naploMod, "1");
     // The F5 shortcut needs the window active.
-    if (!QTest::qWaitForWindowExposed(&fo) ||
-        (fo.activateWindow(), !QTest::qWaitForWindowActive(&fo)))
+    if (!Megjelenit())
       qWarning("the main window did not become active");
   }
   template <class T> T* Elem(const char* nev) const {
@@ -58,7 +55,7 @@ struct TAblak : TTesztProgram {
   QAction* Menu(const char* nev) const { return Elem<QAction>(nev); }
   QLabel* Panel0() const { return fo.findChild<QWidget*>("sbMain")->findChildren<QLabel*>().at(0); }
   std::int64_t Lepes() const {
-    const auto& vodrok = menet.Sorozat().Vodrok();
+    const auto& vodrok = fo.Olvaso().Sorozat().Vodrok();
     return vodrok.empty() ? -1 : vodrok.back().ig;
   }
   bool Folyamatos() const { return Menu("Folyamatos")->isChecked(); }
@@ -175,13 +172,13 @@ void FolyamatosTest::PlaysTheGameSteppingByHandPlays() {
   QCOMPARE(kezzel.Lepes(), n);
   QCOMPARE(folyamatos.Kep(), kezzel.Kep());
   QCOMPARE(folyamatos.Panel0()->text(), Q("Folyamatban..."));
-  QVERIFY(folyamatos.menet.Naplo().Sorok() == kezzel.menet.Naplo().Sorok());
-  const TStatisztika& s1 = folyamatos.menet.Statisztika();
-  const TStatisztika& s2 = kezzel.menet.Statisztika();
+  QVERIFY(folyamatos.fo.Olvaso().NaploSorok() == kezzel.fo.Olvaso().NaploSorok());
+  const TStatisztika& s1 = folyamatos.fo.Olvaso().Statisztika();
+  const TStatisztika& s2 = kezzel.fo.Olvaso().Statisztika();
   QCOMPARE(s1.ellenorzes, s2.ellenorzes);
   QCOMPARE(s1.buntetesPenz, s2.buntetesPenz);
   QCOMPARE(s1.kiszolgaltLiter, s2.kiszolgaltLiter);
-  QCOMPARE(VodrokCsv(folyamatos.menet.Sorozat()), VodrokCsv(kezzel.menet.Sorozat()));
+  QCOMPARE(VodrokCsv(folyamatos.fo.Olvaso().Sorozat()), VodrokCsv(kezzel.fo.Olvaso().Sorozat()));
 }
 
 void FolyamatosTest::PausesOnF5StepAndEnterWithoutStepping() {
@@ -231,13 +228,15 @@ void FolyamatosTest::StopsOnStopAModalBoxAndTheGameEnding() {
   QMessageBox(QMessageBox::Information, Q("Vinkor"), Q("doboz"), QMessageBox::Ok, &a.fo).exec();
   QVERIFY(!futott);
   QVERIFY(!a.Folyamatos());
-  QVERIFY(a.menet.Fut());
+  QVERIFY(a.fo.Olvaso().Fut());
 
   // The game ends by itself: its end message, then idle.
-  a.menet.Vilag()->gVinkor->SetPenz(cJatekVegePenz);
+  // The session hands out no world to change; the test sets the money on the
+  // one its reader shows.
+  const_cast<TVilag*>(a.fo.Olvaso().Vilag())->gVinkor->SetPenz(cJatekVegePenz);
   TDobozFigyelo doboz;
   a.Menu("Folyamatos")->trigger();
-  QTRY_VERIFY(!a.menet.Fut());
+  QTRY_VERIFY(!a.fo.Olvaso().Fut());
   QVERIFY(doboz.uzenet.startsWith(Q("JÓÓÓMI?!")));
   QVERIFY(!a.Folyamatos());
   QVERIFY(!a.Menu("Folyamatos")->isEnabled());
@@ -258,8 +257,8 @@ void FolyamatosTest::AKeptLogNearItsBoundStopsWithItsMessage() {
   QTRY_VERIFY(!doboz.uzenet.isEmpty());
   QVERIFY(doboz.uzenet.startsWith(Q("A folyamatos léptetés megállt: az eseménylista minden sort")));
   QTRY_VERIFY(!a.Folyamatos());
-  QVERIFY(a.menet.Fut());
-  QVERIFY(a.menet.Naplo().Bajtok() <= 300'000);
+  QVERIFY(a.fo.Olvaso().Fut());
+  QVERIFY(a.fo.Olvaso().NaploSorok().Bajtok() <= 300'000);
   QCOMPARE(a.Panel0()->text(), Q("Folyamatban..."));
 }
 

@@ -35,7 +35,7 @@ TSzovegek Jatszik() {
     menet.SetKimenet(true);
     const TOlvaso olvaso(menet);
     menet.Elindit();
-    for (int i = 0; i < 1500 && menet.Fut() && !menet.VanUzenet(); ++i) {
+    for (int i = 0; i < 1500 && olvaso.Fut() && !olvaso.VanUzenet(); ++i) {
       menet.Leptet();
       const TPanelek p = olvaso.Panelek();
       Hozzaad(szovegek.vendegek, p.vendegek);
@@ -43,7 +43,7 @@ TSzovegek Jatszik() {
       Hozzaad(szovegek.kellekek, p.kellekek);
     }
     // The log's lines, not the message boxes'.
-    for (const QString& sor : QString::fromStdString(menet.Kimenet()).split('\n'))
+    for (const QString& sor : QString::fromStdString(olvaso.Kimenet()).split('\n'))
       if (!sor.isEmpty() && !sor.startsWith("MSG: "))
         szovegek.naplo << sor;
   }

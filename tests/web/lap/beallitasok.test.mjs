@@ -95,3 +95,23 @@ test('the key filters and bounds of every kind of field', async (t) => {
   assert.equal(await lap.textContent('#stUvszam'), '2');
   k.nincsHiba();
 });
+
+// Enter closes the dialog without leaving the field, as on the desktop: "12"
+// reaches Start unbounded, which refuses it.
+test('a text closed with Enter reaches the game as typed', async (t) => {
+  const k = await kornyezet(t);
+  const lap = await k.uj();
+  await k.megnyit(lap);
+  await lap.click('#BtnSetup');
+  await lap.fill('#ebVSzam', '12');
+  await lap.keyboard.press('Enter');
+  await lap.waitForFunction(() => document.getElementById('Panel0').textContent === 'Leállítva...', null,
+    { timeout: 2000 });
+  await lap.click('#BtnSetup');
+  assert.equal(await lap.inputValue('#ebVSzam'), '12');
+  await lap.keyboard.press('Enter');
+  await lap.waitForFunction(() => !document.getElementById('SetupAblak').open);
+  await lap.click('#BtnStart');
+  assert.equal(await lap.textContent('#UzenetSzoveg'), 'List index out of bounds (6)');
+  k.nincsHiba();
+});

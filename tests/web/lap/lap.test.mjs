@@ -1,12 +1,10 @@
-// Continuous stepping, the panels and dialogs, accessibility, and the
-// pictures of the page for the README.
+// Continuous stepping, the panels and dialogs, and accessibility. The
+// README's pictures of the page are made by scripts/lapkepek.sh.
 
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import path from 'node:path';
 import { kornyezet, serulesek } from './kozos.mjs';
 
-const docs = path.resolve('docs');
 const lepesek = (lap) => lap.evaluate(() => {
   const s = window.vinkorLap.jatek.sorozat();
   return s.length ? s[s.length - 12] : 0;
@@ -84,7 +82,7 @@ test('"Gyors" steps on a steady beat of 20 ms, whatever a step costs, and a late
   k.nincsHiba();
 });
 
-test('the page has no serious accessibility fault, and its pictures', async (t) => {
+test('the page has no serious accessibility fault', async (t) => {
   const k = await kornyezet(t);
   for (const [szelesseg, magassag] of [[1280, 800], [390, 844]]) {
     const lap = await k.uj({ szelesseg, magassag });
@@ -101,19 +99,13 @@ test('the page has no serious accessibility fault, and its pictures', async (t) 
     await lap.focus('#BtnStep');
     for (let i = 0; i < 10; ++i) await lap.keyboard.press('Enter');
     assert.equal(typeof penz, 'string');
-    await lap.evaluate(() => window.scrollTo(0, 0));
-    // The picture's last glide and repaint end before it is taken.
-    await lap.waitForTimeout(800);
-    await lap.screenshot({ path: path.join(docs, `web-${szelesseg}x${magassag}.png`) });
     assert.deepEqual(await serulesek(lap), [], 'játék közben');
     await lap.click('#Grafikon');
     await lap.waitForSelector('#GrafikonRajz canvas');
     assert.deepEqual(await serulesek(lap), [], 'grafikon');
-    if (szelesseg === 1280) await lap.locator('#GrafikonPanel').screenshot({ path: path.join(docs, 'web-grafikon.png') });
     await lap.click('#BtnStop');
     await lap.click('#BtnSetup');
     assert.deepEqual(await serulesek(lap), [], 'beállítások');
-    if (szelesseg === 1280) await lap.screenshot({ path: path.join(docs, 'web-beallitasok.png') });
     await lap.keyboard.press('Escape');
     await lap.click('#artalom1');
     await lap.waitForFunction(() => document.querySelector('#Sugo iframe').contentDocument?.querySelector('h1'));
