@@ -260,7 +260,7 @@ void TFoAblak::GrafikonClick() {
 void TFoAblak::KiserletClick() {
   if (!FKiserlet) {
     FKiserlet = std::make_unique<TKiserletAblak>(TKiserletKapcsolat{
-        [this] { return FMenet.Beallitasok(); }, [this] { BtnSetupClick(); },
+        [this] { return FOlvaso.Beallitasok(); }, [this] { BtnSetupClick(); },
         [this](const TBeallitasTar& b, std::uint64_t mag) { KiserletJatek(b, mag); }});
     FKiserlet->resize(1200, 860);
     FElhelyezo->Extra(*FKiserlet, cKiserletLegkisebb);
@@ -273,14 +273,14 @@ void TFoAblak::KiserletClick() {
 // An experiment's game from its settings and seed; a running game is
 // stopped only when the user agrees.
 void TFoAblak::KiserletJatek(const TBeallitasTar& beallitasok, std::uint64_t mag) {
-  if (FMenet.Fut()) {
+  if (FOlvaso.Fut()) {
     if (QMessageBox::question(this, QApplication::applicationName(),
                               Q("Egy játék fut. Leállítja, és elindítja a kísérlet "
                                 "kiválasztott játékát?")) != QMessageBox::Yes)
       return;
     FFolyamatos->Leallit();
     BtnStopClick();
-    if (FMenet.Fut())
+    if (FOlvaso.Fut())
       return;
   }
   FMenet.MagBeallit(std::to_string(mag));
@@ -377,7 +377,7 @@ void TFoAblak::Kirajzol() {
     InfoAblakok();
   // Sparing while stepping on; whole before a message box holds the game.
   if (FGrafikon)
-    FGrafikon->Frissit(FFolyamatos->Fut() && !FMenet.VanUzenet());
+    FGrafikon->Frissit(FFolyamatos->Fut() && !FOlvaso.VanUzenet());
   if (FLatkep && FLatkep->isVisible() && most != FLatott)
     FLatkep->SetJelenet(FOlvaso.Jelenet());
   FLatott = most;

@@ -316,7 +316,7 @@ TEST(Munkamenet, ALogKeepingEveryLineStopsContinuousSteppingBeforeItsBound) {
     ++lepes;
   }
   EXPECT_EQ(lepes, static_cast<int>(lepesek));
-  EXPECT_LE(egyenkent->Naplo().Bajtok(), 200'000u);
+  EXPECT_LE(TOlvaso(*egyenkent).NaploSorok().Bajtok(), 200'000u);
 
   for (const auto& [mod, folyamatos, korlat] :
        {std::tuple{"rbOsszes", false, 200'000}, {"rbSzaz", true, 2'000}, {"rbOsszes", true, 0}}) {

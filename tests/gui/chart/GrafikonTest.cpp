@@ -555,9 +555,8 @@ void GrafikonTest::ALonePointIsAWholeDot() {
 // after the chart was drawn: when its end message comes up, the chart
 // already shows its last step.
 void GrafikonTest::ShowsTheLastStepBehindTheEndMessage() {
-  program->setup.findChild<QLineEdit*>("ebVSzam")->setText("6");
-  program->setup.findChild<QLineEdit*>("ebVPenz")->setText("99999");
-  program->setup.BtnOkClick();
+  QVERIFY(fo->Menet().Beallit("ebVSzam", "6"));
+  QVERIFY(fo->Menet().Beallit("ebVPenz", "99999"));
   fo->BtnStartClick();
   for (int i = 0; i < 7400; ++i)
     fo->Menet().Leptet();
@@ -568,7 +567,7 @@ void GrafikonTest::ShowsTheLastStepBehindTheEndMessage() {
   connect(&figyelo, &QTimer::timeout, this, [&] {
     if (auto* doboz = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
       latszott = Grafikon().Vonal(0).points().back().x();
-      vege = fo->Menet().Sorozat().Vodrok().back();
+      vege = fo->Olvaso().Vodrok().back();
       doboz->close();
     }
   });
@@ -576,7 +575,7 @@ void GrafikonTest::ShowsTheLastStepBehindTheEndMessage() {
   fo->findChild<QAction*>("Leggyorsabb")->trigger();
   fo->findChild<QAction*>("Folyamatos")->trigger();
   QTRY_VERIFY_WITH_TIMEOUT(vege, 60000);
-  QVERIFY(!fo->Menet().Fut());
+  QVERIFY(!fo->Olvaso().Fut());
   QVERIFY(vege->ig > 7401);
   QCOMPARE(latszott, qreal(vege->tol));
 }

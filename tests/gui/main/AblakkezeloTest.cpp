@@ -459,7 +459,7 @@ void AblakkezeloTest::TheInspectorLeavesTheKeyboardWhereTheUserWorks() {
   QTRY_VERIFY((munka = nyito == "F7" ? static_cast<QWidget*>(fo->Latkep())
                                      : static_cast<QWidget*>(fo->Grafikon())));
   QVERIFY(QTest::qWaitForWindowActive(munka));
-  const TStatisztika& statisztika = fo->Menet().Statisztika();
+  const TStatisztika& statisztika = fo->Olvaso().Statisztika();
   for (int lepes = 1; statisztika.ellenorLatogatas < 2 || ellenor->isVisible(); ++lepes) {
     QVERIFY(lepes <= 30);
     Billentyu("Return");
