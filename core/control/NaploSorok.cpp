@@ -2,6 +2,12 @@
 
 #include <algorithm>
 
+TNaploSorok::TNaploSorok(const std::deque<std::string>& sorok, bool mindet) {
+  SetMindet(mindet);
+  for (const std::string& sor : sorok)
+    push_back(sor);
+}
+
 void TNaploSorok::clear() {
   FTar.clear();
   FElso = 0;

@@ -91,19 +91,31 @@ TEST(Munkamenet, ASavedGameLoadedPlaysOnAsIfNeverStopped) {
   EXPECT_EQ(sorok, vart);
 }
 
+// A game keeping every line, 400 steps into seed `mag`, as a page keeps it:
+// the lines it printed, its document without its lines, and the whole one.
+struct TLapraMentett {
+  explicit TLapraMentett(std::uint64_t mag) : menet(mag) {
+    menet.SetKimenet(true);
+    EXPECT_TRUE(menet.Beallit("rbOsszes", "1"));
+    menet.Elindit();
+    menet.LeptetTobb(400);
+    sorok = Sorok(menet);
+    std::string hiba;
+    EXPECT_TRUE(menet.MentSzoveg("a.vinkor", dok, hiba, false)) << hiba;
+    EXPECT_TRUE(menet.MentSzoveg("a.vinkor", egesz, hiba)) << hiba;
+  }
+  TMunkamenet menet;
+  std::vector<std::string> sorok;
+  std::string dok, egesz;
+};
+
 // A document saved without its log's lines loads with the lines apart, as
 // the whole document does; bad lines or a bad document are refused.
 TEST(Munkamenet, AGameSavedWithoutItsLinesLoadsWithThemApart) {
   const std::vector<std::string> vart = Futtato(13, "rbOsszes", "1", 900);
-  TMunkamenet elotte(13);
-  elotte.SetKimenet(true);
-  ASSERT_TRUE(elotte.Beallit("rbOsszes", "1"));
-  elotte.Elindit();
-  elotte.LeptetTobb(400);
-  std::vector<std::string> sorok = Sorok(elotte);
-  std::string dok, egesz, hiba;
-  ASSERT_TRUE(elotte.MentSzoveg("a.vinkor", dok, hiba, false)) << hiba;
-  ASSERT_TRUE(elotte.MentSzoveg("a.vinkor", egesz, hiba)) << hiba;
+  TLapraMentett m(13);
+  auto& [elotte, sorok, dok, egesz] = m;
+  std::string hiba;
   std::string naplo;
   const TOlvaso o(elotte);
   for (int i = 0; i < o.NaploSorSzam(); ++i)
@@ -126,6 +138,55 @@ TEST(Munkamenet, AGameSavedWithoutItsLinesLoadsWithThemApart) {
   EXPECT_EQ(sorok, vart);
   EXPECT_FALSE(utana.BetoltNaploval(dok, naplo, "a.vinkor", hiba));
   EXPECT_EQ(hiba, "Futó játék mellett nem lehet betölteni; előbb állítsa le.");
+}
+
+// The log as a front-end kept it by index comes back as the same log, with
+// the same indexes, so that a store of it only grows; an index naming no
+// distinct line, or a distinct line the log would never hold, is refused.
+TEST(Munkamenet, AGameLoadsWithItsLogAsKeptByIndex) {
+  const std::vector<std::string> vart = Futtato(14, "rbOsszes", "1", 900);
+  TLapraMentett m(14);
+  auto& [elotte, sorok, dok, egesz] = m;
+  std::string hiba;
+  const TNaploSorok& tartott = elotte.Naplo().Sorok();
+  ASSERT_TRUE(tartott.Mindet());
+  const auto masolat = [&](std::uint32_t tobblet, std::string_view rossz) {
+    TNaploSorok m;
+    for (std::uint32_t i = 0; i < tartott.SzotarDb(); ++i)
+      m.SzotarFelvesz(tartott.SzotarSor(i));
+    if (!rossz.empty())
+      m.SzotarFelvesz(rossz);
+    for (std::size_t i = 0; i < tartott.size(); ++i)
+      m.IndexFelvesz(tartott.Index(i) + (i == 7 ? tobblet : 0));
+    return m;
+  };
+
+  TMunkamenet utana;
+  utana.SetKimenet(true);
+  const std::uint32_t db = static_cast<std::uint32_t>(tartott.SzotarDb());
+  EXPECT_FALSE(utana.BetoltSorokkal(dok, masolat(db, ""), "a.vinkor", hiba));
+  EXPECT_EQ(hiba, "A mentés sérült: a.vinkor (a napló 8. sora nem létező sorra utal (" +
+                      std::to_string(tartott.Index(7) + db) + ", csak " + std::to_string(db) +
+                      " különböző sor van))");
+  EXPECT_FALSE(utana.BetoltSorokkal(dok, masolat(0, std::string(96, 'x')), "a.vinkor", hiba));
+  EXPECT_EQ(hiba,
+            "A mentés sérült: a.vinkor (egy 96 karakteres naplósor: " + std::string(96, 'x') + ")");
+  EXPECT_FALSE(utana.BetoltSorokkal(egesz, masolat(0, ""), "a.vinkor", hiba));
+  EXPECT_EQ(hiba, "A mentés sérült: a.vinkor (a napló sorai a dokumentumban is ott vannak)");
+  EXPECT_FALSE(utana.Fut());
+
+  ASSERT_TRUE(utana.BetoltSorokkal(dok, masolat(0, ""), "a.vinkor", hiba)) << hiba;
+  std::string ujra;
+  ASSERT_TRUE(utana.MentSzoveg("a.vinkor", ujra, hiba)) << hiba;
+  EXPECT_EQ(ujra, egesz);
+  utana.LeptetTobb(500);
+  Hozzafuz(sorok, Sorok(utana));
+  EXPECT_EQ(sorok, vart);
+  elotte.LeptetTobb(500);
+  const TNaploSorok& tovabb = utana.Naplo().Sorok();
+  ASSERT_EQ(tovabb.SzotarDb(), elotte.Naplo().Sorok().SzotarDb());
+  for (std::size_t i = 0; i < tovabb.size(); ++i)
+    ASSERT_EQ(tovabb.Index(i), elotte.Naplo().Sorok().Index(i)) << "line " << i;
 }
 
 TEST(Munkamenet, RefusalsChangeNothing) {
