@@ -104,6 +104,17 @@ struct TLapraMentett {
     EXPECT_TRUE(menet.MentSzoveg("a.vinkor", dok, hiba, false)) << hiba;
     EXPECT_TRUE(menet.MentSzoveg("a.vinkor", egesz, hiba)) << hiba;
   }
+  // The loaded game saves as this one did and plays on as `vart` says.
+  void Folytatodik(TMunkamenet& utana, const std::vector<std::string>& vart) const {
+    std::string ujra, hiba;
+    ASSERT_TRUE(utana.MentSzoveg("a.vinkor", ujra, hiba)) << hiba;
+    EXPECT_EQ(ujra, egesz);
+    utana.LeptetTobb(500);
+    std::vector<std::string> mind = sorok;
+    Hozzafuz(mind, Sorok(utana));
+    EXPECT_EQ(mind, vart);
+  }
+
   TMunkamenet menet;
   std::vector<std::string> sorok;
   std::string dok, egesz;
@@ -114,29 +125,23 @@ struct TLapraMentett {
 TEST(Munkamenet, AGameSavedWithoutItsLinesLoadsWithThemApart) {
   const std::vector<std::string> vart = Futtato(13, "rbOsszes", "1", 900);
   TLapraMentett m(13);
-  auto& [elotte, sorok, dok, egesz] = m;
   std::string hiba;
   std::string naplo;
-  const TOlvaso o(elotte);
+  const TOlvaso o(m.menet);
   for (int i = 0; i < o.NaploSorSzam(); ++i)
     naplo += o.NaploSor(i) + '\n';
 
   TMunkamenet utana;
   utana.SetKimenet(true);
-  EXPECT_FALSE(utana.BetoltNaploval(dok, naplo + std::string(96, 'x') + '\n', "a.vinkor", hiba));
+  EXPECT_FALSE(utana.BetoltNaploval(m.dok, naplo + std::string(96, 'x') + '\n', "a.vinkor", hiba));
   EXPECT_EQ(hiba,
             "A mentés sérült: a.vinkor (egy 96 karakteres naplósor: " + std::string(96, 'x') + ")");
   EXPECT_FALSE(utana.BetoltNaploval("{}", naplo, "a.vinkor", hiba));
   EXPECT_EQ(hiba.rfind("A fájl nem Vinkor-mentés: a.vinkor (", 0), 0u);
   EXPECT_FALSE(utana.Fut());
-  ASSERT_TRUE(utana.BetoltNaploval(dok, naplo, "a.vinkor", hiba)) << hiba;
-  std::string ujra;
-  ASSERT_TRUE(utana.MentSzoveg("a.vinkor", ujra, hiba)) << hiba;
-  EXPECT_EQ(ujra, egesz);
-  utana.LeptetTobb(500);
-  Hozzafuz(sorok, Sorok(utana));
-  EXPECT_EQ(sorok, vart);
-  EXPECT_FALSE(utana.BetoltNaploval(dok, naplo, "a.vinkor", hiba));
+  ASSERT_TRUE(utana.BetoltNaploval(m.dok, naplo, "a.vinkor", hiba)) << hiba;
+  m.Folytatodik(utana, vart);
+  EXPECT_FALSE(utana.BetoltNaploval(m.dok, naplo, "a.vinkor", hiba));
   EXPECT_EQ(hiba, "Futó játék mellett nem lehet betölteni; előbb állítsa le.");
 }
 
@@ -146,47 +151,41 @@ TEST(Munkamenet, AGameSavedWithoutItsLinesLoadsWithThemApart) {
 TEST(Munkamenet, AGameLoadsWithItsLogAsKeptByIndex) {
   const std::vector<std::string> vart = Futtato(14, "rbOsszes", "1", 900);
   TLapraMentett m(14);
-  auto& [elotte, sorok, dok, egesz] = m;
   std::string hiba;
-  const TNaploSorok& tartott = elotte.Naplo().Sorok();
+  const TNaploSorok& tartott = m.menet.Naplo().Sorok();
   ASSERT_TRUE(tartott.Mindet());
   const auto masolat = [&](std::uint32_t tobblet, std::string_view rossz) {
-    TNaploSorok m;
+    TNaploSorok uj;
     for (std::uint32_t i = 0; i < tartott.SzotarDb(); ++i)
-      m.SzotarFelvesz(tartott.SzotarSor(i));
+      uj.SzotarFelvesz(tartott.SzotarSor(i));
     if (!rossz.empty())
-      m.SzotarFelvesz(rossz);
+      uj.SzotarFelvesz(rossz);
     for (std::size_t i = 0; i < tartott.size(); ++i)
-      m.IndexFelvesz(tartott.Index(i) + (i == 7 ? tobblet : 0));
-    return m;
+      uj.IndexFelvesz(tartott.Index(i) + (i == 7 ? tobblet : 0));
+    return uj;
   };
 
   TMunkamenet utana;
   utana.SetKimenet(true);
   const std::uint32_t db = static_cast<std::uint32_t>(tartott.SzotarDb());
-  EXPECT_FALSE(utana.BetoltSorokkal(dok, masolat(db, ""), "a.vinkor", hiba));
+  EXPECT_FALSE(utana.BetoltSorokkal(m.dok, masolat(db, ""), "a.vinkor", hiba));
   EXPECT_EQ(hiba, "A mentés sérült: a.vinkor (a napló 8. sora nem létező sorra utal (" +
                       std::to_string(tartott.Index(7) + db) + ", csak " + std::to_string(db) +
                       " különböző sor van))");
-  EXPECT_FALSE(utana.BetoltSorokkal(dok, masolat(0, std::string(96, 'x')), "a.vinkor", hiba));
+  EXPECT_FALSE(utana.BetoltSorokkal(m.dok, masolat(0, std::string(96, 'x')), "a.vinkor", hiba));
   EXPECT_EQ(hiba,
             "A mentés sérült: a.vinkor (egy 96 karakteres naplósor: " + std::string(96, 'x') + ")");
-  EXPECT_FALSE(utana.BetoltSorokkal(egesz, masolat(0, ""), "a.vinkor", hiba));
+  EXPECT_FALSE(utana.BetoltSorokkal(m.egesz, masolat(0, ""), "a.vinkor", hiba));
   EXPECT_EQ(hiba, "A mentés sérült: a.vinkor (a napló sorai a dokumentumban is ott vannak)");
   EXPECT_FALSE(utana.Fut());
 
-  ASSERT_TRUE(utana.BetoltSorokkal(dok, masolat(0, ""), "a.vinkor", hiba)) << hiba;
-  std::string ujra;
-  ASSERT_TRUE(utana.MentSzoveg("a.vinkor", ujra, hiba)) << hiba;
-  EXPECT_EQ(ujra, egesz);
-  utana.LeptetTobb(500);
-  Hozzafuz(sorok, Sorok(utana));
-  EXPECT_EQ(sorok, vart);
-  elotte.LeptetTobb(500);
+  ASSERT_TRUE(utana.BetoltSorokkal(m.dok, masolat(0, ""), "a.vinkor", hiba)) << hiba;
+  m.Folytatodik(utana, vart);
+  m.menet.LeptetTobb(500);
   const TNaploSorok& tovabb = utana.Naplo().Sorok();
-  ASSERT_EQ(tovabb.SzotarDb(), elotte.Naplo().Sorok().SzotarDb());
+  ASSERT_EQ(tovabb.SzotarDb(), m.menet.Naplo().Sorok().SzotarDb());
   for (std::size_t i = 0; i < tovabb.size(); ++i)
-    ASSERT_EQ(tovabb.Index(i), elotte.Naplo().Sorok().Index(i)) << "line " << i;
+    ASSERT_EQ(tovabb.Index(i), m.menet.Naplo().Sorok().Index(i)) << "line " << i;
 }
 
 TEST(Munkamenet, RefusalsChangeNothing) {
