@@ -135,6 +135,10 @@ export class Tarolas {
     // Read off the page's thread: the page says so before it waits.
     this.ertesit('tarolo', 'A böngészőben tárolt játék betöltése...');
     const tarolt = regi ? null : await this.tarolo.olvas();
+    if (!tarolt && !regi) { // cleared meanwhile
+      this.ertesit('tarolo', null);
+      return;
+    }
     if (tarolt?.hiba) {
       await this.nemFolytathato(`: ${tarolt.hiba}.`);
       return;
