@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -103,12 +104,16 @@ std::string Bajtokbol(const val& tomb) {
   return bajtok;
 }
 
+// Of `meret` lines, those from `tol`, at most `db` of them, as [first, end).
+std::pair<std::size_t, std::size_t> Tartomany(std::size_t meret, int tol, int db) {
+  const auto elso = std::min(static_cast<std::size_t>(std::max(tol, 0)), meret);
+  return {elso, elso + std::min(static_cast<std::size_t>(std::max(db, 0)), meret - elso)};
+}
+
 // Up to `db` kept lines from `tol`, each ended by '\n', in UTF-8.
 val NaploBajtok(const TLapJatek& j, int tol, int db) {
   const TNaploSorok& sorok = j.olvaso.NaploSorok();
-  const auto elso = std::min(static_cast<std::size_t>(std::max(tol, 0)), sorok.size());
-  const std::size_t vege =
-      elso + std::min(static_cast<std::size_t>(std::max(db, 0)), sorok.size() - elso);
+  const auto [elso, vege] = Tartomany(sorok.size(), tol, db);
   std::size_t hossz = 0;
   for (std::size_t i = elso; i < vege; ++i)
     hossz += sorok[i].size() + 1;
@@ -363,6 +368,60 @@ std::string BetoltNaploval(TLapJatek& j, const std::string& szoveg, const val& s
   return betoltve ? std::string() : hiba;
 }
 
+// The log as it is kept by index, for the page's store: the count of its
+// distinct lines (-1 for a log kept otherwise), up to `db` of those lines
+// from `tol` in NaploBajtok's form, and the lines' indexes among them.
+int NaploSzotarSzam(const TLapJatek& j) {
+  const TNaploSorok& sorok = j.olvaso.NaploSorok();
+  return sorok.Mindet() ? static_cast<int>(sorok.SzotarDb()) : -1;
+}
+
+val NaploSzotar(const TLapJatek& j, int tol, int db) {
+  const TNaploSorok& sorok = j.olvaso.NaploSorok();
+  const auto [elso, vege] = Tartomany(sorok.Mindet() ? sorok.SzotarDb() : 0, tol, db);
+  std::string bajtok;
+  for (auto i = static_cast<std::uint32_t>(elso); i < vege; ++i) {
+    bajtok += sorok.SzotarSor(i);
+    bajtok += '\n';
+  }
+  return Bajtok(bajtok);
+}
+
+val NaploIndexek(const TLapJatek& j, int tol, int db) {
+  const TNaploSorok& sorok = j.olvaso.NaploSorok();
+  const auto [elso, vege] = Tartomany(sorok.Mindet() ? sorok.size() : 0, tol, db);
+  std::vector<std::uint32_t> indexek;
+  indexek.reserve(vege - elso);
+  for (std::size_t i = elso; i < vege; ++i)
+    indexek.push_back(sorok.Index(i));
+  return val::global("Uint32Array")
+      .new_(emscripten::typed_memory_view(indexek.size(), indexek.data()));
+}
+
+// "" once the game in `szoveg` (saved without its lines) runs with the log
+// its distinct lines (strings) and its indexes make, these in pieces (an
+// array of Uint32Array), copied a piece at a time so that the module never
+// holds them twice.
+std::string BetoltSorokkal(TLapJatek& j, const std::string& szoveg, const val& szotar,
+                           const val& darabok, const std::string& fajl) {
+  TNaploSorok sorok;
+  for (const std::string& sor : emscripten::vecFromJSArray<std::string>(szotar))
+    sorok.SzotarFelvesz(sor);
+  std::vector<std::uint32_t> darab;
+  const auto db = darabok["length"].as<std::size_t>();
+  for (std::size_t d = 0; d < db; ++d) {
+    const val resz = darabok[d];
+    darab.resize(resz["length"].as<std::size_t>());
+    val(emscripten::typed_memory_view(darab.size(), darab.data())).call<void>("set", resz);
+    for (const std::uint32_t index : darab)
+      sorok.IndexFelvesz(index);
+  }
+  std::string hiba;
+  const bool betoltve = j.menet.BetoltSorokkal(szoveg, std::move(sorok), fajl, hiba);
+  j.Atvesz();
+  return betoltve ? std::string() : hiba;
+}
+
 val Nevjegy() {
   val o = val::object();
   o.set("termek", std::string(cTermekSor));
@@ -452,5 +511,9 @@ EMSCRIPTEN_BINDINGS(vinkor) {
           +[](TLapJatek& j, double bajt) {
             j.menet.SetNaploKorlat(bajt > 0 ? static_cast<std::uint64_t>(bajt) : 0);
           })
-      .function("betoltNaploval", &BetoltNaploval);
+      .function("betoltNaploval", &BetoltNaploval)
+      .function("naploSzotarSzam", &NaploSzotarSzam)
+      .function("naploSzotar", &NaploSzotar)
+      .function("naploIndexek", &NaploIndexek)
+      .function("betoltSorokkal", &BetoltSorokkal);
 }

@@ -20,14 +20,15 @@ const jatek = new M.Jatek();
 // Continuous stepping pauses before the log keeping every line would take a
 // quarter of the machine's memory (as the browser tells it), and stays
 // within what the module's memory can grow to.
-jatek.naploKorlat(Math.min((navigator.deviceMemory ?? 4) * 2 ** 30 / 4, 2 ** 30));
+const naploKorlat = Math.min((navigator.deviceMemory ?? 4) * 2 ** 30 / 4, 2 ** 30);
+jatek.naploKorlat(naploKorlat);
 const naplo = new NaploLista($('lbEvents'), jatek);
 const setup = new SetupAblak($('SetupAblak'), jatek, sipol);
 const folyamatos = new Folyamatos(jatek, () => { uzenetekMutat(); kirajzol(); });
 const grafikon = new Grafikon($('GrafikonRajz'), jatek);
 const panelek = new Panelek(jatek, rajzol);
 const latkep = new Latkep($('Latkep'), jatek, folyamatos, (fajta) => panelek.celValasztva(fajta));
-const tarolas = new Tarolas(jatek, ertesit, kirajzol);
+const tarolas = new Tarolas(jatek, ertesit, kirajzol, naploKorlat);
 let statuszFelulir = null; // what the page itself shows in panel 0 for a while
 let kepkocka = 0;
 let betoltes = true;       // a file, or at first the stored game, is being read

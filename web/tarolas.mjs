@@ -5,7 +5,6 @@
 // tab plays on its own and says so.
 
 import { Tarolo, tulajdonos, cTaroloNev } from './tarolo.mjs';
-import { cNagyFajl } from './fajlok.mjs';
 
 const cRegiTarolo = 'vinkor.jatek'; // where an earlier page kept the game (localStorage)
 const cTaroloIdokoz = 1000; // ms from a change to its write into the storage
@@ -17,9 +16,11 @@ const idopont = (ido) => {
 
 export class Tarolas {
   // `ertesit(tema, szoveg)` shows a notice above the status bar; `kirajzol`
-  // asks for the page's next frame.
-  constructor(jatek, ertesit, kirajzol) {
+  // asks for the page's next frame; `naploKorlat`: the kept log's bound in
+  // bytes, which a resumed game keeps too.
+  constructor(jatek, ertesit, kirajzol, naploKorlat) {
     this.jatek = jatek;
+    this.naploKorlat = naploKorlat;
     this.ertesit = ertesit;
     this.kirajzol = kirajzol;
     this.tarolo = null;
@@ -37,19 +38,31 @@ export class Tarolas {
 
   // This tab's claim on the store, and the stored game resumed.
   async nyit() {
-    if (await tulajdonos()) {
-      try {
-        this.tarolo = await Tarolo.nyit();
-        await this.folytat();
-      } catch {
-        this.tarolo = null;
-        this.ertesit('tarolo', 'A böngésző nem engedi tárolni a játékot: az oldal elhagyása után nem folytatható. ' +
-          'A „Mentés...” gombbal fájlba mentheti.');
-      }
-    } else {
+    if (!(await tulajdonos())) {
       this.ertesit('lap', 'A Vinkor egy másik lapon is nyitva van, és a böngészőben tárolt játékot az a lap őrzi. ' +
         'Itt is játszhat, de ennek a lapnak a játéka nem kerül a tárolóba: az oldal elhagyásával elvész.');
+      return;
     }
+    try {
+      this.tarolo = await Tarolo.nyit(this.naploKorlat, !navigator.locks);
+    } catch {
+      this.ertesit('tarolo', 'A böngésző nem engedi tárolni a játékot: az oldal elhagyása után nem folytatható. ' +
+        'A „Mentés...” gombbal fájlba mentheti.');
+      return;
+    }
+    try {
+      await this.folytat();
+    } catch {
+      await this.nemFolytathato(': a böngésző nem tudta visszaolvasni.');
+    }
+  }
+
+  // A stored copy that cannot come back goes, and the next game is stored;
+  // `ok` goes on the notice's first sentence.
+  async nemFolytathato(ok) {
+    await this.tarolo.torol().catch(() => {});
+    this.ertesit('tarolo', `A böngészőben tárolt játék nem folytatható${ok} A tárolt másolat törölve, ` +
+      'a következő játékot a lap ismét tárolja.');
   }
 
   // A game was started or loaded: a write of the one before gives up.
@@ -117,20 +130,25 @@ export class Tarolas {
   }
 
   async folytat() {
-    const tarolt = await this.tarolo.olvas();
-    const regi = tarolt ? null : localStorage.getItem(cRegiTarolo);
-    if (!tarolt && !regi) return;
-    // A long log takes a while: the page says so before it is busy.
-    if (tarolt?.sorok.length >= cNagyFajl) {
-      this.ertesit('tarolo', 'A böngészőben tárolt játék betöltése...');
-      await new Promise((kesz) => requestAnimationFrame(() => setTimeout(kesz)));
+    const regi = localStorage.getItem(cRegiTarolo);
+    if (!regi && !(await this.tarolo.van())) return;
+    // Read off the page's thread: the page says so before it waits.
+    this.ertesit('tarolo', 'A böngészőben tárolt játék betöltése...');
+    const tarolt = regi ? null : await this.tarolo.olvas();
+    if (!tarolt && !regi) { // cleared meanwhile
+      this.ertesit('tarolo', null);
+      return;
     }
-    const hiba = tarolt
-      ? this.jatek.betoltNaploval(tarolt.dok, tarolt.sorok, cTaroloNev) : this.jatek.betolt(regi, cTaroloNev);
+    if (tarolt?.hiba) {
+      await this.nemFolytathato(`: ${tarolt.hiba}.`);
+      return;
+    }
+    const hiba = !tarolt ? this.jatek.betolt(regi, cTaroloNev)
+      : tarolt.szotar ? this.jatek.betoltSorokkal(tarolt.dok, tarolt.szotar, tarolt.indexek, cTaroloNev)
+        : this.jatek.betoltNaploval(tarolt.dok, tarolt.sorok, cTaroloNev);
     localStorage.removeItem(cRegiTarolo);
     if (hiba) {
-      await this.tarolo.torol();
-      this.ertesit('tarolo', `A böngészőben tárolt játék nem folytatható. ${hiba}`);
+      await this.nemFolytathato(`. ${hiba}.`);
       return;
     }
     this.ujJatek();
@@ -138,7 +156,7 @@ export class Tarolas {
       this.ertesit('tarolo', 'A böngészőben tárolt játék folytatódik ott, ahol az oldal elhagyásakor tartott.');
       return;
     }
-    this.tarolo.folytat(this.jatekSzam, this.jatek.naploSzam(), tarolt.hianyzik);
+    this.tarolo.folytat(this.jatekSzam, tarolt, this.jatek);
     this.taroltValtozat = this.jatek.panelValtozat();
     this.ertesit('tarolo', `A böngészőben tárolt játék folytatódik ott, ahol ${idopont(tarolt.ido)}-kor tartott.` +
       (tarolt.hianyzik ? ` Az eseménynaplójából az első ${tarolt.hianyzik} sor nem fért el a böngésző tárolójában.` : ''));

@@ -1,15 +1,18 @@
-// The store's writes, each a transaction on this worker's own thread, so
-// that putting a long log into IndexedDB costs the page's thread nothing.
-// Answers {sorszam} when one is stored, with {hiba}, the error's name, when not.
+// The store's work off the page's thread: each write a transaction, and the
+// stored game read back and checked, so that neither a long log's pieces nor
+// its reading cost the page anything. Answers {sorszam, eredmeny} when done,
+// {sorszam, hiba}, the error's name, when not. Where the browser has no
+// locks, it answers the tabs that ask who keeps the store ({orzo}).
 
-import { adatbazis, irTranzakcio } from './tarolo.mjs';
+import { adatbazis, feldolgoz, atadando, orzo } from './tarolo.mjs';
 
 const db = adatbazis();
 
-onmessage = async ({ data: { sorszam, iras } }) => {
+onmessage = async ({ data: { sorszam, ...uzenet } }) => {
   try {
-    await irTranzakcio(await db, iras);
-    postMessage({ sorszam });
+    if (uzenet.orzo) orzo();
+    const eredmeny = uzenet.orzo ? undefined : await feldolgoz(await db, uzenet);
+    postMessage({ sorszam, eredmeny }, atadando(eredmeny));
   } catch (hiba) {
     postMessage({ sorszam, hiba: hiba?.name ?? 'Error' });
   }

@@ -9,7 +9,7 @@
 import { mkdtemp, rm, stat } from 'node:fs/promises';
 import { tmpdir } from 'node:os';
 import path from 'node:path';
-import { kornyezet, beallit, sim } from '../../tests/web/lap/kozos.mjs';
+import { kornyezet, beallit, sim, taroltMost } from '../../tests/web/lap/kozos.mjs';
 
 const cBetoltes = 7;
 const cFutas = 5000; // ms of continuous stepping
@@ -160,10 +160,26 @@ const osszes = await mindenSorral(true);
 const [sorok, korok] = await osszes.evaluate(() => [window.vinkorLap.jatek.naploSzam(), window.korok]);
 console.log(`a tárolt másolat léptetés közben legfeljebb ${(Math.max(...korok) / 1000).toFixed(1)} mp-es ` +
   `(medián ${(median(korok) / 1000).toFixed(1)} mp; ${sorok} sor)`);
+// The stored game, grown to at least 10,000,000 lines, reloaded: when the
+// page says it loads it, and when it is ready to step, against a page with
+// nothing stored.
+if (sorok < 1e7) {
+  await osszes.click('#Folyamatos');
+  await osszes.waitForFunction(() => window.vinkorLap.jatek.naploSzam() >= 1e7, null, { timeout: 300000 });
+  await osszes.click('#Folyamatos');
+}
+await taroltMost(osszes, 300000);
+await osszes.addInitScript(() => new MutationObserver(() => {
+  if (!window.ertesitesIdo && document.getElementById('Ertesites')?.textContent.includes('betöltése')) {
+    window.ertesitesIdo = performance.now();
+  }
+}).observe(document, { subtree: true, childList: true, characterData: true }));
 await osszes.reload();
-await osszes.waitForSelector('html[data-kesz]');
-console.log(`újratöltve ${await osszes.getAttribute('html', 'data-kesz')} ms múlva kész a léptetésre, ` +
-  `${await osszes.evaluate(() => window.vinkorLap.jatek.naploSzam())} sorral`);
+await osszes.waitForSelector('html[data-kesz]', { timeout: 120000 });
+const ujraKesz = Number(await osszes.getAttribute('html', 'data-kesz'));
+const [ertesitesIdo, ujraSorok] = await osszes.evaluate(() => [window.ertesitesIdo, window.vinkorLap.jatek.naploSzam()]);
+console.log(`újratöltve ${ujraSorok} sorral: „betöltése...” ${Math.round(ertesitesIdo)} ms, kész a léptetésre ` +
+  `${ujraKesz} ms múlva a navigációtól, ${ujraKesz - median(kesz)} ms-mal később, mint tárolt játék nélkül`);
 
 // A large save (vinkor-sim's, every line kept): how long its load takes, and
 // how the page answers meanwhile (frames drawn, the longest task).

@@ -1,6 +1,7 @@
 #include "core/control/EsemenyNaplo.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "core/control/Kepernyo.h"
 #include "core/text/Szoveg.h"
@@ -123,10 +124,12 @@ void TEsemenyNaplo::Torol() {
   FNezet.Torol();
 }
 
-void TEsemenyNaplo::Visszaallit(const std::deque<std::string>& sorok) {
+void TEsemenyNaplo::Visszaallit(TNaploSorok sorok) {
   Torol();
-  for (const std::string& sor : sorok)
-    FNezet.SorHozzaad(FSorok.push_back(sor));
+  FSorok = std::move(sorok);
+  FSorok.SetMindet(FMod == nmOsszes);
+  for (const std::string& sor : FSorok)
+    FNezet.SorHozzaad(sor);
   FElotte = FSorok.size();
   Gorget();
 }

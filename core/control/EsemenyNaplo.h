@@ -36,7 +36,7 @@ public:
   }
   void Torol();
   // Puts a saved game's lines in place of the current ones.
-  void Visszaallit(const std::deque<std::string>& sorok);
+  void Visszaallit(TNaploSorok sorok);
 
   // Whether anyone reads the lines; callers build a line only then.
   bool Olvassak() const { return !FCsendes; }

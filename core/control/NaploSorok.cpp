@@ -2,6 +2,12 @@
 
 #include <algorithm>
 
+TNaploSorok::TNaploSorok(const std::deque<std::string>& sorok, bool mindet) {
+  SetMindet(mindet);
+  for (const std::string& sor : sorok)
+    push_back(sor);
+}
+
 // The slots go too: a new game would otherwise keep the last one's memory.
 void TNaploSorok::clear() {
   FTar = std::vector<std::string>();

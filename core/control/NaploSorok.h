@@ -42,6 +42,10 @@ public:
     std::size_t FIndex = 0;
   };
 
+  TNaploSorok() = default;
+  // A saved log's lines, kept as `mindet` says.
+  TNaploSorok(const std::deque<std::string>& sorok, bool mindet);
+
   std::size_t size() const { return FDb; }
   bool empty() const { return FDb == 0; }
   const std::string& operator[](std::size_t i) const {
@@ -91,6 +95,24 @@ public:
       Ritkit();
   }
   void clear();
+
+  // A log kept by index as it is: its distinct lines and each line's index
+  // among them. A front-end keeps it so, four bytes a line, and rebuilds it
+  // with SzotarFelvesz and IndexFelvesz; the loader checks the indexes.
+  bool Mindet() const { return FMindet; }
+  std::size_t SzotarDb() const { return FSzotar.size(); }
+  const std::string& SzotarSor(std::uint32_t index) const { return FSzotar[index]; }
+  std::uint32_t Index(std::size_t i) const { return FIndexek[i]; }
+  // Each makes an empty log one kept by index.
+  void SzotarFelvesz(std::string_view sor) {
+    MindetLesz();
+    FSzotar.Felvesz(sor);
+  }
+  void IndexFelvesz(std::uint32_t index) {
+    MindetLesz();
+    FIndexek.push_back(index);
+    ++FDb;
+  }
   // The memory the lines take, by estimate: the slots and their strings, or
   // the indexes and the distinct lines.
   std::size_t Bajtok() const;
@@ -120,6 +142,10 @@ private:
   // Puts the live lines first and frees the slots beyond them.
   void Tomorit();
   const std::string& Indexel(std::string_view sor);
+  void MindetLesz() {
+    if (FDb == 0)
+      FMindet = true;
+  }
 
   std::vector<std::string> FTar; // the live lines run from FElso for FDb slots, wrapping round
   std::size_t FElso = 0;

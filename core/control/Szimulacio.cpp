@@ -221,14 +221,14 @@ void TSzimulacio::InfoAblakokBezar() {
 }
 
 void TSzimulacio::Folytat(const TBeallitasTar& beallitasok, std::unique_ptr<TVilag> vilag,
-                          const std::deque<std::string>& naplo, const TStatisztika& statisztika,
+                          TNaploSorok naplo, const TStatisztika& statisztika,
                           std::int64_t lepesSzam, const std::string& statusz) {
   if (Fut())
     return;
   InfoAblakokBezar();
   FBeallitasok = beallitasok;
   FNaplo.SetMod(FBeallitasok.NaploMod());
-  FNaplo.Visszaallit(naplo);
+  FNaplo.Visszaallit(std::move(naplo));
   FStatisztika = statisztika;
   FLepesSzam = lepesSzam;
   FUtolsoEllenorzes.reset();

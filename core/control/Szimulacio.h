@@ -83,9 +83,8 @@ public:
   // takes too), world, log lines, counters, step number and status as they
   // were; the info windows start closed. The step watcher is told of it as
   // of a start.
-  void Folytat(const TBeallitasTar& beallitasok, std::unique_ptr<TVilag> vilag,
-               const std::deque<std::string>& naplo, const TStatisztika& statisztika,
-               std::int64_t lepesSzam, const std::string& statusz);
+  void Folytat(const TBeallitasTar& beallitasok, std::unique_ptr<TVilag> vilag, TNaploSorok naplo,
+               const TStatisztika& statisztika, std::int64_t lepesSzam, const std::string& statusz);
 
   // A press on a line of the main window's lists; an index without an
   // object opens nothing.

@@ -29,6 +29,10 @@ public:
     return talalt != FIndexek.end() ? talalt->second : Uj(sor);
   }
   const std::string& operator[](std::uint32_t index) const { return FSorok[index]; }
+  std::size_t size() const { return FSorok.size(); }
+  // Appends a line as the next index, as a stored log's lines come back in
+  // their order; a line that comes twice is still looked up as the first.
+  void Felvesz(std::string_view sor) { Uj(sor); }
   // The memory the lines and their lookup take, by estimate.
   std::size_t Bajtok() const;
   void clear();

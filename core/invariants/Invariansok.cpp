@@ -1,6 +1,7 @@
 #include "core/invariants/Invariansok.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <utility>
 #include <vector>
 
@@ -98,6 +99,22 @@ std::string NaploHiba(const std::deque<std::string>& sorok, TNaploMod mod) {
   for (const std::string& sor : sorok)
     if (std::string hiba = SorHiba(sor); !hiba.empty())
       return hiba;
+  return {};
+}
+
+std::string NaploHiba(const TNaploSorok& sorok, TNaploMod mod) {
+  if (!sorok.Mindet())
+    return NaploHiba(std::deque<std::string>(sorok.begin(), sorok.end()), mod);
+  if (std::string hiba = SorSzamHiba(sorok.size(), mod); !hiba.empty())
+    return hiba;
+  for (std::uint32_t i = 0; i < sorok.SzotarDb(); ++i)
+    if (std::string hiba = SorHiba(sorok.SzotarSor(i)); !hiba.empty())
+      return hiba;
+  for (std::size_t i = 0; i < sorok.size(); ++i)
+    if (sorok.Index(i) >= sorok.SzotarDb())
+      return "a napló " + std::to_string(i + 1) + ". sora nem létező sorra utal (" +
+             std::to_string(sorok.Index(i)) + ", csak " + std::to_string(sorok.SzotarDb()) +
+             " különböző sor van)";
   return {};
 }
 

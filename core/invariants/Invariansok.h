@@ -11,6 +11,7 @@
 
 #include "core/settings/Beallitasok.h"
 
+class TNaploSorok;
 class TSzimulacio;
 struct TVilag;
 
@@ -19,6 +20,10 @@ std::string VilagHiba(const TVilag& vilag);
 
 // The first rule the log's lines break for the log mode, or empty.
 std::string NaploHiba(const std::deque<std::string>& sorok, TNaploMod mod);
+
+// The same for a log kept by index: its distinct lines, and an index that
+// names none.
+std::string NaploHiba(const TNaploSorok& sorok, TNaploMod mod);
 
 // A line the log would never hold (longer than 95 characters), or empty.
 std::string SorHiba(std::string_view sor);

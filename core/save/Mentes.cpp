@@ -42,6 +42,14 @@ bool Olvas(bool fut, std::string_view szoveg, const std::string& fajl, TMentettJ
   }
 }
 
+// False with the message where the log's lines break a rule.
+bool NaploJo(const std::string& naploHiba, const std::string& fajl, std::string& hiba) {
+  if (naploHiba.empty())
+    return true;
+  hiba = HibaUzenet(TMentesHiba(TMentesHibaFajta::Serult, naploHiba), fajl);
+  return false;
+}
+
 } // namespace
 
 std::optional<std::string> FajlTartalom(const std::filesystem::path& fajl) {
@@ -118,20 +126,36 @@ bool TMentes::BetoltNaploval(std::string_view szoveg, std::string_view sorok,
     jatek.naplo.emplace_back(sorok.substr(tol, vege - tol));
     tol = vege + 1;
   }
-  if (const std::string naploHiba = NaploHiba(jatek.naplo, jatek.naploMod); !naploHiba.empty()) {
-    hiba = HibaUzenet(TMentesHiba(TMentesHibaFajta::Serult, naploHiba), fajl);
+  if (!NaploJo(NaploHiba(jatek.naplo, jatek.naploMod), fajl, hiba))
     return false;
-  }
   Folytat(std::move(jatek));
   return true;
 }
 
+bool TMentes::BetoltSorokkal(std::string_view szoveg, TNaploSorok sorok, const std::string& fajl,
+                             std::string& hiba) {
+  TMentettJatek jatek;
+  if (!Olvas(FSzimulacio.Fut(), szoveg, fajl, jatek, hiba))
+    return false;
+  if (!NaploJo(jatek.naplo.empty() ? NaploHiba(sorok, jatek.naploMod)
+                                   : "a napló sorai a dokumentumban is ott vannak",
+               fajl, hiba))
+    return false;
+  Folytat(std::move(jatek), std::move(sorok));
+  return true;
+}
+
 void TMentes::Folytat(TMentettJatek jatek) {
+  TNaploSorok naplo(jatek.naplo, jatek.naploMod == nmOsszes);
+  Folytat(std::move(jatek), std::move(naplo));
+}
+
+void TMentes::Folytat(TMentettJatek jatek, TNaploSorok naplo) {
   TBeallitasTar beallitasok;
   for (std::size_t i = 0; i < cBeallitasok.size(); ++i)
     beallitasok.SetSzoveg(static_cast<TBeallitasKulcs>(i), jatek.beallitasok[i]);
   beallitasok.SetNaploMod(jatek.naploMod);
   FRandom.SetAllapot(jatek.veletlen);
-  FSzimulacio.Folytat(beallitasok, std::move(jatek.vilag), jatek.naplo, jatek.statisztika,
+  FSzimulacio.Folytat(beallitasok, std::move(jatek.vilag), std::move(naplo), jatek.statisztika,
                       jatek.lepes, jatek.statusz);
 }

@@ -13,6 +13,7 @@
 #include <string_view>
 
 class TGeneratorRandom;
+class TNaploSorok;
 class TSzimulacio;
 struct TMentettJatek;
 
@@ -39,10 +40,17 @@ public:
   // lines apart, each ended by '\n', so that a long log costs no JSON.
   bool BetoltNaploval(std::string_view szoveg, std::string_view sorok, const std::string& fajl,
                       std::string& hiba);
+  // As BetoltSzoveg, from a document saved without its log's lines and the
+  // log as a front-end kept it by index, so that a long log comes back at
+  // four bytes a line, without a text of it.
+  bool BetoltSorokkal(std::string_view szoveg, TNaploSorok sorok, const std::string& fajl,
+                      std::string& hiba);
   // Puts a checked saved game in place of the idle program's state.
   void Folytat(TMentettJatek jatek);
 
 private:
+  void Folytat(TMentettJatek jatek, TNaploSorok naplo);
+
   TSzimulacio& FSzimulacio;
   TGeneratorRandom& FRandom;
 };

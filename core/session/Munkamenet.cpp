@@ -216,6 +216,12 @@ bool TMunkamenet::BetoltNaploval(std::string_view szoveg, std::string_view sorok
   return Gyujtes([&] { return FMentes.BetoltNaploval(szoveg, sorok, fajl, hiba); }, hiba);
 }
 
+bool TMunkamenet::BetoltSorokkal(std::string_view szoveg, TNaploSorok sorok,
+                                 const std::string& fajl, std::string& hiba) {
+  return Gyujtes([&] { return FMentes.BetoltSorokkal(szoveg, std::move(sorok), fajl, hiba); },
+                 hiba);
+}
+
 void TMunkamenet::SetKimenet(bool gyujt) {
   FKepernyo.naplo.gyujt = gyujt;
   if (!gyujt)

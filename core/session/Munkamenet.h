@@ -99,6 +99,10 @@ public:
   // ended by '\n'.
   bool BetoltNaploval(std::string_view szoveg, std::string_view sorok, const std::string& fajl,
                       std::string& hiba);
+  // From a document saved without its log's lines, and the log as a
+  // front-end kept it by index (TNaploSorok::SzotarFelvesz, IndexFelvesz).
+  bool BetoltSorokkal(std::string_view szoveg, TNaploSorok sorok, const std::string& fajl,
+                      std::string& hiba);
 
   // While on, every event line and message box is gathered as `vinkor-sim`
   // prints it (a message box as "MSG: " + its text), one per "\n"-ended

@@ -167,7 +167,8 @@ TEST(EsemenyNaplo, GivesBackEveryLineAsItCame) {
 
     TNaplo masik;
     masik.naplo.SetMod(mod);
-    masik.naplo.Visszaallit(std::deque<std::string>(sorok.begin(), sorok.end()));
+    masik.naplo.Visszaallit(
+        TNaploSorok(std::deque<std::string>(sorok.begin(), sorok.end()), false));
     EXPECT_EQ(masik.naplo.Sorok(), sorok) << "mode " << mod;
   }
 }

@@ -91,41 +91,101 @@ TEST(Munkamenet, ASavedGameLoadedPlaysOnAsIfNeverStopped) {
   EXPECT_EQ(sorok, vart);
 }
 
+// A game keeping every line, 400 steps into seed `mag`, as a page keeps it:
+// the lines it printed, its document without its lines, and the whole one.
+struct TLapraMentett {
+  explicit TLapraMentett(std::uint64_t mag) : menet(mag) {
+    menet.SetKimenet(true);
+    EXPECT_TRUE(menet.Beallit("rbOsszes", "1"));
+    menet.Elindit();
+    menet.LeptetTobb(400);
+    sorok = Sorok(menet);
+    std::string hiba;
+    EXPECT_TRUE(menet.MentSzoveg("a.vinkor", dok, hiba, false)) << hiba;
+    EXPECT_TRUE(menet.MentSzoveg("a.vinkor", egesz, hiba)) << hiba;
+  }
+  // The loaded game saves as this one did and plays on as `vart` says.
+  void Folytatodik(TMunkamenet& utana, const std::vector<std::string>& vart) const {
+    std::string ujra, hiba;
+    ASSERT_TRUE(utana.MentSzoveg("a.vinkor", ujra, hiba)) << hiba;
+    EXPECT_EQ(ujra, egesz);
+    utana.LeptetTobb(500);
+    std::vector<std::string> mind = sorok;
+    Hozzafuz(mind, Sorok(utana));
+    EXPECT_EQ(mind, vart);
+  }
+
+  TMunkamenet menet;
+  std::vector<std::string> sorok;
+  std::string dok, egesz;
+};
+
 // A document saved without its log's lines loads with the lines apart, as
 // the whole document does; bad lines or a bad document are refused.
 TEST(Munkamenet, AGameSavedWithoutItsLinesLoadsWithThemApart) {
   const std::vector<std::string> vart = Futtato(13, "rbOsszes", "1", 900);
-  TMunkamenet elotte(13);
-  elotte.SetKimenet(true);
-  ASSERT_TRUE(elotte.Beallit("rbOsszes", "1"));
-  elotte.Elindit();
-  elotte.LeptetTobb(400);
-  std::vector<std::string> sorok = Sorok(elotte);
-  std::string dok, egesz, hiba;
-  ASSERT_TRUE(elotte.MentSzoveg("a.vinkor", dok, hiba, false)) << hiba;
-  ASSERT_TRUE(elotte.MentSzoveg("a.vinkor", egesz, hiba)) << hiba;
+  TLapraMentett m(13);
+  std::string hiba;
   std::string naplo;
-  const TOlvaso o(elotte);
+  const TOlvaso o(m.menet);
   for (int i = 0; i < o.NaploSorSzam(); ++i)
     naplo += o.NaploSor(i) + '\n';
 
   TMunkamenet utana;
   utana.SetKimenet(true);
-  EXPECT_FALSE(utana.BetoltNaploval(dok, naplo + std::string(96, 'x') + '\n', "a.vinkor", hiba));
+  EXPECT_FALSE(utana.BetoltNaploval(m.dok, naplo + std::string(96, 'x') + '\n', "a.vinkor", hiba));
   EXPECT_EQ(hiba,
             "A mentés sérült: a.vinkor (egy 96 karakteres naplósor: " + std::string(96, 'x') + ")");
   EXPECT_FALSE(utana.BetoltNaploval("{}", naplo, "a.vinkor", hiba));
   EXPECT_EQ(hiba.rfind("A fájl nem Vinkor-mentés: a.vinkor (", 0), 0u);
   EXPECT_FALSE(TOlvaso(utana).Fut());
-  ASSERT_TRUE(utana.BetoltNaploval(dok, naplo, "a.vinkor", hiba)) << hiba;
-  std::string ujra;
-  ASSERT_TRUE(utana.MentSzoveg("a.vinkor", ujra, hiba)) << hiba;
-  EXPECT_EQ(ujra, egesz);
-  utana.LeptetTobb(500);
-  Hozzafuz(sorok, Sorok(utana));
-  EXPECT_EQ(sorok, vart);
-  EXPECT_FALSE(utana.BetoltNaploval(dok, naplo, "a.vinkor", hiba));
+  ASSERT_TRUE(utana.BetoltNaploval(m.dok, naplo, "a.vinkor", hiba)) << hiba;
+  m.Folytatodik(utana, vart);
+  EXPECT_FALSE(utana.BetoltNaploval(m.dok, naplo, "a.vinkor", hiba));
   EXPECT_EQ(hiba, "Futó játék mellett nem lehet betölteni; előbb állítsa le.");
+}
+
+// The log as a front-end kept it by index comes back as the same log, with
+// the same indexes, so that a store of it only grows; an index naming no
+// distinct line, or a distinct line the log would never hold, is refused.
+TEST(Munkamenet, AGameLoadsWithItsLogAsKeptByIndex) {
+  const std::vector<std::string> vart = Futtato(14, "rbOsszes", "1", 900);
+  TLapraMentett m(14);
+  std::string hiba;
+  const TNaploSorok& tartott = TOlvaso(m.menet).NaploSorok();
+  ASSERT_TRUE(tartott.Mindet());
+  const auto masolat = [&](std::uint32_t tobblet, std::string_view rossz) {
+    TNaploSorok uj;
+    for (std::uint32_t i = 0; i < tartott.SzotarDb(); ++i)
+      uj.SzotarFelvesz(tartott.SzotarSor(i));
+    if (!rossz.empty())
+      uj.SzotarFelvesz(rossz);
+    for (std::size_t i = 0; i < tartott.size(); ++i)
+      uj.IndexFelvesz(tartott.Index(i) + (i == 7 ? tobblet : 0));
+    return uj;
+  };
+
+  TMunkamenet utana;
+  utana.SetKimenet(true);
+  const std::uint32_t db = static_cast<std::uint32_t>(tartott.SzotarDb());
+  EXPECT_FALSE(utana.BetoltSorokkal(m.dok, masolat(db, ""), "a.vinkor", hiba));
+  EXPECT_EQ(hiba, "A mentés sérült: a.vinkor (a napló 8. sora nem létező sorra utal (" +
+                      std::to_string(tartott.Index(7) + db) + ", csak " + std::to_string(db) +
+                      " különböző sor van))");
+  EXPECT_FALSE(utana.BetoltSorokkal(m.dok, masolat(0, std::string(96, 'x')), "a.vinkor", hiba));
+  EXPECT_EQ(hiba,
+            "A mentés sérült: a.vinkor (egy 96 karakteres naplósor: " + std::string(96, 'x') + ")");
+  EXPECT_FALSE(utana.BetoltSorokkal(m.egesz, masolat(0, ""), "a.vinkor", hiba));
+  EXPECT_EQ(hiba, "A mentés sérült: a.vinkor (a napló sorai a dokumentumban is ott vannak)");
+  EXPECT_FALSE(TOlvaso(utana).Fut());
+
+  ASSERT_TRUE(utana.BetoltSorokkal(m.dok, masolat(0, ""), "a.vinkor", hiba)) << hiba;
+  m.Folytatodik(utana, vart);
+  m.menet.LeptetTobb(500);
+  const TNaploSorok& tovabb = TOlvaso(utana).NaploSorok();
+  ASSERT_EQ(tovabb.SzotarDb(), TOlvaso(m.menet).NaploSorok().SzotarDb());
+  for (std::size_t i = 0; i < tovabb.size(); ++i)
+    ASSERT_EQ(tovabb.Index(i), TOlvaso(m.menet).NaploSorok().Index(i)) << "line " << i;
 }
 
 TEST(Munkamenet, RefusalsChangeNothing) {
@@ -242,7 +302,7 @@ TEST(Munkamenet, TheInspectorsWindowChangingIsAChangeOfTheWindows) {
   const TOlvaso o(menet);
   menet.Elindit();
   int jott = 0, ment = 0;
-  for (int i = 0; i < 2000 && (jott < 2 || ment < 2) && menet.Fut(); ++i) {
+  for (int i = 0; i < 2000 && (jott < 2 || ment < 2) && o.Fut(); ++i) {
     const bool latszott = o.Latszik(TInfo::Ellenor);
     const TEllenorAblakKep elotte = o.EllenorAblak();
     const std::uint64_t ablakok = o.Valtozatok().ablakok;

@@ -34,6 +34,11 @@ export async function kiszolgalo() {
   return { cim: `http://127.0.0.1:${szerver.address().port}/`, bezar: () => new Promise((k) => szerver.close(k)) };
 }
 
+// Whether the test cancelled a failed request: it was aborted while the page
+// navigated away, was closed or crashed.
+const megszakitott = ({ lap, k, navigacio }) => k.failure()?.errorText === 'net::ERR_ABORTED' &&
+  (lap.isClosed() || lap.osszeomlott || lap.navigaciok > navigacio);
+
 // Playwright gives each launch a fresh profile folder of its own.
 export async function bongeszo() {
   const args = ['--disable-gpu', '--no-first-run', '--disable-background-networking',
@@ -48,6 +53,8 @@ export async function kornyezet(t) {
   const szerver = await kiszolgalo();
   const { b, bezar } = await bongeszo();
   const hibak = [];
+  const kerdesek = new WeakMap(); // a request: the page's navigations when it was sent
+  const kudarcok = [];
   t.after(async () => {
     await bezar();
     await szerver.bezar();
@@ -59,7 +66,14 @@ export async function kornyezet(t) {
     const lap = await ctx.newPage();
     lap.on('pageerror', (e) => hibak.push(`oldalhiba: ${e.message}`));
     lap.on('console', (u) => { if (u.type() === 'error') hibak.push(`konzol: ${u.text()}`); });
-    lap.on('requestfailed', (k) => hibak.push(`sikertelen kérés: ${k.url()} ${k.failure()?.errorText}`));
+    // A request the test's own navigation, closing or crash of the page
+    // cancels is no fault of the page: that is only known once the test
+    // goes on, so failed requests are judged at the end.
+    lap.navigaciok = 0;
+    lap.on('framenavigated', (f) => { if (f === lap.mainFrame()) ++lap.navigaciok; });
+    lap.on('crash', () => { lap.osszeomlott = true; });
+    lap.on('request', (k) => kerdesek.set(k, lap.navigaciok));
+    lap.on('requestfailed', (k) => kudarcok.push({ lap, k, navigacio: kerdesek.get(k) ?? lap.navigaciok }));
     lap.on('response', (v) => { if (v.status() >= 400) hibak.push(`HTTP ${v.status()}: ${v.url()}`); });
     return lap;
   };
@@ -67,7 +81,8 @@ export async function kornyezet(t) {
     await lap.goto(szerver.cim + kereses);
     await lap.waitForSelector('html[data-kesz]');
   };
-  const nincsHiba = () => assert.deepEqual(hibak, []);
+  const nincsHiba = () => assert.deepEqual([...hibak, ...kudarcok.filter((h) => !megszakitott(h))
+    .map(({ k }) => `sikertelen kérés: ${k.url()} ${k.failure()?.errorText}`)], []);
   return { b, uj, megnyit, nincsHiba, cim: szerver.cim };
 }
 
@@ -115,4 +130,22 @@ export async function serulesek(lap, cimkek = null) {
     cimkek ? { runOnly: { type: 'tag', values: cimkek } } : {})).violations, cimkek);
   return v.filter((s) => cimkek || s.impact === 'serious' || s.impact === 'critical')
     .map((s) => `${s.id}: ${s.nodes.map((n) => n.target.join(' ')).join(', ')}`);
+}
+
+// Waits until the browser's store holds the page's game at the step the page
+// shows (its save document says which), reading the store every 100 ms.
+export async function taroltMost(lap, timeout = 60000) {
+  const lepes = await lap.evaluate(() => JSON.parse(window.vinkorLap.jatek.mentNaploNelkul('x').szoveg).lepes);
+  const olvas = () => lap.evaluate(async () => {
+    const kerdes = (k) => new Promise((kesz) => { k.onsuccess = () => kesz(k.result); });
+    const db = await kerdes(indexedDB.open('vinkor'));
+    const rekord = await kerdes(db.transaction('jatek').objectStore('jatek').get('jatek'));
+    db.close();
+    return typeof rekord?.dok === 'string' ? JSON.parse(rekord.dok).lepes : null;
+  });
+  for (let vege = Date.now() + timeout, tarolt; (tarolt = await olvas()) !== lepes;) {
+    assert.ok(Date.now() < vege, `the store holds step ${tarolt}, not ${lepes}, after ${timeout} ms; ` +
+      `the page says: ${await lap.textContent('#Ertesites')}`);
+    await lap.waitForTimeout(100);
+  }
 }
