@@ -418,7 +418,7 @@ std::string BetoltSorokkal(TLapJatek& j, const std::string& szoveg, const val& s
   }
   std::string hiba;
   const bool betoltve = j.menet.BetoltSorokkal(szoveg, std::move(sorok), fajl, hiba);
-  j.Atvesz();
+  j.UzenetekAtvesz();
   return betoltve ? std::string() : hiba;
 }
 
