@@ -192,8 +192,9 @@ test('the scene shows the game as the runner\'s state file does, and a click ope
   assert.deepEqual(s.borok.map((b) => b.menny), allapot.uzlet.borok.map((b) => b.menny));
   assert.deepEqual(s.hordok.map((b) => b.menny), allapot.pince.borok.map((b) => b.menny));
   assert.deepEqual(Object.keys(s.alakok[0]).sort(),
-                   ['alkohol', 'beszed', 'cel', 'fajta', 'hangulat', 'hatra', 'hely', 'nev', 'penz',
-                    'rendelesek', 'reszeg', 'tavozik', 'tevekenyseg', 'ules'].sort());
+                   ['alkohol', 'alkoholLeiras', 'beszed', 'cel', 'fajta', 'hangulat', 'hangulatFajta',
+                    'hatra', 'hely', 'munka', 'nev', 'penz', 'rendelesLeiras', 'rendelesek', 'reszeg',
+                    'tavozik', 'tevekenyseg', 'ules'].sort());
   assert.ok(s.ellenorzes === null || ['semmi', 'buntetes', 'jutalom'].includes(s.ellenorzes.fajta));
 
   j.celValaszt(s.borok[2].cel.fajta, s.borok[2].cel.index);
@@ -203,7 +204,9 @@ test('the scene shows the game as the runner\'s state file does, and a click ope
   assert.deepEqual([j.vendegInfo().latszik, j.vendegInfo().nev], [true, kint.nev]);
   j.celValaszt('nincs ilyen', 0);
   j.leallit();
-  assert.deepEqual(j.jelenet(), { fut: false, lepes: 700, helyek: [], alakok: [], borok: [],
-                                  kellekek: [], hordok: [], ellenorzes: null });
+  const { fut, lepes, helyek, alakok, borok, kellekek, hordok, bolt, ellenorzes } = j.jelenet();
+  assert.deepEqual({ fut, lepes, helyek, alakok, borok, kellekek, hordok, bolt, ellenorzes },
+                   { fut: false, lepes: 700, helyek: [], alakok: [], borok: [], kellekek: [], hordok: [],
+                     bolt: [], ellenorzes: null });
   j.delete();
 });
