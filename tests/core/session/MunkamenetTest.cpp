@@ -242,7 +242,7 @@ TEST(Munkamenet, TheInspectorsWindowChangingIsAChangeOfTheWindows) {
   const TOlvaso o(menet);
   menet.Elindit();
   int jott = 0, ment = 0;
-  for (int i = 0; i < 2000 && (jott < 2 || ment < 2) && menet.Fut(); ++i) {
+  for (int i = 0; i < 2000 && (jott < 2 || ment < 2) && o.Fut(); ++i) {
     const bool latszott = o.Latszik(TInfo::Ellenor);
     const TEllenorAblakKep elotte = o.EllenorAblak();
     const std::uint64_t ablakok = o.Valtozatok().ablakok;
@@ -311,7 +311,7 @@ TEST(Munkamenet, ALogKeepingEveryLineStopsContinuousSteppingBeforeItsBound) {
   // time; the bound holds there too.
   const std::unique_ptr<TMunkamenet> egyenkent = jatek("rbOsszes", true, 200'000);
   int lepes = 0;
-  while (!egyenkent->VanUzenet() && lepes < 1'000'000) {
+  while (!TOlvaso(*egyenkent).VanUzenet() && lepes < 1'000'000) {
     egyenkent->Leptet();
     ++lepes;
   }

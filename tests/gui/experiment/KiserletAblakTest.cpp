@@ -111,7 +111,7 @@ private slots:
     QVERIFY(hol);
     QWidget* nezet = grafikon->viewport();
     QTest::mouseClick(nezet, Qt::LeftButton, {}, nezet->mapFrom(&ablak->Rajz(), *hol));
-    QTRY_VERIFY(prog->menet.Fut());
+    QTRY_VERIFY(prog->fo.Olvaso().Fut());
 
     // Game 6 plays seed 3 + 6.
     for (int i = 0; i < 5; ++i)
