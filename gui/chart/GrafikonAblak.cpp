@@ -24,13 +24,9 @@
 #include "core/file/FajlIro.h"
 #include "core/series/Minta.h"
 #include "core/series/VodrosSorozat.h"
+#include "gui/look/Megjelenes.h"
 
 namespace {
-
-QString Q(const char* szoveg) { return QString::fromUtf8(szoveg); }
-QString Q(std::string_view szoveg) {
-  return QString::fromUtf8(szoveg.data(), static_cast<qsizetype>(szoveg.size()));
-}
 
 // The painting that follows a redraw costs about as much again, in a turn
 // of the event loop of its own.
@@ -84,7 +80,7 @@ double SavKozep(std::size_t fajta) { return 2 + cSav * (static_cast<double>(fajt
 QCategoryAxis* Tengely(QChart& grafikon, std::size_t t) {
   const TTengelyLeiras& leiras = cTengelyek[t];
   auto* tengely = new QCategoryAxis;
-  tengely->setTitleText(Q(cGrafikonFeliratok.tengelyek[t]));
+  tengely->setTitleText(Utf8Bol(cGrafikonFeliratok.tengelyek[t]));
   tengely->setTitleBrush(leiras.szin);
   tengely->setLabelsColor(leiras.szin);
   tengely->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
@@ -170,7 +166,7 @@ bool Ir(const QString& fajl, const QByteArray& tartalom, QString& hiba) {
 TGrafikonAblak::TGrafikonAblak(const TVodrosSorozat& sorozat, QWidget* parent)
     : QWidget(parent, Qt::Window), FSorozat(sorozat) {
   setObjectName("GrafikonAblak");
-  setWindowTitle(Q("Vinkor - grafikon"));
+  setWindowTitle(Utf8Bol("Vinkor - grafikon"));
   auto* grafikon = new QChart;
   grafikon->legend()->hide(); // its own cuts the names where they do not fit
   grafikon->setMargins({6, 6, 6, 6});
@@ -202,7 +198,7 @@ void TGrafikonAblak::Sorozatok(QChart& grafikon) {
   FSavok->setVisible(false);
   grafikon.addAxis(FSavok, Qt::AlignLeft);
   const auto tesz = [&](QXYSeries* sor, std::string_view nev, QColor szin, QAbstractAxis* tengely) {
-    sor->setName(Q(nev));
+    sor->setName(Utf8Bol(nev));
     sor->setColor(szin);
     grafikon.addSeries(sor);
     sor->attachAxis(FTengelyek[0]);
@@ -233,9 +229,9 @@ void TGrafikonAblak::Sorozatok(QChart& grafikon) {
 
 // The legend, and the saving buttons beside it.
 QLayout* TGrafikonAblak::Alul() {
-  auto* kep = new QPushButton(Q("Mentés képként..."), this);
+  auto* kep = new QPushButton(Utf8Bol("Mentés képként..."), this);
   kep->setObjectName("MentesKep");
-  auto* csv = new QPushButton(Q("Mentés CSV-ként..."), this);
+  auto* csv = new QPushButton(Utf8Bol("Mentés CSV-ként..."), this);
   csv->setObjectName("MentesCsv");
   connect(kep, &QPushButton::clicked, this, [this] { Ment(true); });
   connect(csv, &QPushButton::clicked, this, [this] { Ment(false); });
@@ -278,7 +274,7 @@ QWidget* TGrafikonAblak::Jelmagyarazat() {
     auto* jel = new QLabel(doboz);
     jel->setPixmap(Jel(szin, vonal));
     hova.addWidget(jel);
-    hova.addWidget(new QLabel(Q(nev), doboz));
+    hova.addWidget(new QLabel(Utf8Bol(nev), doboz));
     hova.addSpacing(8);
   };
   QHBoxLayout& vonalak = *sor();
@@ -286,7 +282,7 @@ QWidget* TGrafikonAblak::Jelmagyarazat() {
     tesz(vonalak, cVonalak[i].szin, true, cGrafikonFeliratok.vonalak[i]);
   vonalak.addStretch();
   QHBoxLayout& jelek = *sor();
-  jelek.addWidget(new QLabel(Q(cGrafikonFeliratok.jelCim), doboz));
+  jelek.addWidget(new QLabel(Utf8Bol(cGrafikonFeliratok.jelCim), doboz));
   for (int i = 0; i < 3; ++i)
     tesz(jelek, cJelSzinek[i], false, EllenorzesNev(static_cast<TEllenorzesFajta>(i)));
   jelek.addStretch();
@@ -385,9 +381,9 @@ void TGrafikonAblak::Mutat(const QXYSeries& sor, QPointF pont, bool rajta, bool 
   for (auto j = pontok.begin(); j != pontok.end(); ++j)
     if (j->x() == it->x() && std::abs(j->y() - pont.y()) < std::abs(legjobb->y() - pont.y()))
       legjobb = j;
-  QString tipp = Q("%1\nLépés: %2").arg(sor.name()).arg(qint64(legjobb->x()));
+  QString tipp = Utf8Bol("%1\nLépés: %2").arg(sor.name()).arg(qint64(legjobb->x()));
   if (ertekkel)
-    tipp += Q("\nÉrték: %1").arg(qint64(legjobb->y()));
+    tipp += Utf8Bol("\nÉrték: %1").arg(qint64(legjobb->y()));
   QToolTip::showText(QCursor::pos(), tipp);
 }
 
@@ -406,7 +402,7 @@ bool TGrafikonAblak::MentKep(const QString& fajl, QString& hiba) const {
   QByteArray png;
   QBuffer puffer(&png);
   if (!puffer.open(QIODevice::WriteOnly) || !kep.save(&puffer, "PNG")) {
-    hiba = Q("a kép nem készíthető el");
+    hiba = Utf8Bol("a kép nem készíthető el");
     return false;
   }
   return Ir(fajl, png, hiba);
@@ -419,13 +415,14 @@ bool TGrafikonAblak::MentCsv(const QString& fajl, QString& hiba) const {
 
 void TGrafikonAblak::Ment(bool kep) {
   const QString fajl =
-      kep ? QFileDialog::getSaveFileName(this, Q("Mentés képként"), Q("vinkor-grafikon.png"),
-                                         Q("PNG kép (*.png)"))
-          : QFileDialog::getSaveFileName(this, Q("Mentés CSV-ként"), Q("vinkor-grafikon.csv"),
-                                         Q("CSV fájl (*.csv)"));
+      kep ? QFileDialog::getSaveFileName(this, Utf8Bol("Mentés képként"),
+                                         Utf8Bol("vinkor-grafikon.png"), Utf8Bol("PNG kép (*.png)"))
+          : QFileDialog::getSaveFileName(this, Utf8Bol("Mentés CSV-ként"),
+                                         Utf8Bol("vinkor-grafikon.csv"),
+                                         Utf8Bol("CSV fájl (*.csv)"));
   if (fajl.isEmpty())
     return;
   QString hiba;
   if (!(kep ? MentKep(fajl, hiba) : MentCsv(fajl, hiba)))
-    QMessageBox::warning(this, windowTitle(), Q("A mentés nem sikerült: %1").arg(hiba));
+    QMessageBox::warning(this, windowTitle(), Utf8Bol("A mentés nem sikerült: %1").arg(hiba));
 }
