@@ -13,8 +13,9 @@
 #include <QRadioButton>
 #include <QTest>
 #include <QTimer>
+#include <nlohmann/json.hpp>
 
-#include "core/model/Vilag.h"
+#include "core/control/Szimulacio.h"
 #include "core/series/VodrosSorozat.h"
 #include "gui/look/Megjelenes.h"
 #include "gui/main/NaploLista.h"
@@ -230,10 +231,14 @@ void FolyamatosTest::StopsOnStopAModalBoxAndTheGameEnding() {
   QVERIFY(!a.Folyamatos());
   QVERIFY(a.fo.Olvaso().Fut());
 
-  // The game ends by itself: its end message, then idle.
-  // The session hands out no world to change; the test sets the money on the
-  // one its reader shows.
-  const_cast<TVilag*>(a.fo.Olvaso().Vilag())->gVinkor->SetPenz(cJatekVegePenz);
+  // The game ends by itself: its end message, then idle. The game is saved
+  // and loaded back with the winemaker's money at the end's bound.
+  std::string mentes, hiba;
+  QVERIFY(a.menet.MentSzoveg("teszt.vinkor", mentes, hiba));
+  nlohmann::ordered_json json = nlohmann::ordered_json::parse(mentes);
+  json["vilag"]["vinkor"]["penz"] = cJatekVegePenz;
+  a.menet.Leallit(); // a game loads only in place of none
+  QVERIFY2(a.menet.BetoltSzoveg(json.dump(), "teszt.vinkor", hiba), hiba.c_str());
   TDobozFigyelo doboz;
   a.Menu("Folyamatos")->trigger();
   QTRY_VERIFY(!a.fo.Olvaso().Fut());
