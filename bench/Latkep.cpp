@@ -39,22 +39,21 @@ double Hanyad(std::vector<double> idok, double hanyad) {
 }
 
 // One step; a game that ended, its box answered, gives way to a new one.
-void Lep(TMunkamenet& menet) {
+void Lep(TMunkamenet& menet, const TOlvaso& olvaso) {
   menet.Leptet();
-  for (; menet.VanUzenet(); menet.UzenetNyugtaz()) {
+  for (; olvaso.VanUzenet(); menet.UzenetNyugtaz()) {
   }
-  if (!menet.Fut())
+  if (!olvaso.Fut())
     menet.Elindit();
 }
 
-void Mer(TMunkamenet& menet, QSize meret, const char* nev) {
-  const TOlvaso olvaso(menet);
+void Mer(TMunkamenet& menet, const TOlvaso& olvaso, QSize meret, const char* nev) {
   TLatkepRajz rajz;
   rajz.resize(meret);
   QImage kep(meret, QImage::Format_ARGB32_Premultiplied);
   std::vector<double> kiszamol, fest, egyutt;
   for (int i = 0; i < cKepek; ++i) {
-    Lep(menet);
+    Lep(menet, olvaso);
     const double kezdet = Ms();
     TJelenet jelenet = olvaso.Jelenet();
     const double kiszamolva = Ms();
@@ -78,12 +77,13 @@ int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
   QApplication::setFont(Betu(11));
   TMunkamenet menet(1);
+  const TOlvaso olvaso(menet);
   menet.Beallit("ebVSzam", "6");
   menet.Elindit();
   for (int i = 0; i < 500; ++i)
-    Lep(menet);
+    Lep(menet, olvaso);
   // The sizes "Látkép" opens at on a 1280 x 1024 screen, and a whole such width.
-  Mer(menet, {376, 960}, "beside the main window (portrait)");
-  Mer(menet, {1280, 853}, "across the screen (landscape)");
+  Mer(menet, olvaso, {376, 960}, "beside the main window (portrait)");
+  Mer(menet, olvaso, {1280, 853}, "across the screen (landscape)");
   return 0;
 }

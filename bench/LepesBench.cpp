@@ -16,10 +16,10 @@ void Leptet(benchmark::State& state, bool nezetek) {
   menet.SetCsendes(!nezetek);
   const TOlvaso olvaso(menet);
   for (auto _ : state) {
-    if (!menet.Fut())
+    if (!olvaso.Fut())
       menet.Elindit();
     menet.Leptet();
-    while (menet.VanUzenet())
+    while (olvaso.VanUzenet())
       menet.UzenetNyugtaz();
     if (nezetek)
       benchmark::DoNotOptimize(olvaso.Panelek());

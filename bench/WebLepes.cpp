@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <ctime>
 
+#include "core/reader/Olvaso.h"
 #include "core/session/Munkamenet.h"
 
 int main(int argc, char** argv) {
@@ -18,13 +19,14 @@ int main(int argc, char** argv) {
     return 2;
   TMunkamenet jatek(1);
   jatek.SetCsendes(true);
+  const TOlvaso olvaso(jatek);
   const auto jatszik = [&] {
     for (long kesz = 0; kesz < lepesek;) {
-      if (!jatek.Fut())
+      if (!olvaso.Fut())
         jatek.Elindit();
       kesz += static_cast<long>(
           jatek.LeptetTobb(static_cast<std::uint64_t>(std::min(lepesek - kesz, 10'000L))));
-      while (jatek.VanUzenet())
+      while (olvaso.VanUzenet())
         jatek.UzenetNyugtaz();
     }
   };

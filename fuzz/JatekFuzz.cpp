@@ -76,10 +76,11 @@ void Ellenoriz(TMunkamenet& sz, TInvariansok& invariansok, TNaploMod mod) {
 // Runs until the rolls run out: even a refused Start shuffles, so every
 // round uses some up.
 void Jatszik(TMunkamenet& sz, TInvariansok& invariansok, TNaploMod mod, int lepesek) {
+  const TOlvaso olvaso(sz);
   for (;;) {
     sz.Elindit();
     Ellenoriz(sz, invariansok, mod);
-    for (int i = 0; i < lepesek && sz.Fut(); ++i) {
+    for (int i = 0; i < lepesek && olvaso.Fut(); ++i) {
       sz.Leptet();
       Ellenoriz(sz, invariansok, mod);
     }

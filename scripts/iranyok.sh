@@ -26,7 +26,7 @@ sorok=(
   "core/scene|$vezerles"
   "core/session|core/file $vezerles core/series core/save core/scene"
   "core/reader|$vezerles core/series core/scene core/session"
-  "core/experiment|core/file $vezerles core/session"
+  "core/experiment|core/file $vezerles core/session core/reader"
   "cli|$core"
   "web|$core"
   "gui/look|"

@@ -277,6 +277,15 @@ val Sorozat(const TLapJatek& j) {
   return val::global("Float64Array").new_(emscripten::typed_memory_view(adat.size(), adat.data()));
 }
 
+val GrafikonFeliratok(const TLapJatek& j) {
+  const TGrafikonFeliratok& f = j.Olvaso().GrafikonFeliratok();
+  val o = val::object();
+  o.set("tengelyek", Tomb(f.tengelyek));
+  o.set("vonalak", Tomb(f.vonalak));
+  o.set("jelek", Tomb(f.jelek));
+  return o;
+}
+
 std::string SorozatCsv(const TLapJatek& j) { return VodrokCsv(j.olvaso.Sorozat()); }
 
 val Ment(const TLapJatek& j, const std::string& fajl, bool naploval) {
@@ -496,6 +505,7 @@ EMSCRIPTEN_BINDINGS(vinkor) {
           "sorozatValtozat", +[](const TLapJatek& j) { return Szam(j.Olvaso().SorozatValtozat()); })
       .function("sorozat", &Sorozat)
       .function("sorozatCsv", &SorozatCsv)
+      .function("grafikonFeliratok", &GrafikonFeliratok)
       .function(
           "ment", +[](const TLapJatek& j, const std::string& fajl) { return Ment(j, fajl, true); })
       .function(

@@ -11,17 +11,14 @@
 // often than keeps its share of the page's time small (while stepping at the
 // fastest speed, once a second), so that the stepping keeps its pace.
 
+// The titles are the core's (`grafikonFeliratok()`), by the same indices.
 const cVonalak = [
-  { label: 'Vinkor pénze', stroke: '#1f5fbf', scale: 'penz' },
-  { label: 'Vendégek pénze', stroke: '#e08a00', scale: 'penz' },
-  { label: 'Bor az üzletben', stroke: '#8b1a4a', scale: 'uzlet' },
-  { label: 'Bor a pincében', stroke: '#6a3d9a', scale: 'pince' },
+  { stroke: '#1f5fbf', scale: 'penz' },
+  { stroke: '#e08a00', scale: 'penz' },
+  { stroke: '#8b1a4a', scale: 'uzlet' },
+  { stroke: '#6a3d9a', scale: 'pince' },
 ];
-const cJelek = [
-  { label: 'Ellenőrzés: semmi', stroke: '#808080' },
-  { label: 'Ellenőrzés: büntetés', stroke: '#d01010' },
-  { label: 'Ellenőrzés: jutalom', stroke: '#10a010' },
-];
+const cJelek = [{ stroke: '#808080' }, { stroke: '#d01010' }, { stroke: '#10a010' }];
 const cCim = 'Vinkor - grafikon';
 const cMezo = 13;     // numbers per bucket: tol, ig, min[4], max[4], ellenorzesek[3]
 const cIdoArany = 19; // a redraw waits this many times its own cost: at most 5% of the time
@@ -72,20 +69,21 @@ export class Grafikon {
   }
 
   opciok() {
+    const { tengelyek, vonalak, jelek } = this.jatek.grafikonFeliratok();
     return {
       ...this.meret(),
       scales: { x: { time: false }, penz: { range: tartomany }, uzlet: { range: tartomany },
         pince: { range: tartomany } },
       axes: [
-        { label: 'Lépés', values: szamok, incrs: cEgeszLepesek },
-        tengely('penz', 'Pénz', 3, '#000'),
-        tengely('uzlet', 'Üzlet (liter)', 1, cVonalak[2].stroke),
-        tengely('pince', 'Pince (liter)', 1, cVonalak[3].stroke),
+        { label: tengelyek[0], values: szamok, incrs: cEgeszLepesek },
+        tengely('penz', tengelyek[1], 3, '#000'),
+        tengely('uzlet', tengelyek[2], 1, cVonalak[2].stroke),
+        tengely('pince', tengelyek[3], 1, cVonalak[3].stroke),
       ],
       series: [
-        { label: 'Lépés' },
-        ...cVonalak.map((v) => ({ ...v, width: 1, points: { show: false } })),
-        ...cJelek.map((j) => ({ ...j, scale: 'penz', paths: () => null, width: 0,
+        { label: tengelyek[0] },
+        ...cVonalak.map((v, i) => ({ ...v, label: vonalak[i], width: 1, points: { show: false } })),
+        ...cJelek.map((j, i) => ({ ...j, label: jelek[i], scale: 'penz', paths: () => null, width: 0,
           points: { show: true, size: 6, stroke: j.stroke, fill: '#fff' } })),
       ],
       legend: { live: false },
@@ -159,7 +157,10 @@ export class Grafikon {
     const ctx = kep.getContext('2d');
     const betu = `${Math.round(13 * arany)}px "Liberation Sans", Arial, sans-serif`;
     const sor = Math.round(20 * arany);
-    const tetelek = [...cVonalak, ...cJelek].map((t, i) => ({ ...t, pont: i >= cVonalak.length }));
+    const { vonalak, jelek } = this.jatek.grafikonFeliratok();
+    const feliratok = [...vonalak, ...jelek];
+    const tetelek = [...cVonalak, ...cJelek].map((t, i) =>
+      ({ ...t, label: feliratok[i], pont: i >= cVonalak.length }));
     ctx.font = betu;
     const szelessegek = tetelek.map((t) => 28 * arany + ctx.measureText(t.label).width);
     const sorok = [[]];

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/experiment/Vezerlo.h"
+#include "core/reader/Olvaso.h"
 #include "core/session/Munkamenet.h"
 
 namespace {
@@ -59,10 +60,11 @@ bool KombinacioBeallitasok(const TKiserlet& kiserlet, const TKombinacio& kombina
 std::optional<TEredmeny> Lejatszik(TMunkamenet& menet, std::uint64_t maxLepes, TVezerlo* vezerlo) {
   // Steps in slices, so a pause or a cancel waits for no whole game.
   constexpr std::uint64_t cSzelet = 4096;
+  const TOlvaso olvaso(menet);
   TEredmeny eredmeny;
   menet.Elindit();
-  if (!menet.Fut()) {
-    eredmeny.hiba = menet.Uzenet();
+  if (!olvaso.Fut()) {
+    eredmeny.hiba = olvaso.Uzenet();
     menet.UzenetNyugtaz();
     return eredmeny;
   }
@@ -75,11 +77,11 @@ std::optional<TEredmeny> Lejatszik(TMunkamenet& menet, std::uint64_t maxLepes, T
     if (lepett < kert)
       break;
   }
-  while (menet.VanUzenet())
+  while (olvaso.VanUzenet())
     menet.UzenetNyugtaz();
-  eredmeny.vege = !menet.Fut();
+  eredmeny.vege = !olvaso.Fut();
   menet.Leallit();
-  eredmeny.statisztika = menet.Statisztika();
+  eredmeny.statisztika = olvaso.Statisztika();
   return eredmeny;
 }
 

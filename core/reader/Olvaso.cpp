@@ -162,6 +162,8 @@ bool TOlvaso::Latszik(TInfo info) const {
 
 const TVodrosSorozat& TOlvaso::Sorozat() const { return FSorozat; }
 
+const TGrafikonFeliratok& TOlvaso::GrafikonFeliratok() const { return cGrafikonFeliratok; }
+
 std::vector<TVodor> TOlvaso::Vodrok() const { return FSorozat.Vodrok(); }
 
 std::int64_t TOlvaso::VodorSzelesseg() const { return FSorozat.Szelesseg(); }

@@ -17,6 +17,7 @@
 #include "core/control/Kepernyo.h"
 #include "core/control/Panelek.h"
 #include "core/scene/Jelenet.h"
+#include "core/series/Minta.h"
 #include "core/series/VodrosSorozat.h"
 
 class TBeallitasTar;
@@ -114,6 +115,8 @@ public:
   std::vector<TVodor> Vodrok() const;
   std::int64_t VodorSzelesseg() const;
   std::uint64_t SorozatValtozat() const;
+  // The chart's titles of its axes, lines and marks.
+  const TGrafikonFeliratok& GrafikonFeliratok() const;
 
   // The picture of the world, for a painter to draw.
   TJelenet Jelenet() const;

@@ -5,6 +5,12 @@
 const std::array<std::string_view, cMennyisegSzam> cMennyisegNevek{
     "vinkor pénze", "vendégek pénze", "bor az üzletben (liter)", "bor a pincében (liter)"};
 
+const TGrafikonFeliratok cGrafikonFeliratok{
+    {"Lépés", "Pénz", "Üzlet (liter)", "Pince (liter)"},
+    {"Vinkor pénze", "Vendégek pénze", "Bor az üzletben", "Bor a pincében"},
+    {"Ellenőrzés: semmi", "Ellenőrzés: büntetés", "Ellenőrzés: jutalom"},
+    "Ellenőrzés:"};
+
 namespace {
 
 template <typename THelyFajta> std::int64_t BorLiter(const THelyFajta& hely) {

@@ -26,3 +26,15 @@ std::array<std::int64_t, cMennyisegSzam> Mennyisegek(const TVilag& vilag);
 
 // "büntetés", "jutalom" or "semmi".
 std::string_view EllenorzesNev(TEllenorzesFajta fajta);
+
+// The chart's titles, the same on the desktop and on the page: its axes
+// (the steps, the money, the bar's liters, the cellar's), its lines in the
+// quantities' order, and the inspections' marks by TEllenorzesFajta, which
+// the legend shows under `jelCim` by their names.
+struct TGrafikonFeliratok {
+  std::array<std::string_view, 4> tengelyek;
+  std::array<std::string_view, cMennyisegSzam> vonalak;
+  std::array<std::string_view, 3> jelek;
+  std::string_view jelCim;
+};
+extern const TGrafikonFeliratok cGrafikonFeliratok;

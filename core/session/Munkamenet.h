@@ -125,16 +125,11 @@ public:
   void SetNezetlen(bool nezetlen);
   void SetCsendes(bool csendes);
 
-  // A game's outcome, for the experiment, which plays games in the core and
-  // shows none; front-ends learn what to show through TOlvaso alone.
-  bool Fut() const { return FSzimulacio.Fut(); }
-  bool VanUzenet() const { return !FKepernyo.uzenetek.empty(); }
-  const std::string& Uzenet() const { return FKepernyo.uzenetek.front(); }
-  const TStatisztika& Statisztika() const { return FSzimulacio.Statisztika(); }
-
 private:
   friend class TOlvaso;
 
+  bool Fut() const { return FSzimulacio.Fut(); }
+  bool VanUzenet() const { return !FKepernyo.uzenetek.empty(); }
   std::size_t MaradtDobas() const { return FDobasok ? FDobasok->Remaining() : 0; }
   const TBeallitasTar& Beallitasok() const { return FSzimulacio.GetBeallitasok(); }
 

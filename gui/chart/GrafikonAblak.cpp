@@ -22,11 +22,11 @@
 #include <algorithm>
 
 #include "core/file/FajlIro.h"
+#include "core/series/Minta.h"
 #include "core/series/VodrosSorozat.h"
+#include "gui/look/Megjelenes.h"
 
 namespace {
-
-QString Q(const char* szoveg) { return QString::fromUtf8(szoveg); }
 
 // The painting that follows a redraw costs about as much again, in a turn
 // of the event loop of its own.
@@ -36,29 +36,28 @@ constexpr qint64 cKoltsegSzorzo = 10;
 // liters and the cellar's tens of thousands each on a scale of its own on
 // the right, in its line's colour. Titles short enough to stand whole
 // beside a plot of the window's least height.
+// The titles are the core's, by the same indices.
 struct TTengelyLeiras {
-  const char* cim;
   Qt::Alignment hol;
   QColor szin;
 };
 const TTengelyLeiras cTengelyek[4] = {
-    {"Lépés", Qt::AlignBottom, Qt::black},
-    {"Pénz", Qt::AlignLeft, Qt::black},
-    {"Üzlet (liter)", Qt::AlignRight, QColor(0x8b, 0x1a, 0x4a)},
-    {"Pince (liter)", Qt::AlignRight, QColor(0x6a, 0x3d, 0x9a)},
+    {Qt::AlignBottom, Qt::black},
+    {Qt::AlignLeft, Qt::black},
+    {Qt::AlignRight, QColor(0x8b, 0x1a, 0x4a)},
+    {Qt::AlignRight, QColor(0x6a, 0x3d, 0x9a)},
 };
 
 struct TVonalLeiras {
-  const char* nev;
   QColor szin;
   std::size_t tengely; // by cTengelyek
 };
 
 const TVonalLeiras cVonalak[cMennyisegSzam] = {
-    {"Vinkor pénze", QColor(0x1f, 0x5f, 0xbf), 1},
-    {"Vendégek pénze", QColor(0xe0, 0x8a, 0x00), 1},
-    {"Bor az üzletben", cTengelyek[2].szin, 2},
-    {"Bor a pincében", cTengelyek[3].szin, 3},
+    {QColor(0x1f, 0x5f, 0xbf), 1},
+    {QColor(0xe0, 0x8a, 0x00), 1},
+    {cTengelyek[2].szin, 2},
+    {cTengelyek[3].szin, 3},
 };
 // Once a bucket holds many steps, each line fills the band between its
 // minima and maxima. The bands are see-through and edged by their extremes
@@ -67,17 +66,9 @@ const TVonalLeiras cVonalak[cMennyisegSzam] = {
 constexpr int cRajzSorrend[cMennyisegSzam] = {3, 2, 1, 0};
 constexpr int cSavAtlatszo = 35;
 
-// By TEllenorzesFajta; the legend names them under "Ellenőrzés:".
-struct TJelLeiras {
-  const char* nev;
-  const char* felirat; // in the legend
-  QColor szin;
-};
-const TJelLeiras cJelek[3] = {
-    {"Ellenőrzés: semmi", "semmi", QColor(0x80, 0x80, 0x80)},
-    {"Ellenőrzés: büntetés", "büntetés", QColor(0xd0, 0x10, 0x10)},
-    {"Ellenőrzés: jutalom", "jutalom", QColor(0x10, 0xa0, 0x10)},
-};
+// The inspections' marks' colours, by TEllenorzesFajta.
+const QColor cJelSzinek[3] = {QColor(0x80, 0x80, 0x80), QColor(0xd0, 0x10, 0x10),
+                              QColor(0x10, 0xa0, 0x10)};
 
 // Each outcome's marks in a row of its own along the plot's top, so that no
 // outcome covers another; the lines' axes leave those rows free.
@@ -86,9 +77,10 @@ constexpr double cSav = cJelMeret + 3;
 constexpr double cSavok = 3 * cSav + 4;
 double SavKozep(std::size_t fajta) { return 2 + cSav * (static_cast<double>(fajta) + 0.5); }
 
-QCategoryAxis* Tengely(QChart& grafikon, const TTengelyLeiras& leiras) {
+QCategoryAxis* Tengely(QChart& grafikon, std::size_t t) {
+  const TTengelyLeiras& leiras = cTengelyek[t];
   auto* tengely = new QCategoryAxis;
-  tengely->setTitleText(Q(leiras.cim));
+  tengely->setTitleText(Utf8Bol(cGrafikonFeliratok.tengelyek[t]));
   tengely->setTitleBrush(leiras.szin);
   tengely->setLabelsColor(leiras.szin);
   tengely->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
@@ -174,7 +166,7 @@ bool Ir(const QString& fajl, const QByteArray& tartalom, QString& hiba) {
 TGrafikonAblak::TGrafikonAblak(const TVodrosSorozat& sorozat, QWidget* parent)
     : QWidget(parent, Qt::Window), FSorozat(sorozat) {
   setObjectName("GrafikonAblak");
-  setWindowTitle(Q("Vinkor - grafikon"));
+  setWindowTitle(Utf8Bol("Vinkor - grafikon"));
   auto* grafikon = new QChart;
   grafikon->legend()->hide(); // its own cuts the names where they do not fit
   grafikon->setMargins({6, 6, 6, 6});
@@ -200,13 +192,13 @@ TGrafikonAblak::TGrafikonAblak(const TVodrosSorozat& sorozat, QWidget* parent)
 // and the marks last.
 void TGrafikonAblak::Sorozatok(QChart& grafikon) {
   for (std::size_t t = 0; t < FTengelyek.size(); ++t)
-    FTengelyek[t] = Tengely(grafikon, cTengelyek[t]);
+    FTengelyek[t] = Tengely(grafikon, t);
   FSavok = new QValueAxis;
   FSavok->setReverse(true);
   FSavok->setVisible(false);
   grafikon.addAxis(FSavok, Qt::AlignLeft);
-  const auto tesz = [&](QXYSeries* sor, const char* nev, QColor szin, QAbstractAxis* tengely) {
-    sor->setName(Q(nev));
+  const auto tesz = [&](QXYSeries* sor, std::string_view nev, QColor szin, QAbstractAxis* tengely) {
+    sor->setName(Utf8Bol(nev));
     sor->setColor(szin);
     grafikon.addSeries(sor);
     sor->attachAxis(FTengelyek[0]);
@@ -214,7 +206,7 @@ void TGrafikonAblak::Sorozatok(QChart& grafikon) {
   };
   const auto vonal = [&](int i) {
     auto* sor = new QLineSeries(&grafikon);
-    tesz(sor, cVonalak[i].nev, cVonalak[i].szin, FTengelyek.at(cVonalak[i].tengely));
+    tesz(sor, cGrafikonFeliratok.vonalak[i], cVonalak[i].szin, FTengelyek.at(cVonalak[i].tengely));
     // The band's points, also over its edges, which take the mouse from it.
     connect(sor, &QLineSeries::hovered, this,
             [this, i](QPointF pont, bool rajta) { Mutat(*FVonalak[i], pont, rajta, true); });
@@ -228,8 +220,8 @@ void TGrafikonAblak::Sorozatok(QChart& grafikon) {
   for (std::size_t i = 0; i < FJelek.size(); ++i) {
     FJelek[i] = new QScatterSeries(&grafikon);
     FJelek[i]->setMarkerSize(cJelMeret);
-    FJelek[i]->setBorderColor(cJelek[i].szin);
-    tesz(FJelek[i], cJelek[i].nev, cJelek[i].szin, FSavok);
+    FJelek[i]->setBorderColor(cJelSzinek[i]);
+    tesz(FJelek[i], cGrafikonFeliratok.jelek[i], cJelSzinek[i], FSavok);
     connect(FJelek[i], &QScatterSeries::hovered, this,
             [this, i](QPointF pont, bool rajta) { Mutat(*FJelek[i], pont, rajta, false); });
   }
@@ -237,9 +229,9 @@ void TGrafikonAblak::Sorozatok(QChart& grafikon) {
 
 // The legend, and the saving buttons beside it.
 QLayout* TGrafikonAblak::Alul() {
-  auto* kep = new QPushButton(Q("Mentés képként..."), this);
+  auto* kep = new QPushButton(Utf8Bol("Mentés képként..."), this);
   kep->setObjectName("MentesKep");
-  auto* csv = new QPushButton(Q("Mentés CSV-ként..."), this);
+  auto* csv = new QPushButton(Utf8Bol("Mentés CSV-ként..."), this);
   csv->setObjectName("MentesCsv");
   connect(kep, &QPushButton::clicked, this, [this] { Ment(true); });
   connect(csv, &QPushButton::clicked, this, [this] { Ment(false); });
@@ -278,21 +270,21 @@ QWidget* TGrafikonAblak::Jelmagyarazat() {
     sorok->addLayout(uj);
     return uj;
   };
-  const auto tesz = [&](QHBoxLayout& hova, QColor szin, bool vonal, const char* nev) {
+  const auto tesz = [&](QHBoxLayout& hova, QColor szin, bool vonal, std::string_view nev) {
     auto* jel = new QLabel(doboz);
     jel->setPixmap(Jel(szin, vonal));
     hova.addWidget(jel);
-    hova.addWidget(new QLabel(Q(nev), doboz));
+    hova.addWidget(new QLabel(Utf8Bol(nev), doboz));
     hova.addSpacing(8);
   };
   QHBoxLayout& vonalak = *sor();
-  for (const TVonalLeiras& vonal : cVonalak)
-    tesz(vonalak, vonal.szin, true, vonal.nev);
+  for (int i = 0; i < cMennyisegSzam; ++i)
+    tesz(vonalak, cVonalak[i].szin, true, cGrafikonFeliratok.vonalak[i]);
   vonalak.addStretch();
   QHBoxLayout& jelek = *sor();
-  jelek.addWidget(new QLabel(Q("Ellenőrzés:"), doboz));
-  for (const TJelLeiras& jel : cJelek)
-    tesz(jelek, jel.szin, false, jel.felirat);
+  jelek.addWidget(new QLabel(Utf8Bol(cGrafikonFeliratok.jelCim), doboz));
+  for (int i = 0; i < 3; ++i)
+    tesz(jelek, cJelSzinek[i], false, EllenorzesNev(static_cast<TEllenorzesFajta>(i)));
   jelek.addStretch();
   return doboz;
 }
@@ -389,9 +381,9 @@ void TGrafikonAblak::Mutat(const QXYSeries& sor, QPointF pont, bool rajta, bool 
   for (auto j = pontok.begin(); j != pontok.end(); ++j)
     if (j->x() == it->x() && std::abs(j->y() - pont.y()) < std::abs(legjobb->y() - pont.y()))
       legjobb = j;
-  QString tipp = Q("%1\nLépés: %2").arg(sor.name()).arg(qint64(legjobb->x()));
+  QString tipp = Utf8Bol("%1\nLépés: %2").arg(sor.name()).arg(qint64(legjobb->x()));
   if (ertekkel)
-    tipp += Q("\nÉrték: %1").arg(qint64(legjobb->y()));
+    tipp += Utf8Bol("\nÉrték: %1").arg(qint64(legjobb->y()));
   QToolTip::showText(QCursor::pos(), tipp);
 }
 
@@ -410,7 +402,7 @@ bool TGrafikonAblak::MentKep(const QString& fajl, QString& hiba) const {
   QByteArray png;
   QBuffer puffer(&png);
   if (!puffer.open(QIODevice::WriteOnly) || !kep.save(&puffer, "PNG")) {
-    hiba = Q("a kép nem készíthető el");
+    hiba = Utf8Bol("a kép nem készíthető el");
     return false;
   }
   return Ir(fajl, png, hiba);
@@ -423,13 +415,14 @@ bool TGrafikonAblak::MentCsv(const QString& fajl, QString& hiba) const {
 
 void TGrafikonAblak::Ment(bool kep) {
   const QString fajl =
-      kep ? QFileDialog::getSaveFileName(this, Q("Mentés képként"), Q("vinkor-grafikon.png"),
-                                         Q("PNG kép (*.png)"))
-          : QFileDialog::getSaveFileName(this, Q("Mentés CSV-ként"), Q("vinkor-grafikon.csv"),
-                                         Q("CSV fájl (*.csv)"));
+      kep ? QFileDialog::getSaveFileName(this, Utf8Bol("Mentés képként"),
+                                         Utf8Bol("vinkor-grafikon.png"), Utf8Bol("PNG kép (*.png)"))
+          : QFileDialog::getSaveFileName(this, Utf8Bol("Mentés CSV-ként"),
+                                         Utf8Bol("vinkor-grafikon.csv"),
+                                         Utf8Bol("CSV fájl (*.csv)"));
   if (fajl.isEmpty())
     return;
   QString hiba;
   if (!(kep ? MentKep(fajl, hiba) : MentCsv(fajl, hiba)))
-    QMessageBox::warning(this, windowTitle(), Q("A mentés nem sikerült: %1").arg(hiba));
+    QMessageBox::warning(this, windowTitle(), Utf8Bol("A mentés nem sikerült: %1").arg(hiba));
 }

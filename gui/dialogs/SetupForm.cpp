@@ -82,7 +82,7 @@ constexpr TGomb cBtnOk{"BtnOk", {392, 248, 177, 33}, "Rendben", "Beállítások 
 const char* const cHangulatok[] = {cJokedvu, cHetkoznapi, cRosszkedvu};
 
 QLabel* Cimke(QWidget& szulo, const char* szoveg, QPoint hely, const QFont& betu) {
-  auto* cimke = new QLabel(Q(szoveg), &szulo);
+  auto* cimke = new QLabel(Utf8Bol(szoveg), &szulo);
   cimke->setTextFormat(Qt::PlainText);
   cimke->setFont(betu);
   cimke->move(hely);
@@ -91,10 +91,10 @@ QLabel* Cimke(QWidget& szulo, const char* szoveg, QPoint hely, const QFont& betu
 }
 
 template <class TVezerlo> TVezerlo* Vezerlo(QWidget& szulo, const TGomb& leiras) {
-  auto* vezerlo = new TVezerlo(Q(leiras.felirat), &szulo);
+  auto* vezerlo = new TVezerlo(Utf8Bol(leiras.felirat), &szulo);
   vezerlo->setObjectName(leiras.nev);
   vezerlo->setGeometry(leiras.hely);
-  vezerlo->setToolTip(Q(leiras.tipp));
+  vezerlo->setToolTip(Utf8Bol(leiras.tipp));
   return vezerlo;
 }
 
@@ -127,7 +127,7 @@ TSetupAblak::TSetupAblak(QWidget* parent)
                           Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                           Qt::WindowCloseButtonHint) {
   setObjectName("SetupAblak");
-  setWindowTitle(Q("Beállítások"));
+  setWindowTitle(Utf8Bol("Beállítások"));
   setWindowIcon(QIcon(":/ikonok/setup.png"));
   setFont(Betu(11));
   setFixedSize(575, 286);
@@ -152,7 +152,7 @@ void TSetupAblak::Keretek() {
 void TSetupAblak::Mezok() {
   for (const TMezo& leiras : cMezok) {
     const std::size_t index = Index(*BeallitasKulcs(leiras.nev));
-    Cimke(*this, leiras.cimke, leiras.cimkeHely, font())->setToolTip(Q(leiras.tipp));
+    Cimke(*this, leiras.cimke, leiras.cimkeHely, font())->setToolTip(Utf8Bol(leiras.tipp));
     QWidget* vezerlo = nullptr;
     if (cBeallitasok[index].fajta == TMezoFajta::Hangulat) {
       cbEHangulat = new QComboBox(this);
@@ -166,7 +166,7 @@ void TSetupAblak::Mezok() {
     }
     vezerlo->setObjectName(leiras.nev);
     vezerlo->setGeometry(leiras.hely);
-    vezerlo->setToolTip(Q(leiras.tipp));
+    vezerlo->setToolTip(Utf8Bol(leiras.tipp));
     vezerlo->installEventFilter(this);
     Kitolt(*vezerlo, cGorgetoSzin);
   }
@@ -270,8 +270,8 @@ void TSetupAblak::BtnCancelClick() {
                                            static_cast<qsizetype>(cBeallitasok[i].alap.size())));
   cbEHangulat->clear();
   for (const char* hangulat : cHangulatok)
-    cbEHangulat->addItem(Q(hangulat));
-  cbEHangulat->setCurrentIndex(cbEHangulat->findText(Q(cHetkoznapi)));
+    cbEHangulat->addItem(Utf8Bol(hangulat));
+  cbEHangulat->setCurrentIndex(cbEHangulat->findText(Utf8Bol(cHetkoznapi)));
   rbOldal->setChecked(true);
 }
 

@@ -79,7 +79,7 @@ void FajlGombok(QWidget& ablak, QBoxLayout& sorok, std::initializer_list<TFajlGo
 TKiserletAblak::TKiserletAblak(TKiserletKapcsolat kapcsolat, QWidget* parent)
     : QWidget(parent, Qt::Window), FKapcsolat(std::move(kapcsolat)), FRajz(new TKiserletRajz),
       FOra(new QTimer(this)) {
-  setWindowTitle(Q("Vinkor - kísérlet"));
+  setWindowTitle(Utf8Bol("Vinkor - kísérlet"));
   setObjectName("KiserletAblak");
   auto* elrendezes = new QHBoxLayout(this);
   auto* bal = new QVBoxLayout;
@@ -100,11 +100,11 @@ TKiserletAblak::TKiserletAblak(TKiserletKapcsolat kapcsolat, QWidget* parent)
 TKiserletAblak::~TKiserletAblak() = default;
 
 QWidget* TKiserletAblak::Tervezes() {
-  auto* doboz = new QGroupBox(Q("Kísérletterv"));
+  auto* doboz = new QGroupBox(Utf8Bol("Kísérletterv"));
   auto* sorok = new QVBoxLayout(doboz);
   FRogzitettFelirat = new QLabel;
   FRogzitettFelirat->setWordWrap(true);
-  auto* beallitasok = Gomb(Q("&Beállítások..."), doboz);
+  auto* beallitasok = Gomb(Utf8Bol("&Beállítások..."), doboz);
   connect(beallitasok, &QPushButton::clicked, this, [this] {
     FKapcsolat.beallitasokNyit();
     Rogzitett(FKapcsolat.beallitasok());
@@ -117,36 +117,36 @@ QWidget* TKiserletAblak::Tervezes() {
   FJatekok = new QSpinBox;
   FJatekok->setRange(1, 1000000);
   FJatekok->setValue(20);
-  FElsoMag = Mezo(Q("Első mag"));
+  FElsoMag = Mezo(Utf8Bol("Első mag"));
   FElsoMag->setText("1");
-  FMaxLepes = Mezo(Q("Lépéskorlát"));
+  FMaxLepes = Mezo(Utf8Bol("Lépéskorlát"));
   FMaxLepes->setText("1000000");
   FKimenet = new QComboBox;
   for (const TKimenetNev& k : cKimenetek)
-    FKimenet->addItem(Q(std::string(k.felirat)));
-  urlap->addRow(Q("&Játék kombinációnként:"), FJatekok);
-  urlap->addRow(Q("&Első mag:"), FElsoMag);
-  urlap->addRow(Q("&Lépéskorlát:"), FMaxLepes);
-  urlap->addRow(Q("&Kimenet:"), FKimenet);
+    FKimenet->addItem(Utf8Bol(std::string(k.felirat)));
+  urlap->addRow(Utf8Bol("&Játék kombinációnként:"), FJatekok);
+  urlap->addRow(Utf8Bol("&Első mag:"), FElsoMag);
+  urlap->addRow(Utf8Bol("&Lépéskorlát:"), FMaxLepes);
+  urlap->addRow(Utf8Bol("&Kimenet:"), FKimenet);
   sorok->addLayout(urlap);
-  FParancssor = Mezo(Q("Parancssor"));
+  FParancssor = Mezo(Utf8Bol("Parancssor"));
   FParancssor->setReadOnly(true);
-  auto* masol = Gomb(Q("Máso&lás"), doboz);
+  auto* masol = Gomb(Utf8Bol("Máso&lás"), doboz);
   connect(masol, &QPushButton::clicked, this,
           [this] { QApplication::clipboard()->setText(FParancssor->text()); });
   auto* parancs = new QHBoxLayout;
   parancs->addWidget(FParancssor, 1);
   parancs->addWidget(masol);
-  sorok->addWidget(new QLabel(Q("Parancssor:")));
+  sorok->addWidget(new QLabel(Utf8Bol("Parancssor:")));
   sorok->addLayout(parancs);
   FUzenet = new QLabel;
   FUzenet->setWordWrap(true);
   sorok->addWidget(FUzenet);
-  const QString szuro = Q("Kísérletterv (*.json)");
+  const QString szuro = Utf8Bol("Kísérletterv (*.json)");
   FajlGombok(*this, *sorok,
-             {{Q("Terv &mentése..."), Q("Terv mentése"), szuro, true,
+             {{Utf8Bol("Terv &mentése..."), Utf8Bol("Terv mentése"), szuro, true,
                [this](const QString& f, QString& h) { return MentTerv(f, h); }},
-              {Q("Terv be&töltése..."), Q("Terv betöltése"), szuro, false,
+              {Utf8Bol("Terv be&töltése..."), Utf8Bol("Terv betöltése"), szuro, false,
                [this](const QString& f, QString& h) { return BetoltTerv(f, h); }}});
   for (QLineEdit* mezo : {FElsoMag, FMaxLepes})
     connect(mezo, &QLineEdit::textChanged, this, &TKiserletAblak::Frissul);
@@ -155,35 +155,35 @@ QWidget* TKiserletAblak::Tervezes() {
 }
 
 QWidget* TKiserletAblak::ValtozoDoboz(int i) {
-  auto* doboz = new QGroupBox(QString::number(i + 1) + Q(". változó beállítás"));
+  auto* doboz = new QGroupBox(QString::number(i + 1) + Utf8Bol(". változó beállítás"));
   auto* urlap = new QFormLayout(doboz);
   TValtozoSor& v = FValtozok[std::size_t(i)];
   v.nev = new QComboBox;
-  v.nev->addItem(Q("(nincs)"), QString());
+  v.nev->addItem(Utf8Bol("(nincs)"), QString());
   for (const TBeallitas& b : cBeallitasok)
-    v.nev->addItem(Felirat(std::string(b.nev)), Q(std::string(b.nev)));
-  v.ertekek = Mezo(Q("Értékek, vesszővel elválasztva"));
-  v.tol = Mezo(Q("Tól"), 70);
-  v.ig = Mezo(Q("Ig"), 70);
-  v.lepes = Mezo(Q("Lépés"), 50);
-  auto* kitolt = Gomb(Q("Kitölt"), doboz);
+    v.nev->addItem(Felirat(std::string(b.nev)), Utf8Bol(std::string(b.nev)));
+  v.ertekek = Mezo(Utf8Bol("Értékek, vesszővel elválasztva"));
+  v.tol = Mezo(Utf8Bol("Tól"), 70);
+  v.ig = Mezo(Utf8Bol("Ig"), 70);
+  v.lepes = Mezo(Utf8Bol("Lépés"), 50);
+  auto* kitolt = Gomb(Utf8Bol("Kitölt"), doboz);
   auto* tartomany = new QHBoxLayout;
   for (QWidget* w : {static_cast<QWidget*>(v.tol), static_cast<QWidget*>(new QLabel("-")),
                      static_cast<QWidget*>(v.ig), static_cast<QWidget*>(new QLabel("/")),
                      static_cast<QWidget*>(v.lepes), static_cast<QWidget*>(kitolt)})
     tartomany->addWidget(w);
-  urlap->addRow(Q("Beállítás:"), v.nev);
-  urlap->addRow(Q("Értékek:"), v.ertekek);
-  urlap->addRow(Q("Tól-ig/lépés:"), tartomany);
+  urlap->addRow(Utf8Bol("Beállítás:"), v.nev);
+  urlap->addRow(Utf8Bol("Értékek:"), v.ertekek);
+  urlap->addRow(Utf8Bol("Tól-ig/lépés:"), tartomany);
   connect(kitolt, &QPushButton::clicked, this, [this, &v] {
     std::vector<std::string> ertekek;
     std::string hiba;
     if (!TartomanyErtekek(v.tol->text().toStdString(), v.ig->text().toStdString(),
                           v.lepes->text().toStdString(), ertekek, hiba))
-      return Hiba(Q(hiba));
+      return Hiba(Utf8Bol(hiba));
     QStringList lista;
     for (const std::string& e : ertekek)
-      lista << Q(e);
+      lista << Utf8Bol(e);
     v.ertekek->setText(lista.join(','));
   });
   connect(v.nev, &QComboBox::currentIndexChanged, this, [this, &v] {
@@ -194,7 +194,7 @@ QWidget* TKiserletAblak::ValtozoDoboz(int i) {
     for (QLineEdit* mezo : {v.tol, v.ig, v.lepes})
       mezo->setEnabled(szam);
     if (kulcs && Beallitas(*kulcs).fajta == TMezoFajta::Hangulat)
-      v.ertekek->setText(Q("Jókedvű,Hétköznapi,Rosszkedvű"));
+      v.ertekek->setText(Utf8Bol("Jókedvű,Hétköznapi,Rosszkedvű"));
     Frissul();
   });
   connect(v.ertekek, &QLineEdit::textChanged, this, &TKiserletAblak::Frissul);
@@ -202,20 +202,20 @@ QWidget* TKiserletAblak::ValtozoDoboz(int i) {
 }
 
 QWidget* TKiserletAblak::Futtatas() {
-  auto* doboz = new QGroupBox(Q("Futtatás"));
+  auto* doboz = new QGroupBox(Utf8Bol("Futtatás"));
   auto* sorok = new QVBoxLayout(doboz);
   auto* gombok = new QHBoxLayout;
-  FIndit = Gomb(Q("&Indítás"), doboz);
-  FSzunet = Gomb(Q("&Szünet"), doboz);
-  FMegszakit = Gomb(Q("Megs&zakít"), doboz);
+  FIndit = Gomb(Utf8Bol("&Indítás"), doboz);
+  FSzunet = Gomb(Utf8Bol("&Szünet"), doboz);
+  FMegszakit = Gomb(Utf8Bol("Megs&zakít"), doboz);
   for (QPushButton* g : {FIndit, FSzunet, FMegszakit})
     gombok->addWidget(g);
   sorok->addLayout(gombok);
   FSav = new QProgressBar;
   FSav->setRange(0, 1000);
   FSav->setTextVisible(false);
-  FSav->setAccessibleName(Q("Haladás"));
-  FHaladasFelirat = new QLabel(Q("Még nem fut."));
+  FSav->setAccessibleName(Utf8Bol("Haladás"));
+  FHaladasFelirat = new QLabel(Utf8Bol("Még nem fut."));
   sorok->addWidget(FSav);
   sorok->addWidget(FHaladasFelirat);
   connect(FIndit, &QPushButton::clicked, this, &TKiserletAblak::Indit);
@@ -234,18 +234,18 @@ QWidget* TKiserletAblak::Futtatas() {
   });
   auto* jatek = new QHBoxLayout;
   FJatek = new QSpinBox;
-  FJatek->setAccessibleName(Q("Játék sorszáma"));
-  FMegnyit = Gomb(Q("Meg&nyitás"), doboz);
-  jatek->addWidget(new QLabel(Q("Játék:")));
+  FJatek->setAccessibleName(Utf8Bol("Játék sorszáma"));
+  FMegnyit = Gomb(Utf8Bol("Meg&nyitás"), doboz);
+  jatek->addWidget(new QLabel(Utf8Bol("Játék:")));
   jatek->addWidget(FJatek, 1);
   jatek->addWidget(FMegnyit);
   sorok->addLayout(jatek);
   connect(FMegnyit, &QPushButton::clicked, this,
           [this] { JatekNyit(std::uint64_t(FJatek->value())); });
   FajlGombok(*this, *sorok,
-             {{Q("&CSV mentése..."), Q("CSV mentése"), Q("CSV (*.csv)"), true,
+             {{Utf8Bol("&CSV mentése..."), Utf8Bol("CSV mentése"), Utf8Bol("CSV (*.csv)"), true,
                [this](const QString& f, QString& h) { return MentCsv(f, h); }},
-              {Q("Kép mentés&e..."), Q("Kép mentése"), Q("PNG-kép (*.png)"), true,
+              {Utf8Bol("Kép mentés&e..."), Utf8Bol("Kép mentése"), Utf8Bol("PNG-kép (*.png)"), true,
                [this](const QString& f, QString& h) { return MentKep(f, h); }}});
   return doboz;
 }
@@ -254,15 +254,15 @@ QWidget* TKiserletAblak::Valasz() {
   auto* oldal = new QWidget;
   auto* sorok = new QVBoxLayout(oldal);
   sorok->setContentsMargins(0, 0, 0, 0);
-  auto* mutat = new QLabel(Q("Vigye az egeret egy dobozra, cellára vagy pontra: itt látja az "
-                             "adatait."));
+  auto* mutat = new QLabel(Utf8Bol("Vigye az egeret egy dobozra, cellára vagy pontra: itt látja az "
+                                   "adatait."));
   mutat->setWordWrap(true);
   mutat->setObjectName("Adatok");
   FTabla = new QPlainTextEdit;
   FTabla->setReadOnly(true);
   FTabla->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
   FTabla->setLineWrapMode(QPlainTextEdit::NoWrap);
-  FTabla->setAccessibleName(Q("Összegző táblázat"));
+  FTabla->setAccessibleName(Utf8Bol("Összegző táblázat"));
   sorok->addWidget(FRajz, 3);
   sorok->addWidget(mutat);
   sorok->addWidget(FTabla, 1);
@@ -274,9 +274,9 @@ void TKiserletAblak::Rogzitett(const TBeallitasTar& tar) {
   FRogzitett = ElteroBeallitasok(tar);
   QStringList sorok;
   for (const auto& [nev, ertek] : FRogzitett)
-    sorok << Felirat(nev) + " = " + Q(ertek);
-  FRogzitettFelirat->setText(Q("Rögzített beállítások: ") +
-                             (sorok.isEmpty() ? Q("az alapbeállítások.") : sorok.join("; ")));
+    sorok << Felirat(nev) + " = " + Utf8Bol(ertek);
+  FRogzitettFelirat->setText(Utf8Bol("Rögzített beállítások: ") +
+                             (sorok.isEmpty() ? Utf8Bol("az alapbeállítások.") : sorok.join("; ")));
   Frissul();
 }
 
@@ -307,11 +307,11 @@ void TKiserletAblak::SetTerv(const TKiserletTerv& terv) {
   for (std::size_t i = 0; i < cMaxValtozo; ++i) {
     const TValtozoSor& v = FValtozok[i];
     const bool van = i < terv.kiserlet.valtozok.size();
-    v.nev->setCurrentIndex(van ? v.nev->findData(Q(terv.kiserlet.valtozok[i].nev)) : 0);
+    v.nev->setCurrentIndex(van ? v.nev->findData(Utf8Bol(terv.kiserlet.valtozok[i].nev)) : 0);
     QStringList ertekek;
     if (van)
       for (const std::string& e : terv.kiserlet.valtozok[i].ertekek)
-        ertekek << Q(e);
+        ertekek << Utf8Bol(e);
     v.ertekek->setText(ertekek.join(','));
   }
   FJatekok->setValue(int(std::min<std::uint64_t>(terv.kiserlet.jatekSzam, 1000000)));
@@ -326,14 +326,14 @@ void TKiserletAblak::Frissul() {
   if (!FUzenet)
     return;
   const TKiserletTerv terv = Terv();
-  FParancssor->setText(Q(::Parancssor(terv)));
+  FParancssor->setText(Utf8Bol(::Parancssor(terv)));
   std::uint64_t szam = 0;
   std::string hiba = TervHiba(terv);
   if (!Szam(FElsoMag->text(), szam))
     hiba = "Az első mag nemnegatív egész szám.";
   else if (!Szam(FMaxLepes->text(), szam))
     hiba = "A lépéskorlát nemnegatív egész szám.";
-  FUzenet->setText(Q(hiba));
+  FUzenet->setText(Utf8Bol(hiba));
   FIndit->setEnabled(hiba.empty() && (!FFutas || FFutas->Haladas().vege));
 }
 
@@ -349,7 +349,7 @@ bool TKiserletAblak::Indit() {
   std::string hiba;
   FTerv = TTerv::Keszit(terv.kiserlet, {}, hiba);
   if (!FTerv) {
-    Hiba(Q(hiba));
+    Hiba(Utf8Bol(hiba));
     return false;
   }
   FFutas.reset();
@@ -377,20 +377,21 @@ void TKiserletAblak::Utem() {
   }
   if (!uj.empty() || h.vege) {
     FRajz->Rajzol(*FEloszlas);
-    FTabla->setPlainText(Q(FEloszlas->Tabla(FTerv->Kiserlet().valtozok, FTerv->Kombinaciok())));
+    FTabla->setPlainText(
+        Utf8Bol(FEloszlas->Tabla(FTerv->Kiserlet().valtozok, FTerv->Kombinaciok())));
   }
   FSav->setValue(h.osszes ? int(h.kesz * 1000 / h.osszes) : 1000);
-  QString szoveg = Q(HaladasSor(h.kesz, h.osszes, h.masodperc));
+  QString szoveg = Utf8Bol(HaladasSor(h.kesz, h.osszes, h.masodperc));
   if (h.szunetel)
-    szoveg += Q(" — szünetel");
+    szoveg += Utf8Bol(" — szünetel");
   if (h.vege)
-    szoveg += h.reszleges
-                  ? Q(" — megszakítva: részleges, ") + QString::number(FSorok.size()) + Q(" sor")
-                  : Q(" — kész");
+    szoveg += h.reszleges ? Utf8Bol(" — megszakítva: részleges, ") +
+                                QString::number(FSorok.size()) + Utf8Bol(" sor")
+                          : Utf8Bol(" — kész");
   if (!h.hiba.empty())
-    szoveg += " — " + Q(h.hiba);
+    szoveg += " — " + Utf8Bol(h.hiba);
   FHaladasFelirat->setText(szoveg);
-  FSzunet->setText(h.szunetel ? Q("&Folytatás") : Q("&Szünet"));
+  FSzunet->setText(h.szunetel ? Utf8Bol("&Folytatás") : Utf8Bol("&Szünet"));
   if (h.vege)
     FOra->stop();
   Gombok();
@@ -408,13 +409,13 @@ void TKiserletAblak::JatekNyit(std::uint64_t index) {
   const auto it = std::lower_bound(FSorok.begin(), FSorok.end(), index,
                                    [](const TEredmeny& e, std::uint64_t i) { return e.index < i; });
   if (it == FSorok.end() || it->index != index)
-    return Hiba(Q("A(z) ") + QString::number(index) + Q(". játék még nem futott le."));
+    return Hiba(Utf8Bol("A(z) ") + QString::number(index) + Utf8Bol(". játék még nem futott le."));
   FKapcsolat.jatekNyit(FTerv->Beallitasok(std::size_t(it->kombinacio)), it->mag);
 }
 
 bool TKiserletAblak::MentCsv(const QString& fajl, QString& hiba) const {
   if (!FTerv) {
-    hiba = Q("Még nem futott kísérlet.");
+    hiba = Utf8Bol("Még nem futott kísérlet.");
     return false;
   }
   std::string csv = FTerv->CsvFejlec();
@@ -423,7 +424,7 @@ bool TKiserletAblak::MentCsv(const QString& fajl, QString& hiba) const {
   std::string ok;
   if (AtomiIras(fajl.toStdString(), csv, ok))
     return true;
-  hiba = Q(ok);
+  hiba = Utf8Bol(ok);
   return false;
 }
 
@@ -435,7 +436,7 @@ bool TKiserletAblak::MentTerv(const QString& fajl, QString& hiba) const {
   std::string ok;
   if (TervMent(fajl.toStdString(), Terv(), ok))
     return true;
-  hiba = Q(ok);
+  hiba = Utf8Bol(ok);
   return false;
 }
 
@@ -443,7 +444,7 @@ bool TKiserletAblak::BetoltTerv(const QString& fajl, QString& hiba) {
   TKiserletTerv terv;
   std::string ok;
   if (!TervBetolt(fajl.toStdString(), terv, ok)) {
-    hiba = Q(ok);
+    hiba = Utf8Bol(ok);
     return false;
   }
   SetTerv(terv);

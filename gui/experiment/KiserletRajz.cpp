@@ -64,20 +64,21 @@ QString Arany(const std::optional<double>& arany) {
 QString Felirat(const std::string& nev) {
   for (const TFelirat& f : cFeliratok)
     if (nev == f.nev)
-      return Q(f.felirat);
-  return Q(nev);
+      return Utf8Bol(f.felirat);
+  return Utf8Bol(nev);
 }
 
 QString DobozLeiras(const QString& cim, const TDoboz& d) {
-  QString s = cim + ": " + QString::number(d.jatek) + Q(" játék, ") +
-              QString::number(d.elutasitott) + Q(" elutasítva, véget ért ") + Arany(d.vegeArany);
+  QString s = cim + ": " + QString::number(d.jatek) + Utf8Bol(" játék, ") +
+              QString::number(d.elutasitott) + Utf8Bol(" elutasítva, véget ért ") +
+              Arany(d.vegeArany);
   if (!d.abra)
     return s;
   const TDobozAbra& a = *d.abra;
-  return s + Q("; minimum ") + Kerek(a.min) + Q(", alsó kvartilis ") + Kerek(a.also) +
-         Q(", medián ") + Kerek(a.median) + Q(", felső kvartilis ") + Kerek(a.felso) +
-         Q(", maximum ") + Kerek(a.max) + Q(", átlag ") + Kerek(a.atlag) + ", " +
-         QString::number(d.kiugrok.size()) + Q(" kiugró");
+  return s + Utf8Bol("; minimum ") + Kerek(a.min) + Utf8Bol(", alsó kvartilis ") + Kerek(a.also) +
+         Utf8Bol(", medián ") + Kerek(a.median) + Utf8Bol(", felső kvartilis ") + Kerek(a.felso) +
+         Utf8Bol(", maximum ") + Kerek(a.max) + Utf8Bol(", átlag ") + Kerek(a.atlag) + ", " +
+         QString::number(d.kiugrok.size()) + Utf8Bol(" kiugró");
 }
 
 TKiserletRajz::TKiserletRajz(QWidget* parent)
@@ -87,14 +88,14 @@ TKiserletRajz::TKiserletRajz(QWidget* parent)
       FErtekTengely(new QValueAxis), FRacsLap(new QWidget), FRacsMit(new QComboBox),
       FRacs(new THoTerkep) {
   FNezet->setRenderHint(QPainter::Antialiasing);
-  FNezet->setAccessibleName(Q("Dobozábra"));
+  FNezet->setAccessibleName(Utf8Bol("Dobozábra"));
   FNezet->setFocusPolicy(Qt::StrongFocus);
   FNezet->installEventFilter(this);
   FGrafikon->legend()->hide();
-  FDobozok->setName(Q("Játékok"));
-  FKiugrok->setName(Q("Kiugró játékok"));
+  FDobozok->setName(Utf8Bol("Játékok"));
+  FKiugrok->setName(Utf8Bol("Kiugró játékok"));
   FKiugrok->setMarkerSize(8);
-  FAtlagok->setName(Q("Átlag"));
+  FAtlagok->setName(Utf8Bol("Átlag"));
   FAtlagok->setMarkerShape(QScatterSeries::MarkerShapeRectangle);
   FAtlagok->setMarkerSize(9);
   FAtlagok->setColor(Qt::black);
@@ -120,9 +121,9 @@ TKiserletRajz::TKiserletRajz(QWidget* parent)
   connect(FKiugrok, &QScatterSeries::hovered, this, &TKiserletRajz::PontFelett);
 
   auto* racsElrendezes = new QVBoxLayout(FRacsLap);
-  auto* felirat = new QLabel(Q("A &rács színe:"));
+  auto* felirat = new QLabel(Utf8Bol("A &rács színe:"));
   felirat->setBuddy(FRacsMit);
-  FRacsMit->addItems({Q("medián"), Q("a magától véget ért játékok aránya (%)")});
+  FRacsMit->addItems({Utf8Bol("medián"), Utf8Bol("a magától véget ért játékok aránya (%)")});
   racsElrendezes->addWidget(felirat);
   racsElrendezes->addWidget(FRacsMit);
   racsElrendezes->addWidget(FRacs, 1);
@@ -138,23 +139,23 @@ void TKiserletRajz::Uj(const TTerv& terv, TKimenet kimenet) {
   for (const TKombinacio& k : FKombinaciok) {
     QStringList reszek;
     for (const std::string& ertek : k)
-      reszek << Q(ertek);
-    FCimek.push_back(reszek.isEmpty() ? Q("Minden játék") : reszek.join(" / "));
+      reszek << Utf8Bol(ertek);
+    FCimek.push_back(reszek.isEmpty() ? Utf8Bol("Minden játék") : reszek.join(" / "));
   }
   FDobozok->clear();
   FKiugrok->clear();
   FAtlagok->clear();
   FLatszo.clear();
   FKijelolt = -1;
-  FErtekTengely->setTitleText(Q(std::string(KimenetNev(kimenet).felirat)));
+  FErtekTengely->setTitleText(Utf8Bol(std::string(KimenetNev(kimenet).felirat)));
   FLapok->setCurrentIndex(FValtozok == 2 ? 1 : 0);
   if (FValtozok == 2) {
     const std::vector<TValtozo>& v = terv.Kiserlet().valtozok;
     QStringList sorok, oszlopok;
     for (const std::string& e : v[0].ertekek)
-      sorok << Q(e);
+      sorok << Utf8Bol(e);
     for (const std::string& e : v[1].ertekek)
-      oszlopok << Q(e);
+      oszlopok << Utf8Bol(e);
     FRacs->Tengelyek(Felirat(v[0].nev), sorok, Felirat(v[1].nev), oszlopok);
   }
   FKategoriak->clear();
@@ -177,7 +178,7 @@ void TKiserletRajz::Dobozok(TKiserletEloszlas& eloszlas) {
   bool van = false;
   for (std::size_t k = 0; k < eloszlas.Meret(); ++k) {
     const TDoboz& d = eloszlas[k].Doboz();
-    kategoriak << FCimek[k] + Q(" (véget ért ") + Arany(d.vegeArany) + ")";
+    kategoriak << FCimek[k] + Utf8Bol(" (véget ért ") + Arany(d.vegeArany) + ")";
     auto* doboz = new QBoxSet(kategoriak.back());
     if (d.abra) {
       const TDobozAbra& a = *d.abra;
@@ -234,7 +235,8 @@ void TKiserletRajz::Racs(TKiserletEloszlas& eloszlas) {
       ertekek.push_back(d.vegeArany ? std::optional<double>(*d.vegeArany * 100) : std::nullopt);
     leirasok << DobozLeiras(FCimek[k], d);
   }
-  FRacs->SetErtekek(std::move(ertekek), leirasok, median ? Q("medián") : Q("véget ért, %"));
+  FRacs->SetErtekek(std::move(ertekek), leirasok,
+                    median ? Utf8Bol("medián") : Utf8Bol("véget ért, %"));
 }
 
 bool TKiserletRajz::eventFilter(QObject* cel, QEvent* esemeny) {
@@ -266,9 +268,9 @@ void TKiserletRajz::PontFelett(const QPointF& hol, bool rajta) {
   if (i < 0)
     return;
   const TPont& p = FLatszo[std::size_t(i)];
-  const QString szoveg = Q("Játék ") + QString::number(p.index) + Q(", mag ") +
+  const QString szoveg = Utf8Bol("Játék ") + QString::number(p.index) + Utf8Bol(", mag ") +
                          QString::number(p.mag) + ": " + Kerek(p.ertek) +
-                         Q(" (kattintásra megnyílik)");
+                         Utf8Bol(" (kattintásra megnyílik)");
   QToolTip::showText(QCursor::pos(), szoveg, this);
   emit Mutat(szoveg);
 }
@@ -295,6 +297,6 @@ bool TKiserletRajz::MentKep(const QString& fajl, QString& hiba) const {
   std::string ok;
   if (AtomiIras(fajl.toStdString(), png.toStdString(), ok))
     return true;
-  hiba = Q(ok);
+  hiba = Utf8Bol(ok);
   return false;
 }

@@ -52,7 +52,7 @@ QColor HangulatSzin(THangulatFajta hangulat) {
 QString Beszed(const TAlak& alak) {
   QStringList sorok;
   for (const std::string& sor : alak.beszed)
-    sorok << Q(sor);
+    sorok << Utf8Bol(sor);
   return sorok.join(QLatin1Char(' '));
 }
 
@@ -162,10 +162,11 @@ void Jegyzet(QPainter& p, TTar& tar, QPointF lab, const TAlak& vinkor) {
   p.fillRect(doboz, QColor(0xc8, 0xb8, 0xa0));
   p.fillRect(doboz.adjusted(1, 1, -1, -1), QColor(0xff, 0xfd, 0xf8));
   const QRectF sor(doboz.left() + 6, doboz.top() + 2, doboz.width() - 12, 15);
-  Ir(p, tar, sor, Q(vinkor.nev), Betu(11, true), cVinkorSzin, Qt::AlignLeft | Qt::AlignVCenter);
-  Ir(p, tar, sor.translated(0, 15), Q(vinkor.munka), Betu(11), cTinta,
+  Ir(p, tar, sor, Utf8Bol(vinkor.nev), Betu(11, true), cVinkorSzin,
      Qt::AlignLeft | Qt::AlignVCenter);
-  Ir(p, tar, sor.translated(0, 30), Q("Pénze: %1").arg(vinkor.penz), Betu(11, true), cTinta,
+  Ir(p, tar, sor.translated(0, 15), Utf8Bol(vinkor.munka), Betu(11), cTinta,
+     Qt::AlignLeft | Qt::AlignVCenter);
+  Ir(p, tar, sor.translated(0, 30), Utf8Bol("Pénze: %1").arg(vinkor.penz), Betu(11, true), cTinta,
      Qt::AlignLeft | Qt::AlignVCenter);
 }
 
@@ -189,11 +190,11 @@ void Alak(QPainter& p, TTar& tar, QPointF lab, const TAlak& a, std::size_t index
       Rendelesek(p, tar, lab, a.rendelesek);
     if (a.tavozik)
       Tavozik(p, lab);
-    Nev(p, tar, lab, nevSzeles, 0, Q(a.nev), halvany ? cLatkepHalvany : cTinta);
+    Nev(p, tar, lab, nevSzeles, 0, Utf8Bol(a.nev), halvany ? cLatkepHalvany : cTinta);
     break;
   case TAlakFajta::Ellenor:
-    Nev(p, tar, lab, nevSzeles, 0, Q(a.nev), cTinta, true);
-    Nev(p, tar, lab, nevSzeles, 1, Q(a.hangulat), HangulatSzin(a.hangulatFajta));
+    Nev(p, tar, lab, nevSzeles, 0, Utf8Bol(a.nev), cTinta, true);
+    Nev(p, tar, lab, nevSzeles, 1, Utf8Bol(a.hangulat), HangulatSzin(a.hangulatFajta));
   }
 }
 
@@ -348,7 +349,7 @@ void Kimenet(QPainter& p, TTar& tar, const QRectF& fejlec, const TJelenet& j, do
   p.setPen(Qt::NoPen);
   p.setBrush(szin);
   p.drawRoundedRect(pirula, 13, 13);
-  Ir(p, tar, pirula, Q(j.kimenet), Betu(14, true), Qt::white);
+  Ir(p, tar, pirula, Utf8Bol(j.kimenet), Betu(14, true), Qt::white);
   p.setOpacity(1);
 }
 
@@ -357,13 +358,13 @@ void Jelmagyarazat(QPainter& p, TTar& tar, const TLatkepTerkep& t) {
   p.setPen(QPen(QColor(0xc8, 0xb8, 0xa0), 1));
   p.setBrush(QColor(0xfb, 0xf8, 0xf1));
   p.drawRoundedRect(keret, 8, 8);
-  Szoveg(p, tar, t.JelmagyarazatSor(0), Q(cJelmagyarazatCim), Betu(12, true), cTinta,
+  Szoveg(p, tar, t.JelmagyarazatSor(0), Utf8Bol(cJelmagyarazatCim), Betu(12, true), cTinta,
          Qt::AlignLeft | Qt::AlignVCenter);
   int i = 0;
   for (const TJelmagyarazat& sor : cJelmagyarazat) {
     const QRectF cella = t.JelmagyarazatSor(++i);
     Jel(p, tar, sor.jel, QPointF(cella.left() + 11, cella.center().y()));
-    Szoveg(p, tar, cella.adjusted(26, 0, 0, 0), Q(sor.szoveg), Betu(11), cTinta,
+    Szoveg(p, tar, cella.adjusted(26, 0, 0, 0), Utf8Bol(sor.szoveg), Betu(11), cTinta,
            Qt::AlignLeft | Qt::AlignVCenter);
   }
 }

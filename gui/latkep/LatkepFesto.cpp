@@ -78,7 +78,7 @@ void Fa(QPainter& p, QPointF hol, double meret) {
 
 void Utca(QPainter& p, TTar& tar, const TLatkepTerkep& t) {
   const QRectF utca = t.Hely(THelyFajta::Nagyvilag);
-  Kartya(p, tar, utca, THelyFajta::Nagyvilag, Q(cNagyvilag));
+  Kartya(p, tar, utca, THelyFajta::Nagyvilag, Utf8Bol(cNagyvilag));
   // Two trees beside the title, clear of the persons.
   Fa(p, {utca.right() - 24, utca.top() + 26}, 20);
   Fa(p, {utca.right() - 46, utca.top() + 26}, 17);
@@ -99,7 +99,8 @@ void Palack(QPainter& p, TTar& tar, const QRectF& cella, const TKeszletSzint& bo
   p.setBrush(QColor(0xe6, 0xee, 0xe9));
   p.drawRect(QRectF(test.center().x() - 4, test.top() - 16, 8, 18));
   p.drawRoundedRect(test, 6, 6);
-  Szoveg(p, tar, Mennyiseg(cella, cPalackFelul + cPalackMagas + 4), Q(bor.nev), Betu(11), cTinta);
+  Szoveg(p, tar, Mennyiseg(cella, cPalackFelul + cPalackMagas + 4), Utf8Bol(bor.nev), Betu(11),
+         cTinta);
 }
 
 void KellekJel(QPainter& p, const QRectF& doboz, std::size_t index) {
@@ -152,7 +153,7 @@ void Kellek(QPainter& p, TTar& tar, const QRectF& cella, const TKeszletSzint& ke
   p.setPen(Qt::NoPen);
   p.setBrush(QColor(0xdd, 0xd3, 0xc4));
   p.drawRoundedRect(KellekMerce(cella), 3, 3);
-  Szoveg(p, tar, Mennyiseg(cella, cKellekNev), Q(kellek.nev), Betu(11), cTinta);
+  Szoveg(p, tar, Mennyiseg(cella, cKellekNev), Utf8Bol(kellek.nev), Betu(11), cTinta);
 }
 
 void HordoTest(QPainter& p, TTar& tar, const QRectF& cella, const TKeszletSzint& bor) {
@@ -162,13 +163,13 @@ void HordoTest(QPainter& p, TTar& tar, const QRectF& cella, const TKeszletSzint&
   p.drawRoundedRect(test, 14, test.height() / 2);
   p.setBrush(QColor(0xe8, 0xdc, 0xc8));
   p.drawRect(HordoAblak(test));
-  Szoveg(p, tar, Mennyiseg(cella, test.height() + 4), Q(bor.nev), Betu(11), cTinta);
+  Szoveg(p, tar, Mennyiseg(cella, test.height() + 4), Utf8Bol(bor.nev), Betu(11), cTinta);
 }
 
 void Uzlet(QPainter& p, TTar& tar, const TLatkepTerkep& t, const TJelenet& j) {
   const QRectF uzlet = t.Hely(THelyFajta::Uzlet);
   Kartya(p, tar, uzlet, THelyFajta::Uzlet,
-         Q(j.helyek[static_cast<std::size_t>(THelyFajta::Uzlet)].nev));
+         Utf8Bol(j.helyek[static_cast<std::size_t>(THelyFajta::Uzlet)].nev));
   // The door in the top wall.
   p.setPen(QPen(QColor(0x8a, 0x6a, 0x4a), 4, Qt::SolidLine, Qt::RoundCap));
   p.drawLine(t.Ajto() + QPointF(-18, 0), t.Ajto() + QPointF(18, 0));
@@ -185,14 +186,14 @@ void Uzlet(QPainter& p, TTar& tar, const TLatkepTerkep& t, const TJelenet& j) {
 
 void Pince(QPainter& p, TTar& tar, const TLatkepTerkep& t, const TJelenet& j) {
   Kartya(p, tar, t.Hely(THelyFajta::Pince), THelyFajta::Pince,
-         Q(j.helyek[static_cast<std::size_t>(THelyFajta::Pince)].nev));
+         Utf8Bol(j.helyek[static_cast<std::size_t>(THelyFajta::Pince)].nev));
   for (std::size_t i = 0; i < j.hordok.size() && i < 6; ++i)
     HordoTest(p, tar, t.Hordo(static_cast<int>(i)), j.hordok[i]);
 }
 
 void Szakbolt(QPainter& p, TTar& tar, const TLatkepTerkep& t, const TJelenet& j) {
   Kartya(p, tar, t.Hely(THelyFajta::Szakbolt), THelyFajta::Szakbolt,
-         Q(j.helyek[static_cast<std::size_t>(THelyFajta::Szakbolt)].nev));
+         Utf8Bol(j.helyek[static_cast<std::size_t>(THelyFajta::Szakbolt)].nev));
   for (std::size_t i = 0; i < j.bolt.size() && i < 4; ++i)
     Kellek(p, tar, t.Bolt(static_cast<int>(i)), j.bolt[i], i);
 }
@@ -205,7 +206,7 @@ void Tabla(QPainter& p, TTar& tar, const QRectF& uzlet, const TJelenet& j) {
   p.setPen(Qt::NoPen);
   p.setBrush(nyitva ? cJo : cRossz);
   p.drawRoundedRect(tabla, 9, 9);
-  Ir(p, tar, tabla, Q(j.tabla), Betu(12, true), Qt::white);
+  Ir(p, tar, tabla, Utf8Bol(j.tabla), Betu(12, true), Qt::white);
 }
 
 void BorSzint(QPainter& p, TTar& tar, const QRectF& cella, const TKeszletSzint& bor,
@@ -220,8 +221,8 @@ void BorSzint(QPainter& p, TTar& tar, const QRectF& cella, const TKeszletSzint& 
     p.setBrush(Qt::NoBrush);
     p.drawRoundedRect(test, 6, 6);
   }
-  Ir(p, tar, Mennyiseg(cella, cPalackFelul + cPalackMagas + 18), Q(bor.mennyiseg), Betu(11, true),
-     bor.hiany ? cRossz : cTinta);
+  Ir(p, tar, Mennyiseg(cella, cPalackFelul + cPalackMagas + 18), Utf8Bol(bor.mennyiseg),
+     Betu(11, true), bor.hiany ? cRossz : cTinta);
 }
 
 void KellekSzint(QPainter& p, TTar& tar, const QRectF& cella, const TKeszletSzint& kellek) {
@@ -234,7 +235,7 @@ void KellekSzint(QPainter& p, TTar& tar, const QRectF& cella, const TKeszletSzin
     p.setBrush(Qt::NoBrush);
     p.drawRoundedRect(KellekDoboz(cella), 5, 5);
   }
-  Ir(p, tar, Mennyiseg(cella, cKellekMenny), Q(kellek.mennyiseg), Betu(11, true),
+  Ir(p, tar, Mennyiseg(cella, cKellekMenny), Utf8Bol(kellek.mennyiseg), Betu(11, true),
      kellek.hiany ? cRossz : cTinta);
 }
 
@@ -246,7 +247,7 @@ void HordoSzint(QPainter& p, TTar& tar, const QRectF& cella, const TKeszletSzint
   p.setBrush(szin);
   const double szint = ablak.height() * bor.toltes;
   p.drawRect(QRectF(ablak.left(), ablak.bottom() - szint, ablak.width(), szint));
-  Ir(p, tar, Mennyiseg(cella, test.height() + 18), Q(bor.mennyiseg), Betu(11, true),
+  Ir(p, tar, Mennyiseg(cella, test.height() + 18), Utf8Bol(bor.mennyiseg), Betu(11, true),
      bor.hiany ? cRossz : cTinta);
 }
 
@@ -273,7 +274,7 @@ void TLatkepFesto::Hatter(QSize meret, const TJelenet& j, const TLatkepTerkep& t
                       .arg(t.Vaszon().width())
                       .arg(j.helyek[static_cast<std::size_t>(THelyFajta::Uzlet)].ulesek);
   for (const TJelenetHely& h : j.helyek)
-    kulcs += '|' + Q(h.nev);
+    kulcs += '|' + Utf8Bol(h.nev);
   if (kulcs == FHatterKulcs && !FTar.feliratok)
     return;
   FHatterKulcs = kulcs;
@@ -302,7 +303,7 @@ void TLatkepFesto::Fest(QPainter& p, QSize meret, const TJelenet& j, const TLatk
   p.drawPixmap(0, 0, FHatter);
   p.setRenderHint(QPainter::Antialiasing);
   p.setTransform(keret.atvitel);
-  Ir(p, FTar, t.Fejlec().adjusted(14, 0, 0, 0), Q(j.lepesFelirat), Betu(17, true), cTinta,
+  Ir(p, FTar, t.Fejlec().adjusted(14, 0, 0, 0), Utf8Bol(j.lepesFelirat), Betu(17, true), cTinta,
      Qt::AlignLeft | Qt::AlignVCenter);
   Keszletek(p, FTar, t, j);
   Alakok(p, FTar, j, t, keret);

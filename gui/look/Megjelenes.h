@@ -7,15 +7,16 @@
 #include <QColor>
 #include <QFont>
 #include <QString>
-#include <string>
+#include <string_view>
 
 class QAbstractScrollArea;
 class QLabel;
 class QWidget;
 
 // The windows' texts are UTF-8 in the code, as in the core.
-inline QString Q(const char* szoveg) { return QString::fromUtf8(szoveg); }
-inline QString Q(const std::string& szoveg) { return QString::fromStdString(szoveg); }
+inline QString Utf8Bol(std::string_view szoveg) {
+  return QString::fromUtf8(szoveg.data(), static_cast<qsizetype>(szoveg.size()));
+}
 
 // `magassag` is the designed height in pixels (11 or 13).
 QFont Betu(int magassag, bool felkover = false);

@@ -85,22 +85,22 @@ const QColor cSotetkek{0x00, 0x00, 0x80};
 const QColor cPiros{0xFF, 0x00, 0x00};
 
 QLabel* Felirat(QWidget& szulo, const TFelirat& leiras) {
-  auto* felirat = new QLabel(Q(leiras.szoveg), &szulo);
+  auto* felirat = new QLabel(Utf8Bol(leiras.szoveg), &szulo);
   felirat->setObjectName(leiras.nev);
   felirat->setTextFormat(Qt::PlainText);
   felirat->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   felirat->setGeometry(leiras.hely);
   felirat->setFont(Betu(leiras.magassag, leiras.felkover));
-  felirat->setToolTip(Q(leiras.tipp));
+  felirat->setToolTip(Utf8Bol(leiras.tipp));
   felirat->setAutoFillBackground(true);
   return felirat;
 }
 
 QPushButton* Gomb(QWidget& szulo, const TGomb& leiras) {
-  auto* gomb = new QPushButton(Q(leiras.felirat), &szulo);
+  auto* gomb = new QPushButton(Utf8Bol(leiras.felirat), &szulo);
   gomb->setObjectName(leiras.nev);
   gomb->setGeometry(leiras.hely);
-  gomb->setToolTip(Q(leiras.tipp));
+  gomb->setToolTip(Utf8Bol(leiras.tipp));
   gomb->setFont(Betu(13, true));
   QPalette paletta = gomb->palette();
   paletta.setColor(QPalette::ButtonText, leiras.szin);
@@ -150,11 +150,11 @@ void TFoAblakElemek::Feliratok(QWidget& kliens) {
 void TFoAblakElemek::Listak(QWidget& kliens) {
   lbEvents = new TNaploLista(&kliens);
   lbEvents->setGeometry(8, 16, 473, 249);
-  lbEvents->setToolTip(Q("A történések rövid szöveges leírása"));
+  lbEvents->setToolTip(Utf8Bol("A történések rövid szöveges leírása"));
   const auto lista = [&](const char* nev, QRect hely, const char* tipp) {
     auto* doboz = new TListaDoboz(nev, &kliens);
     doboz->setGeometry(hely);
-    doboz->setToolTip(Q(tipp));
+    doboz->setToolTip(Utf8Bol(tipp));
     return doboz;
   };
   lbTennivalok = lista("lbTennivalok", {16, 432, 153, 89}, "Vinkor tennivalóinak listája");
@@ -191,7 +191,7 @@ void TFoAblakElemek::Allapotsor(QWidget& kliens) {
   sbMain->setGeometry(0, 535, 489, 19);
   sbMain->setFont(Betu(11, true));
   const auto panel = [&](const char* szoveg, int szelesseg) {
-    auto* p = new QLabel(Q(szoveg), sbMain);
+    auto* p = new QLabel(Utf8Bol(szoveg), sbMain);
     p->setTextFormat(Qt::PlainText);
     p->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     p->setFixedWidth(szelesseg);

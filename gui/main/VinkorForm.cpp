@@ -77,7 +77,7 @@ TFoAblak::TFoAblak(TMunkamenet& menet, QWidget* parent)
                               Qt::WindowCloseButtonHint),
       FMenet(menet), FOlvaso(menet) {
   setObjectName("FoAblak");
-  setWindowTitle(Q("Vinkor - szimuláció"));
+  setWindowTitle(Utf8Bol("Vinkor - szimuláció"));
   setFont(Betu(11));
   auto* kliens = new QWidget(this);
   kliens->setFixedSize(489, 554);
@@ -199,7 +199,7 @@ void TFoAblak::MentesClick() {
   if (fajl.isEmpty())
     return;
   if (QFileInfo(fajl).suffix().isEmpty())
-    fajl += Q(cMentesKiterjesztes);
+    fajl += Utf8Bol(cMentesKiterjesztes);
   std::string hiba;
   if (!FMenet.Ment(fajl.toStdString(), hiba))
     Uzenet(hiba);
@@ -221,12 +221,12 @@ void TFoAblak::BetoltesClick() {
 
 // The dialog adds the suffix itself, so it asks before replacing a file.
 QString TFoAblak::FajlDialogus(bool mentes) {
-  const QString szuro = Q("Vinkor-mentések (*.vinkor)");
-  QFileDialog dialogus(this, Q(mentes ? "Játék mentése" : "Játék betöltése"), FMappa,
-                       mentes ? szuro : szuro + Q(";;Minden fájl (*)"));
+  const QString szuro = Utf8Bol("Vinkor-mentések (*.vinkor)");
+  QFileDialog dialogus(this, Utf8Bol(mentes ? "Játék mentése" : "Játék betöltése"), FMappa,
+                       mentes ? szuro : szuro + Utf8Bol(";;Minden fájl (*)"));
   dialogus.setAcceptMode(mentes ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
   dialogus.setFileMode(mentes ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
-  dialogus.setDefaultSuffix(Q(cMentesKiterjesztes + 1));
+  dialogus.setDefaultSuffix(Utf8Bol(cMentesKiterjesztes + 1));
   if (dialogus.exec() != QDialog::Accepted || dialogus.selectedFiles().isEmpty())
     return {};
   FMappa = dialogus.directory().absolutePath();
@@ -275,8 +275,8 @@ void TFoAblak::KiserletClick() {
 void TFoAblak::KiserletJatek(const TBeallitasTar& beallitasok, std::uint64_t mag) {
   if (FOlvaso.Fut()) {
     if (QMessageBox::question(this, QApplication::applicationName(),
-                              Q("Egy játék fut. Leállítja, és elindítja a kísérlet "
-                                "kiválasztott játékát?")) != QMessageBox::Yes)
+                              Utf8Bol("Egy játék fut. Leállítja, és elindítja a kísérlet "
+                                      "kiválasztott játékát?")) != QMessageBox::Yes)
       return;
     FFolyamatos->Leallit();
     BtnStopClick();
@@ -343,7 +343,7 @@ void TFoAblak::Eloterbe(TInfo melyik) {
 }
 
 void TFoAblak::MutatTipp(const QString& tipp) {
-  FElemek->panel1->setText(tipp.isEmpty() ? Q(cTermekSor) : tipp);
+  FElemek->panel1->setText(tipp.isEmpty() ? Utf8Bol(cTermekSor) : tipp);
 }
 
 // A message box answered here lets the game go on, so the window shows the
@@ -365,7 +365,7 @@ void TFoAblak::Frissit() {
 }
 
 void TFoAblak::Kirajzol() {
-  SetStatusz(Q(FOlvaso.Statusz()));
+  SetStatusz(Utf8Bol(FOlvaso.Statusz()));
   if (const TParancsok parancsok = FOlvaso.Parancsok(); parancsok != FParancsok)
     ParancsAllapot(parancsok);
   const TValtozatok most = FOlvaso.Valtozatok();
@@ -387,16 +387,16 @@ void TFoAblak::Panelek() {
   if (!FOlvaso.Fut())
     return Urit();
   const TPanelek p = FOlvaso.Panelek();
-  FElemek->stBNev->setText(Q(p.bNev));
-  FElemek->stBHolvan->setText(Q(p.bHolvan));
-  FElemek->stBPenz->setText(Q(p.bPenz));
+  FElemek->stBNev->setText(Utf8Bol(p.bNev));
+  FElemek->stBHolvan->setText(Utf8Bol(p.bHolvan));
+  FElemek->stBPenz->setText(Utf8Bol(p.bPenz));
   FElemek->lbTennivalok->SetSorok(p.tennivalok);
-  FElemek->stUNev->setText(Q(p.uNev));
-  FElemek->stUvszam->setText(Q(p.uvSzam));
-  FElemek->stBCsinal->setText(Q(p.bCsinal));
-  FElemek->stBLepes->setText(Q(p.bLepes));
-  FElemek->stUNyitva->setText(Q(p.uNyitva));
-  FElemek->stEllenor->setText(Q(p.ellenor));
+  FElemek->stUNev->setText(Utf8Bol(p.uNev));
+  FElemek->stUvszam->setText(Utf8Bol(p.uvSzam));
+  FElemek->stBCsinal->setText(Utf8Bol(p.bCsinal));
+  FElemek->stBLepes->setText(Utf8Bol(p.bLepes));
+  FElemek->stUNyitva->setText(Utf8Bol(p.uNyitva));
+  FElemek->stEllenor->setText(Utf8Bol(p.ellenor));
   FElemek->lbVendegek->SetSorok(p.vendegek);
   FElemek->lbBorok->SetSorok(p.borok);
   FElemek->lbKellekek->SetSorok(p.kellekek);
@@ -439,7 +439,7 @@ void TFoAblak::SetStatusz(const QString& felirat) {
 }
 
 void TFoAblak::Uzenet(const std::string& szoveg) {
-  QMessageBox doboz(QMessageBox::Information, QApplication::applicationName(), Q(szoveg),
+  QMessageBox doboz(QMessageBox::Information, QApplication::applicationName(), Utf8Bol(szoveg),
                     QMessageBox::Ok, this);
   doboz.setTextFormat(Qt::PlainText);
   doboz.exec();

@@ -94,6 +94,7 @@ TEST(Soak, EveryStepOfManyGamesKeepsTheInvariants) {
   TInvariansok invariansok;
   TBeallitasTar beallitasok;
   TMunkamenet sz(20240601);
+  const TOlvaso olvaso(sz);
   sz.SetKimenet(true);
   const int jatekok = Jatekok();
   for (int jatek = 0; jatek < jatekok; ++jatek) {
@@ -101,9 +102,10 @@ TEST(Soak, EveryStepOfManyGamesKeepsTheInvariants) {
     const TNaploMod mod = Beallit(beallitasok, g);
     sz.SetBeallitasok(beallitasok);
     sz.Elindit();
-    ASSERT_TRUE(sz.Fut()) << "game " << jatek << ": " << (sz.VanUzenet() ? sz.Uzenet() : "");
+    ASSERT_TRUE(olvaso.Fut()) << "game " << jatek << ": "
+                              << (olvaso.VanUzenet() ? olvaso.Uzenet() : "");
     ASSERT_EQ(Hiba(sz, invariansok, mod), "") << "game " << jatek << " after Start";
-    for (int lepes = 1; lepes <= cLepesek && sz.Fut(); ++lepes) {
+    for (int lepes = 1; lepes <= cLepesek && olvaso.Fut(); ++lepes) {
       sz.Leptet();
       ASSERT_EQ(Hiba(sz, invariansok, mod), "") << "game " << jatek << ", step " << lepes;
       Nyom(sz, g);

@@ -371,7 +371,7 @@ TEST(Munkamenet, ALogKeepingEveryLineStopsContinuousSteppingBeforeItsBound) {
   // time; the bound holds there too.
   const std::unique_ptr<TMunkamenet> egyenkent = jatek("rbOsszes", true, 200'000);
   int lepes = 0;
-  while (!egyenkent->VanUzenet() && lepes < 1'000'000) {
+  while (!TOlvaso(*egyenkent).VanUzenet() && lepes < 1'000'000) {
     egyenkent->Leptet();
     ++lepes;
   }

@@ -30,13 +30,12 @@
 #include "gui/chart/Beosztas.h"
 #include "gui/chart/GrafikonAblak.h"
 #include "gui/dialogs/SetupForm.h"
+#include "gui/look/Megjelenes.h"
 #include "gui/main/VinkorForm.h"
 #include "tests/FajlCelok.h"
 #include "tests/gui/TesztProgram.h"
 
 namespace {
-
-QString Q(const char* szoveg) { return QString::fromUtf8(szoveg); }
 
 QList<qreal> Ertekek(const QXYSeries& sor, bool x) {
   QList<qreal> ertekek;
@@ -176,29 +175,31 @@ void GrafikonTest::cleanup() {
 
 void GrafikonTest::OpensFromTheViewMenuWithItsLinesAndAxes() {
   QAction* menu = fo->findChild<QAction*>("Grafikon");
-  QCOMPARE(menu->text().remove('&'), Q("Grafikon..."));
+  QCOMPARE(menu->text().remove('&'), Utf8Bol("Grafikon..."));
   QCOMPARE(menu->shortcut(), QKeySequence(Qt::Key_F6));
-  QCOMPARE(Grafikon().windowTitle(), Q("Vinkor - grafikon"));
+  QCOMPARE(Grafikon().windowTitle(), Utf8Bol("Vinkor - grafikon"));
   QVERIFY(!Grafikon().isModal());
   QVERIFY(Grafikon().minimumSize() != Grafikon().maximumSize());
   QStringList tengelyek;
   for (const QAbstractAxis* tengely : Nezet().chart()->axes())
     if (tengely->isVisible())
       tengelyek << tengely->titleText();
-  QCOMPARE(tengelyek, QStringList({Q("Lépés"), Q("Pénz"), Q("Üzlet (liter)"), Q("Pince (liter)")}));
+  QCOMPARE(tengelyek, QStringList({Utf8Bol("Lépés"), Utf8Bol("Pénz"), Utf8Bol("Üzlet (liter)"),
+                                   Utf8Bol("Pince (liter)")}));
   // Each wine is counted on its own axis.
   QCOMPARE(const_cast<QLineSeries&>(Grafikon().Vonal(2)).attachedAxes().at(1)->titleText(),
-           Q("Üzlet (liter)"));
+           Utf8Bol("Üzlet (liter)"));
   QCOMPARE(const_cast<QLineSeries&>(Grafikon().Vonal(3)).attachedAxes().at(1)->titleText(),
-           Q("Pince (liter)"));
+           Utf8Bol("Pince (liter)"));
   QStringList nevek;
   for (int i = 0; i < cMennyisegSzam; ++i)
     nevek << Grafikon().Vonal(i).name();
   for (int i = 0; i < 3; ++i)
     nevek << Grafikon().Jelek(i).name();
-  QCOMPARE(nevek, QStringList({Q("Vinkor pénze"), Q("Vendégek pénze"), Q("Bor az üzletben"),
-                               Q("Bor a pincében"), Q("Ellenőrzés: semmi"),
-                               Q("Ellenőrzés: büntetés"), Q("Ellenőrzés: jutalom")}));
+  QCOMPARE(nevek, QStringList({Utf8Bol("Vinkor pénze"), Utf8Bol("Vendégek pénze"),
+                               Utf8Bol("Bor az üzletben"), Utf8Bol("Bor a pincében"),
+                               Utf8Bol("Ellenőrzés: semmi"), Utf8Bol("Ellenőrzés: büntetés"),
+                               Utf8Bol("Ellenőrzés: jutalom")}));
   QCOMPARE(Grafikon().Vonal(0).count(), 0);
   // A second press brings the same window up.
   TGrafikonAblak* elso = fo->Grafikon();
@@ -294,7 +295,7 @@ void GrafikonTest::ShowsTheStepAndValueUnderTheMouse() {
     QApplication::sendEvent(&ter, &mozgas);
   }
   QTRY_VERIFY(QToolTip::isVisible());
-  const QString tipp = Q("Vinkor pénze\nLépés: 3\nÉrték: %1").arg(qint64(pont.y()));
+  const QString tipp = Utf8Bol("Vinkor pénze\nLépés: 3\nÉrték: %1").arg(qint64(pont.y()));
   QCOMPARE(QToolTip::text(), tipp);
   // The mouse rests there: the view is asked for a tooltip of its own.
   QHelpEvent pihen(QEvent::ToolTip, hely, ter.mapToGlobal(hely));
@@ -521,9 +522,10 @@ void GrafikonTest::TheLegendNamesEverySeriesWhole() {
     QVERIFY2(felirat->width() >= felirat->sizeHint().width(), qPrintable(felirat->text()));
     QVERIFY(jelmagyarazat->rect().contains(felirat->geometry()));
   }
-  QCOMPARE(nevek, QStringList({Q("Vinkor pénze"), Q("Vendégek pénze"), Q("Bor az üzletben"),
-                               Q("Bor a pincében"), Q("Ellenőrzés:"), Q("semmi"), Q("büntetés"),
-                               Q("jutalom")}));
+  QCOMPARE(nevek, QStringList({Utf8Bol("Vinkor pénze"), Utf8Bol("Vendégek pénze"),
+                               Utf8Bol("Bor az üzletben"), Utf8Bol("Bor a pincében"),
+                               Utf8Bol("Ellenőrzés:"), Utf8Bol("semmi"), Utf8Bol("büntetés"),
+                               Utf8Bol("jutalom")}));
   QVERIFY(Grafikon().rect().contains(jelmagyarazat->geometry()));
 }
 

@@ -11,10 +11,9 @@
 
 #include "core/settings/Beallitasok.h"
 #include "gui/dialogs/SetupForm.h"
+#include "gui/look/Megjelenes.h"
 
 namespace {
-
-QString Q(const char* szoveg) { return QString::fromUtf8(szoveg); }
 
 // "\b" stands for Backspace.
 void Gepel(QWidget* mezo, const QString& kar) {
@@ -86,7 +85,7 @@ void SetupAblakTest::init() {
 void SetupAblakTest::cleanup() { ablak.reset(); }
 
 void SetupAblakTest::IsTheDesignedFixedSizeWithItsOwnIcon() {
-  QCOMPARE(ablak->windowTitle(), Q("Beállítások"));
+  QCOMPARE(ablak->windowTitle(), Utf8Bol("Beállítások"));
   QCOMPARE(ablak->size(), QSize(575, 286));
   QCOMPARE(ablak->minimumSize(), ablak->maximumSize());
   QVERIFY(!ablak->windowIcon().isNull());
@@ -111,7 +110,7 @@ void SetupAblakTest::KeyFilters_data() {
   QTest::addColumn<QString>("utana");
   const QString husz(20, 'a');
   QTest::newRow("name takes an accented letter") << "ebBNev"
-                                                 << "" << Q("é") << Q("é");
+                                                 << "" << Utf8Bol("é") << Utf8Bol("é");
   QTest::newRow("name takes the 20th character")
       << "ebENev" << husz.left(19) << "b" << husz.left(19) + "b";
   QTest::newRow("full name refuses a character") << "ebUNev" << husz << "b" << husz;
@@ -169,9 +168,9 @@ void SetupAblakTest::KeyFilters_data() {
                                  << "\b"
                                  << "";
   QTest::newRow("mood refuses a letter")
-      << "cbEHangulat" << Q("Hétköznapi") << "x" << Q("Hétköznapi");
+      << "cbEHangulat" << Utf8Bol("Hétköznapi") << "x" << Utf8Bol("Hétköznapi");
   QTest::newRow("mood refuses Backspace")
-      << "cbEHangulat" << Q("Hétköznapi") << "\b" << Q("Hétköznapi");
+      << "cbEHangulat" << Utf8Bol("Hétköznapi") << "\b" << Utf8Bol("Hétköznapi");
 }
 
 void SetupAblakTest::KeyFilters() {
@@ -196,7 +195,7 @@ void SetupAblakTest::KeyboardPasteAndCutObeyTheFilters_data() {
   const int paste = QKeySequence::Paste;
   const int cut = QKeySequence::Cut;
   const int del = QKeySequence::Delete;
-  const QString hetkoznapi = Q("Hétköznapi");
+  const QString hetkoznapi = Utf8Bol("Hétköznapi");
   QTest::newRow("money paste drops the letters") << "ebBPenz"
                                                  << "" << paste << "12ab34"
                                                  << "1234";
@@ -312,10 +311,10 @@ void SetupAblakTest::DefaultsButtonRestoresEverythingAndStaysOpen() {
   for (const TBeallitas& b : cBeallitasok)
     QCOMPARE(ablak->Szoveg(*BeallitasKulcs(b.nev)), std::string(b.alap));
   QCOMPARE(hangulat->count(), 3);
-  QCOMPARE(hangulat->itemText(0), Q("Jókedvű"));
-  QCOMPARE(hangulat->itemText(1), Q("Hétköznapi"));
-  QCOMPARE(hangulat->itemText(2), Q("Rosszkedvű"));
-  QCOMPARE(hangulat->currentText(), Q("Hétköznapi"));
+  QCOMPARE(hangulat->itemText(0), Utf8Bol("Jókedvű"));
+  QCOMPARE(hangulat->itemText(1), Utf8Bol("Hétköznapi"));
+  QCOMPARE(hangulat->itemText(2), Utf8Bol("Rosszkedvű"));
+  QCOMPARE(hangulat->currentText(), Utf8Bol("Hétköznapi"));
   QVERIFY(ablak->findChild<QRadioButton*>("rbOldal")->isChecked());
   QCOMPARE(ablak->NaploMod(), nmOldal);
 }
@@ -348,7 +347,7 @@ void SetupAblakTest::LogModeIsTheSelectedRadioButton() {
 void SetupAblakTest::ALoadedGameFillsTheFieldsAsSaved() {
   ablak->SetSzoveg(TBeallitasKulcs::VPenz, "123456");
   ablak->SetSzoveg(TBeallitasKulcs::EHangulat, "Rosszkedvű");
-  QCOMPARE(Mezo("ebVPenz")->text(), Q("123456"));
+  QCOMPARE(Mezo("ebVPenz")->text(), Utf8Bol("123456"));
   QCOMPARE(ablak->findChild<QComboBox*>("cbEHangulat")->currentIndex(), 2);
   ablak->SetSzoveg(TBeallitasKulcs::EHangulat, "morcos");
   QCOMPARE(ablak->Szoveg(TBeallitasKulcs::EHangulat), std::string("morcos"));

@@ -14,12 +14,11 @@
 
 #include "gui/experiment/KiserletAblak.h"
 #include "gui/experiment/KiserletRajz.h"
+#include "gui/look/Megjelenes.h"
 #include "gui/main/NaploLista.h"
 #include "tests/gui/TesztProgram.h"
 
 namespace {
-
-QString Q(const char* szoveg) { return QString::fromUtf8(szoveg); }
 
 // What vinkor-sim writes to standard output for a command line, through the shell.
 QByteArray Runner(const QString& parancssor) {
@@ -33,7 +32,7 @@ QByteArray Runner(const QString& parancssor) {
 
 // The window's command line with the built runner.
 QString Parancs(QString parancssor) {
-  return parancssor.replace(0, int(strlen("vinkor-sim")), Q("'" VINKOR_SIM "'"));
+  return parancssor.replace(0, int(strlen("vinkor-sim")), Utf8Bol("'" VINKOR_SIM "'"));
 }
 
 TKiserletTerv KisTerv(std::vector<TValtozo> valtozok, std::uint64_t jatekok) {
@@ -71,7 +70,7 @@ private slots:
     TKiserletAblak* ablak = Ablak();
     QVERIFY(ablak);
     QVERIFY(QTest::qWaitForWindowExposed(ablak));
-    QCOMPARE(ablak->windowTitle(), Q("Vinkor - kísérlet"));
+    QCOMPARE(ablak->windowTitle(), Utf8Bol("Vinkor - kísérlet"));
     ablak->SetTerv(
         KisTerv({{"ebVSzam", {"5", "6"}}, {"cbEHangulat", {"Jókedvű", "Rosszkedvű"}}}, 10));
     QVERIFY(ablak->Indit());
@@ -80,7 +79,7 @@ private slots:
     QCOMPARE(ablak->Haladas()->kesz, 40u);
 
     const QString csv = QDir::temp().filePath(
-        Q("vinkor-kiserlet-") + QString::number(QCoreApplication::applicationPid()) + ".csv");
+        Utf8Bol("vinkor-kiserlet-") + QString::number(QCoreApplication::applicationPid()) + ".csv");
     QString hiba;
     QVERIFY2(ablak->MentCsv(csv, hiba), qPrintable(hiba));
     QFile fajl(csv);
@@ -104,20 +103,21 @@ private slots:
     QChartView* grafikon = ablak->Rajz().findChild<QChartView*>();
     QTest::keyClick(grafikon, Qt::Key_Right);
     const QString adatok = ablak->findChild<QLabel*>("Adatok")->text();
-    QVERIFY2(adatok.startsWith(Q("Minden játék: 10 játék, 0 elutasítva")), qPrintable(adatok));
-    QVERIFY2(adatok.contains(Q(", medián ")), qPrintable(adatok));
+    QVERIFY2(adatok.startsWith(Utf8Bol("Minden játék: 10 játék, 0 elutasítva")),
+             qPrintable(adatok));
+    QVERIFY2(adatok.contains(Utf8Bol(", medián ")), qPrintable(adatok));
 
     const std::optional<QPoint> hol = ablak->Rajz().PontHelye(6);
     QVERIFY(hol);
     QWidget* nezet = grafikon->viewport();
     QTest::mouseClick(nezet, Qt::LeftButton, {}, nezet->mapFrom(&ablak->Rajz(), *hol));
-    QTRY_VERIFY(prog->menet.Fut());
+    QTRY_VERIFY(prog->fo.Olvaso().Fut());
 
     // Game 6 plays seed 3 + 6.
     for (int i = 0; i < 5; ++i)
       prog->fo.BtnStepClick();
     QList<QByteArray> vart =
-        Runner(Q("'" VINKOR_SIM "' --seed 9 --steps 5 --set ebVPenz=99999")).split('\n');
+        Runner(Utf8Bol("'" VINKOR_SIM "' --seed 9 --steps 5 --set ebVPenz=99999")).split('\n');
     vart.removeLast(); // after the last line end
     const TNaploLista& naplo = *prog->fo.findChild<TNaploLista*>("lbEvents");
     QCOMPARE(naplo.SorSzam(), vart.size());

@@ -112,7 +112,7 @@ void LatkepFeliratTest::NoTextCoversAnotherOrLeavesItsPanel() {
     std::uint64_t lepes = 0;
     for (const std::uint64_t cel : {1, 24, 80, 600}) {
       lepes += menet.LeptetTobb(cel - lepes);
-      while (menet.VanUzenet())
+      while (olvaso.VanUzenet())
         menet.UzenetNyugtaz();
       const TJelenet j = olvaso.Jelenet();
       if (!j.fut)

@@ -15,12 +15,11 @@
 #include "gui/chart/GrafikonAblak.h"
 #include "gui/dialogs/SetupForm.h"
 #include "gui/latkep/LatkepAblak.h"
+#include "gui/look/Megjelenes.h"
 #include "gui/main/VinkorForm.h"
 #include "tests/gui/TesztProgram.h"
 
 namespace {
-
-QString Q(const char* szoveg) { return QString::fromUtf8(szoveg); }
 
 const QColor cPapir(0xf4, 0xf1, 0xea);
 const QColor cBor(0xf1, 0xd3, 0xb3); // a head's colour
@@ -116,9 +115,9 @@ void LatkepTest::cleanup() {
 // shown again it is up to date at once. Enter in it steps.
 void LatkepTest::OpensFromTheViewMenuAndFollowsTheGame() {
   QAction* menu = fo->findChild<QAction*>("Latkep");
-  QCOMPARE(menu->text().remove('&'), Q("Látkép"));
+  QCOMPARE(menu->text().remove('&'), Utf8Bol("Látkép"));
   QCOMPARE(menu->shortcut(), QKeySequence(Qt::Key_F7));
-  QVERIFY(Latkep().windowTitle().contains(Q("Látkép")));
+  QVERIFY(Latkep().windowTitle().contains(Utf8Bol("Látkép")));
   QVERIFY(Latkep().minimumSize() != Latkep().maximumSize());
   QVERIFY(!Rajz().Jelenet().fut);
 
@@ -207,7 +206,7 @@ void LatkepTest::AClickOpensTheInfoWindowOfWhatItHits() {
   QTest::mouseClick(&Rajz(), Qt::LeftButton, {}, Rajz().AlakHelye(std::size_t(kint)).toPoint());
   QCOMPARE(fo->Olvaso().VendegAblak().nev, j.alakok[std::size_t(kint)].nev);
   QCOMPARE(fo->Olvaso().VendegAblak().allapot,
-           Q("Dolgát intézi vhol a nagyvilágban...").toStdString());
+           Utf8Bol("Dolgát intézi vhol a nagyvilágban...").toStdString());
 
   const QPoint bor = Pont({TJelenetCelFajta::Borok, 2});
   QVERIFY(bor.x() >= 0);

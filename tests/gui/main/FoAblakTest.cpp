@@ -22,13 +22,12 @@
 #include "core/settings/Beallitasok.h"
 #include "gui/dialogs/SetupForm.h"
 #include "gui/help/Sugo.h"
+#include "gui/look/Megjelenes.h"
 #include "gui/main/NaploLista.h"
 #include "gui/main/VinkorForm.h"
 #include "tests/gui/TesztProgram.h"
 
 namespace {
-
-QString Q(const char* szoveg) { return QString::fromUtf8(szoveg); }
 
 // Closes the next modal box or dialog once it is up and hands back its text.
 void ModalisBezar(QString& szoveg, QString* statusz = nullptr, const QLabel* panel0 = nullptr) {
@@ -198,7 +197,7 @@ void FoAblakTest::PanelekMint(const TPanelek& vart) const {
 }
 
 void FoAblakTest::WindowIsTheDesignedFixedSize() {
-  QCOMPARE(fo->windowTitle(), Q("Vinkor - szimuláció"));
+  QCOMPARE(fo->windowTitle(), Utf8Bol("Vinkor - szimuláció"));
   QCOMPARE(fo->centralWidget()->size(), QSize(489, 554));
   QCOMPARE(fo->minimumSize(), fo->maximumSize());
   QVERIFY(!(fo->windowFlags() & Qt::WindowMaximizeButtonHint));
@@ -211,27 +210,27 @@ void FoAblakTest::WindowIsTheDesignedFixedSize() {
   QCOMPARE(Gomb("BtnStop")->geometry(), Gomb("BtnExit")->geometry());
   const QList<QAction*> sim = Elem<QMenu>("Sim")->actions();
   QCOMPARE(sim.size(), 13);
-  QCOMPARE(sim[0]->text().remove('&'), Q("Elindítás"));
-  QCOMPARE(sim[1]->text().remove('&'), Q("Léptetés"));
-  QCOMPARE(sim[2]->text().remove('&'), Q("Folyamatos léptetés"));
-  QCOMPARE(sim[3]->text().remove('&'), Q("Sebesség"));
+  QCOMPARE(sim[0]->text().remove('&'), Utf8Bol("Elindítás"));
+  QCOMPARE(sim[1]->text().remove('&'), Utf8Bol("Léptetés"));
+  QCOMPARE(sim[2]->text().remove('&'), Utf8Bol("Folyamatos léptetés"));
+  QCOMPARE(sim[3]->text().remove('&'), Utf8Bol("Sebesség"));
   QVERIFY(sim[4]->isSeparator());
-  QCOMPARE(sim[5]->text().remove('&'), Q("Beállítás..."));
-  QCOMPARE(sim[6]->text().remove('&'), Q("Kísérlet..."));
+  QCOMPARE(sim[5]->text().remove('&'), Utf8Bol("Beállítás..."));
+  QCOMPARE(sim[6]->text().remove('&'), Utf8Bol("Kísérlet..."));
   QVERIFY(sim[7]->isSeparator());
-  QCOMPARE(sim[8]->text().remove('&'), Q("Mentés..."));
-  QCOMPARE(sim[9]->text().remove('&'), Q("Betöltés..."));
+  QCOMPARE(sim[8]->text().remove('&'), Utf8Bol("Mentés..."));
+  QCOMPARE(sim[9]->text().remove('&'), Utf8Bol("Betöltés..."));
   QVERIFY(sim[10]->isSeparator());
-  QCOMPARE(sim[11]->text().remove('&'), Q("Leállítás"));
-  QCOMPARE(sim[12]->text().remove('&'), Q("Kilépés"));
+  QCOMPARE(sim[11]->text().remove('&'), Utf8Bol("Leállítás"));
+  QCOMPARE(sim[12]->text().remove('&'), Utf8Bol("Kilépés"));
   QStringList menuk;
   for (const QAction* menu : Elem<QMenuBar>("FoMenu")->actions())
     menuk << menu->text().remove('&');
-  QCOMPARE(menuk, QStringList({Q("Szimuláció"), Q("Nézet"), Q("Segítség")}));
+  QCOMPARE(menuk, QStringList({Utf8Bol("Szimuláció"), Utf8Bol("Nézet"), Utf8Bol("Segítség")}));
   const QList<QAction*> sugo = Elem<QMenu>("Info")->actions();
   QCOMPARE(sugo.size(), 3);
-  QCOMPARE(sugo[0]->text().remove('&'), Q("Dokumentáció"));
-  QCOMPARE(sugo[2]->text().remove('&'), Q("About Vinkor..."));
+  QCOMPARE(sugo[0]->text().remove('&'), Utf8Bol("Dokumentáció"));
+  QCOMPARE(sugo[2]->text().remove('&'), Utf8Bol("About Vinkor..."));
 }
 
 // Alt and a letter opens each menu and picks each item: every caption has
@@ -271,16 +270,17 @@ void FoAblakTest::EveryCaptionFitsItsBox() {
                                                      {Elem<QLabel>("stEllenor"), "Üzletben van"},
                                                      {Elem<QLabel>("stUNyitva"), "Nyitva"}};
   for (const auto& [ertek, szoveg] : ertekek)
-    QVERIFY2(ertek->fontMetrics().horizontalAdvance(Q(szoveg)) <= ertek->contentsRect().width(),
+    QVERIFY2(ertek->fontMetrics().horizontalAdvance(Utf8Bol(szoveg)) <=
+                 ertek->contentsRect().width(),
              szoveg);
   // Every text the status panel is given, the longest last.
   for (const char* statusz : {"Aktuális állapot", "Leállítva...", "Folyamatban...", "Léptetés...",
                               "Beállítások...", "Kilépés...", "Folyamatos léptetés..."}) {
-    fo->SetStatusz(Q(statusz));
+    fo->SetStatusz(Utf8Bol(statusz));
     const QLabel& panel = *Panel(0);
     QVERIFY2(panel.fontMetrics().horizontalAdvance(panel.text()) <= panel.contentsRect().width(),
              qPrintable(QString("%1: %2 > %3")
-                            .arg(Q(statusz))
+                            .arg(Utf8Bol(statusz))
                             .arg(panel.fontMetrics().horizontalAdvance(panel.text()))
                             .arg(panel.contentsRect().width())));
   }
@@ -288,28 +288,28 @@ void FoAblakTest::EveryCaptionFitsItsBox() {
 
 void FoAblakTest::StartsIdle() {
   Fut(false);
-  QCOMPARE(Panel(0)->text(), Q("Leállítva..."));
+  QCOMPARE(Panel(0)->text(), Utf8Bol("Leállítva..."));
   QCOMPARE(Naplo().SorSzam(), 0);
   // Before it is first shown; afterwards panel 1 follows the mouse.
   const TTesztProgram masik(1);
   const QList<QLabel*> panelek = masik.fo.findChild<QWidget*>("sbMain")->findChildren<QLabel*>();
-  QCOMPARE(panelek.at(0)->text(), Q("Aktuális állapot"));
-  QCOMPARE(panelek.at(1)->text(), Q("Megjegyzések"));
+  QCOMPARE(panelek.at(0)->text(), Utf8Bol("Aktuális állapot"));
+  QCOMPARE(panelek.at(1)->text(), Utf8Bol("Megjegyzések"));
 }
 
 void FoAblakTest::StartStepStopThroughTheButtons() {
   Gomb("BtnStart")->click();
   Fut(true);
   QCOMPARE(fo->focusWidget(), Gomb("BtnStep"));
-  QCOMPARE(Panel(0)->text(), Q("Folyamatban..."));
+  QCOMPARE(Panel(0)->text(), Utf8Bol("Folyamatban..."));
   QCOMPARE(Naplo().SorSzam(), 2);
-  QCOMPARE(Naplo().Sor(0), Q("-B- >> Üdvözlöm! Borivó Zelmár vagyok, az Ön vinkorja..."));
+  QCOMPARE(Naplo().Sor(0), Utf8Bol("-B- >> Üdvözlöm! Borivó Zelmár vagyok, az Ön vinkorja..."));
   Gomb("BtnStep")->click();
-  QCOMPARE(Naplo().Sor(2), Q(" "));
-  QCOMPARE(Panel(0)->text(), Q("Folyamatban..."));
+  QCOMPARE(Naplo().Sor(2), Utf8Bol(" "));
+  QCOMPARE(Panel(0)->text(), Utf8Bol("Folyamatban..."));
   Gomb("BtnStop")->click();
   Fut(false);
-  QCOMPARE(Panel(0)->text(), Q("Leállítva..."));
+  QCOMPARE(Panel(0)->text(), Utf8Bol("Leállítva..."));
 }
 
 void FoAblakTest::StartStepStopThroughTheMenu() {
@@ -322,7 +322,7 @@ void FoAblakTest::StartStepStopThroughTheMenu() {
   QVERIFY(Naplo().SorSzam() > sorok);
   Menu("Stop")->trigger();
   Fut(false);
-  QCOMPARE(Naplo().Sor(Naplo().SorSzam() - 1), Q("-B- >> Borban az igazság! Viszlát!"));
+  QCOMPARE(Naplo().Sor(Naplo().SorSzam() - 1), Utf8Bol("-B- >> Borban az igazság! Viszlát!"));
 }
 
 void FoAblakTest::EnterStepsWhileRunningOnly() {
@@ -331,7 +331,7 @@ void FoAblakTest::EnterStepsWhileRunningOnly() {
   Fut(true);
   QCOMPARE(QApplication::focusWidget(), Gomb("BtnStep"));
   Enter();
-  QCOMPARE(Naplo().Sor(2), Q(" "));
+  QCOMPARE(Naplo().Sor(2), Utf8Bol(" "));
   // From a list box Enter goes to the default button, "Léptet".
   Elem<QWidget>("lbBorok")->setFocus();
   const int sorok = Naplo().SorSzam();
@@ -345,15 +345,15 @@ void FoAblakTest::EnterStepsWhileRunningOnly() {
 
 void FoAblakTest::PanesShowTheGameAfterEveryRefresh() {
   Gomb("BtnStart")->click();
-  QCOMPARE(Szoveg("stUNyitva"), Q("Nyitva"));
-  QCOMPARE(Szoveg("stBCsinal"), Q("Pihizik..."));
-  QCOMPARE(Szoveg("stUvszam"), Q("4"));
+  QCOMPARE(Szoveg("stUNyitva"), Utf8Bol("Nyitva"));
+  QCOMPARE(Szoveg("stBCsinal"), Utf8Bol("Pihizik..."));
+  QCOMPARE(Szoveg("stUvszam"), Utf8Bol("4"));
   QVERIFY(Sorok("lbTennivalok").isEmpty());
   QCOMPARE(Sorok("lbBorok").size(), 6);
   auto* borok = Elem<QListWidget>("lbBorok");
   QCOMPARE(borok->visualItemRect(borok->item(5)), QRect(0, 5 * 13, borok->viewport()->width(), 13));
-  QVERIFY(Sorok("lbBorok").front().endsWith(Q("  Nincs")));
-  QVERIFY(Sorok("lbKellekek").front().endsWith(Q("     Nincs")));
+  QVERIFY(Sorok("lbBorok").front().endsWith(Utf8Bol("  Nincs")));
+  QVERIFY(Sorok("lbKellekek").front().endsWith(Utf8Bol("     Nincs")));
   // The window must show what the twin game hands its view.
   TIker iker;
   iker.jatek.Elindit();
@@ -372,7 +372,7 @@ void FoAblakTest::StopEmptiesThePanesAndKeepsTheLog() {
   Gomb("BtnStep")->click();
   Gomb("BtnStop")->click();
   PanelekMint({});
-  QCOMPARE(Naplo().Sor(0), Q("-B- >> Üdvözlöm! Borivó Zelmár vagyok, az Ön vinkorja..."));
+  QCOMPARE(Naplo().Sor(0), Utf8Bol("-B- >> Üdvözlöm! Borivó Zelmár vagyok, az Ön vinkorja..."));
 }
 
 // The first game ends with guests in the bar, more tasks than a new game
@@ -438,7 +438,7 @@ void FoAblakTest::StartRefusedShowsTheErrorAndStaysIdle() {
   QString uzenet;
   ModalisBezar(uzenet);
   Gomb("BtnStart")->click();
-  QCOMPARE(uzenet, Q("'' is not a valid integer value"));
+  QCOMPARE(uzenet, Utf8Bol("'' is not a valid integer value"));
   Fut(false);
   QCOMPARE(Naplo().SorSzam(), 0);
 }
@@ -448,11 +448,11 @@ void FoAblakTest::SettingsDialogIsModalWithItsStatusTexts() {
   QString statusz;
   ModalisBezar(semmi, &statusz, Panel(0));
   Gomb("BtnSetup")->click();
-  QCOMPARE(statusz, Q("Beállítások..."));
-  QCOMPARE(Panel(0)->text(), Q("Leállítva..."));
+  QCOMPARE(statusz, Utf8Bol("Beállítások..."));
+  QCOMPARE(Panel(0)->text(), Utf8Bol("Leállítva..."));
   ModalisBezar(semmi, &statusz, Panel(0));
   Menu("Setup")->trigger();
-  QCOMPARE(statusz, Q("Beállítások..."));
+  QCOMPARE(statusz, Utf8Bol("Beállítások..."));
 }
 
 void FoAblakTest::TypedSettingIsWhatStartReads() {
@@ -467,8 +467,8 @@ void FoAblakTest::TypedSettingIsWhatStartReads() {
   });
   Gomb("BtnSetup")->click();
   Gomb("BtnStart")->click();
-  QCOMPARE(Szoveg("stBNev"), Q("Kis Pista"));
-  QCOMPARE(Szoveg("stUvszam"), Q("2"));
+  QCOMPARE(Szoveg("stBNev"), Utf8Bol("Kis Pista"));
+  QCOMPARE(Szoveg("stUvszam"), Utf8Bol("2"));
   QCOMPARE(fo->Olvaso().Vilag()->gVendegek.size(), std::size_t{2});
 }
 
@@ -486,7 +486,7 @@ void FoAblakTest::ATextClosedWithEnterReachesStartUnbounded() {
   QString uzenet;
   ModalisBezar(uzenet);
   Gomb("BtnStart")->click();
-  QCOMPARE(uzenet, Q("List index out of bounds (6)"));
+  QCOMPARE(uzenet, Utf8Bol("List index out of bounds (6)"));
   Fut(false);
 }
 
@@ -517,23 +517,23 @@ void FoAblakTest::HintUnderTheMouseShowsInPanelOne() {
     QApplication::sendEvent(w, &esemeny);
   };
   belep(Gomb("BtnStart"));
-  QCOMPARE(Panel(1)->text(), Q("Szimuláció indítása az aktuális tulajdonságokkal"));
+  QCOMPARE(Panel(1)->text(), Utf8Bol("Szimuláció indítása az aktuális tulajdonságokkal"));
   kilep(Gomb("BtnStart"));
-  QCOMPARE(Panel(1)->text(), Q("Mervando v1.2 TVX3-Edition"));
+  QCOMPARE(Panel(1)->text(), Utf8Bol("Mervando v1.2 TVX3-Edition"));
   // A list's rows take the list's hint; a control without one shows the product line.
   belep(Elem<QListWidget>("lbBorok")->viewport());
-  QCOMPARE(Panel(1)->text(), Q("Üzletben található borok mennyisége"));
+  QCOMPARE(Panel(1)->text(), Utf8Bol("Üzletben található borok mennyisége"));
   belep(Elem<QLabel>("StaticText1"));
-  QCOMPARE(Panel(1)->text(), Q("Mervando v1.2 TVX3-Edition"));
+  QCOMPARE(Panel(1)->text(), Utf8Bol("Mervando v1.2 TVX3-Edition"));
   // Other windows' controls report to the main window too.
   belep(program->setup.findChild<QWidget*>("ebVSzam"));
-  QCOMPARE(Panel(1)->text(), Q("Vendégek maximális száma"));
+  QCOMPARE(Panel(1)->text(), Utf8Bol("Vendégek maximális száma"));
 }
 
 void FoAblakTest::NarrowScreenWarnsAtFirstShow_data() {
   QTest::addColumn<int>("szelesseg");
   QTest::addColumn<QString>("uzenet");
-  QTest::newRow("799") << 799 << Q("FIGYELEM! Legalább 800*600 -as felbontás ajánlott!");
+  QTest::newRow("799") << 799 << Utf8Bol("FIGYELEM! Legalább 800*600 -as felbontás ajánlott!");
   QTest::newRow("800") << 800 << QString();
 }
 
@@ -569,7 +569,7 @@ void FoAblakTest::HelpMenuAsksTheHelpLayer() {
 void FoAblakTest::ExitClosesTheWindow() {
   Gomb("BtnExit")->click();
   QVERIFY(!fo->isVisible());
-  QCOMPARE(Panel(0)->text(), Q("Kilépés..."));
+  QCOMPARE(Panel(0)->text(), Utf8Bol("Kilépés..."));
 }
 
 void FoAblakTest::CloseBoxDuringAGameWritesNoFarewell() {
@@ -614,12 +614,12 @@ void FoAblakTest::SaveAndLoadThroughTheMenuKeys() {
   fo->SetFajlValaszto([&](bool) { return fajl + ".vinkor"; });
   QTest::keyClick(fo, Qt::Key_O, Qt::ControlModifier);
   Fut(true);
-  QCOMPARE(Szoveg("stBNev"), Q("Mentett Márton"));
+  QCOMPARE(Szoveg("stBNev"), Utf8Bol("Mentett Márton"));
   QCOMPARE(Szoveg("stBPenz"), penz);
   QCOMPARE(Sorok("lbTennivalok"), tennivalok);
   QCOMPARE(Naplo().SorSzam(), sorok);
   QCOMPARE(Naplo().Sor(sorok - 1), utolso);
-  QCOMPARE(Panel(0)->text(), Q("Folyamatban..."));
+  QCOMPARE(Panel(0)->text(), Utf8Bol("Folyamatban..."));
   QCOMPARE(program->setup.Szoveg(TBeallitasKulcs::BNev), std::string("Mentett Márton"));
   QCOMPARE(program->setup.NaploMod(), nmSzaz);
   QFile::remove(fajl + ".vinkor");
@@ -639,10 +639,10 @@ void FoAblakTest::FailedLoadShowsWhyAndChangesNothing() {
   QString szoveg;
   ModalisBezar(szoveg);
   Menu("Betoltes")->trigger();
-  QVERIFY2(szoveg.startsWith(Q("A fájl nem Vinkor-mentés: ") + fajl), qPrintable(szoveg));
+  QVERIFY2(szoveg.startsWith(Utf8Bol("A fájl nem Vinkor-mentés: ") + fajl), qPrintable(szoveg));
   Fut(false);
   QCOMPARE(Naplo().SorSzam(), sorok);
-  QCOMPARE(Panel(0)->text(), Q("Leállítva..."));
+  QCOMPARE(Panel(0)->text(), Utf8Bol("Leállítva..."));
   QFile::remove(fajl);
 }
 

@@ -13,15 +13,15 @@
 #include <QRadioButton>
 #include <QTest>
 #include <QTimer>
+#include <nlohmann/json.hpp>
 
-#include "core/model/Vilag.h"
+#include "core/control/Szimulacio.h"
 #include "core/series/VodrosSorozat.h"
+#include "gui/look/Megjelenes.h"
 #include "gui/main/NaploLista.h"
 #include "tests/gui/TesztProgram.h"
 
 namespace {
-
-QString Q(const char* szoveg) { return QString::fromUtf8(szoveg); }
 
 // Answers every message box as it appears, keeping its text.
 struct TDobozFigyelo {
@@ -111,8 +111,8 @@ void FolyamatosTest::OfferedWithItsSpeedsWhileAGameRuns() {
     nevek << elem->text().remove('&');
     QVERIFY(elem->isCheckable());
   }
-  QCOMPARE(nevek, QStringList({Q("Lassú (2 lépés/mp)"), Q("Közepes (10 lépés/mp)"),
-                               Q("Gyors (50 lépés/mp)"), Q("Leggyorsabb")}));
+  QCOMPARE(nevek, QStringList({Utf8Bol("Lassú (2 lépés/mp)"), Utf8Bol("Közepes (10 lépés/mp)"),
+                               Utf8Bol("Gyors (50 lépés/mp)"), Utf8Bol("Leggyorsabb")}));
   QVERIFY(a.Menu("Kozepes")->isChecked());
   a.Menu("Gyors")->trigger();
   QVERIFY(a.Menu("Gyors")->isChecked());
@@ -156,9 +156,9 @@ void FolyamatosTest::PlaysTheGameSteppingByHandPlays() {
   folyamatos.Menu(qPrintable(sebesseg))->trigger();
   QTest::keyClick(&folyamatos.fo, Qt::Key_F5);
   QVERIFY(folyamatos.Folyamatos());
-  QCOMPARE(folyamatos.Panel0()->text(), Q("Folyamatos léptetés..."));
+  QCOMPARE(folyamatos.Panel0()->text(), Utf8Bol("Folyamatos léptetés..."));
   QTRY_VERIFY_WITH_TIMEOUT(folyamatos.Lepes() >= lepesek, 20000);
-  QCOMPARE(folyamatos.Panel0()->text(), Q("Folyamatos léptetés..."));
+  QCOMPARE(folyamatos.Panel0()->text(), Utf8Bol("Folyamatos léptetés..."));
   folyamatos.Menu("Folyamatos")->trigger();
   QVERIFY(!folyamatos.Folyamatos());
   const std::int64_t n = folyamatos.Lepes();
@@ -171,7 +171,7 @@ void FolyamatosTest::PlaysTheGameSteppingByHandPlays() {
     i < 50 ? QTest::mouseClick(leptet, Qt::LeftButton) : kezzel.fo.BtnStepClick();
   QCOMPARE(kezzel.Lepes(), n);
   QCOMPARE(folyamatos.Kep(), kezzel.Kep());
-  QCOMPARE(folyamatos.Panel0()->text(), Q("Folyamatban..."));
+  QCOMPARE(folyamatos.Panel0()->text(), Utf8Bol("Folyamatban..."));
   QVERIFY(folyamatos.fo.Olvaso().NaploSorok() == kezzel.fo.Olvaso().NaploSorok());
   const TStatisztika& s1 = folyamatos.fo.Olvaso().Statisztika();
   const TStatisztika& s2 = kezzel.fo.Olvaso().Statisztika();
@@ -200,7 +200,7 @@ void FolyamatosTest::PausesOnF5StepAndEnterWithoutStepping() {
     nyom();
     QVERIFY(!a.Folyamatos());
     QCOMPARE(a.Lepes(), most);
-    QCOMPARE(a.Panel0()->text(), Q("Folyamatban..."));
+    QCOMPARE(a.Panel0()->text(), Utf8Bol("Folyamatban..."));
     QTest::qWait(60);
     QCOMPARE(a.Lepes(), most);
   }
@@ -214,7 +214,7 @@ void FolyamatosTest::StopsOnStopAModalBoxAndTheGameEnding() {
   QTest::mouseClick(a.Elem<QPushButton>("BtnStop"), Qt::LeftButton);
   QVERIFY(!a.Folyamatos());
   QVERIFY(!a.Menu("Folyamatos")->isEnabled());
-  QCOMPARE(a.Panel0()->text(), Q("Leállítva..."));
+  QCOMPARE(a.Panel0()->text(), Utf8Bol("Leállítva..."));
 
   // Any modal box, here one the window shows.
   a.fo.BtnStartClick();
@@ -225,24 +225,29 @@ void FolyamatosTest::StopsOnStopAModalBoxAndTheGameEnding() {
     futott = a.Folyamatos();
     QApplication::activeModalWidget()->close();
   });
-  QMessageBox(QMessageBox::Information, Q("Vinkor"), Q("doboz"), QMessageBox::Ok, &a.fo).exec();
+  QMessageBox(QMessageBox::Information, Utf8Bol("Vinkor"), Utf8Bol("doboz"), QMessageBox::Ok, &a.fo)
+      .exec();
   QVERIFY(!futott);
   QVERIFY(!a.Folyamatos());
   QVERIFY(a.fo.Olvaso().Fut());
 
-  // The game ends by itself: its end message, then idle.
-  // The session hands out no world to change; the test sets the money on the
-  // one its reader shows.
-  const_cast<TVilag*>(a.fo.Olvaso().Vilag())->gVinkor->SetPenz(cJatekVegePenz);
+  // The game ends by itself: its end message, then idle. The game is saved
+  // and loaded back with the winemaker's money at the end's bound.
+  std::string mentes, hiba;
+  QVERIFY(a.menet.MentSzoveg("teszt.vinkor", mentes, hiba));
+  nlohmann::ordered_json json = nlohmann::ordered_json::parse(mentes);
+  json["vilag"]["vinkor"]["penz"] = cJatekVegePenz;
+  a.menet.Leallit(); // a game loads only in place of none
+  QVERIFY2(a.menet.BetoltSzoveg(json.dump(), "teszt.vinkor", hiba), hiba.c_str());
   TDobozFigyelo doboz;
   a.Menu("Folyamatos")->trigger();
   QTRY_VERIFY(!a.fo.Olvaso().Fut());
-  QVERIFY(doboz.uzenet.startsWith(Q("JÓÓÓMI?!")));
+  QVERIFY(doboz.uzenet.startsWith(Utf8Bol("JÓÓÓMI?!")));
   QVERIFY(!a.Folyamatos());
   QVERIFY(!a.Menu("Folyamatos")->isEnabled());
-  QCOMPARE(a.Panel0()->text(), Q("Leállítva..."));
+  QCOMPARE(a.Panel0()->text(), Utf8Bol("Leállítva..."));
   QCOMPARE(a.Elem<TNaploLista>("lbEvents")->Sor(a.Elem<TNaploLista>("lbEvents")->SorSzam() - 1),
-           Q("-B- >> Borban az igazság! Viszlát!"));
+           Utf8Bol("-B- >> Borban az igazság! Viszlát!"));
 }
 
 // The log keeping every line near its bound: the box says why, and the
@@ -255,11 +260,12 @@ void FolyamatosTest::AKeptLogNearItsBoundStopsWithItsMessage() {
   TDobozFigyelo doboz;
   a.Menu("Folyamatos")->trigger();
   QTRY_VERIFY(!doboz.uzenet.isEmpty());
-  QVERIFY(doboz.uzenet.startsWith(Q("A folyamatos léptetés megállt: az eseménylista minden sort")));
+  QVERIFY(doboz.uzenet.startsWith(
+      Utf8Bol("A folyamatos léptetés megállt: az eseménylista minden sort")));
   QTRY_VERIFY(!a.Folyamatos());
   QVERIFY(a.fo.Olvaso().Fut());
   QVERIFY(a.fo.Olvaso().NaploSorok().Bajtok() <= 300'000);
-  QCOMPARE(a.Panel0()->text(), Q("Folyamatban..."));
+  QCOMPARE(a.Panel0()->text(), Utf8Bol("Folyamatban..."));
 }
 
 namespace {
