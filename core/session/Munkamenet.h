@@ -125,6 +125,9 @@ public:
   void SetNezetlen(bool nezetlen);
   void SetCsendes(bool csendes);
 
+  // The tests' door for setting up a case in a running game's world.
+  friend struct TMunkamenetAjto;
+
 private:
   friend class TOlvaso;
 

@@ -29,6 +29,14 @@ struct TTesztProgram {
     fo.activateWindow();
     return QTest::qWaitForWindowActive(&fo);
   }
+  // Shows the main window, then opens a window of its own by its key; true
+  // once that window, which `ablak` finds, is on screen and was not before.
+  template <class TAblak> bool Megnyit(Qt::Key billentyu, TAblak ablak) {
+    if (!Megjelenit() || ablak())
+      return false;
+    QTest::keyClick(&fo, billentyu);
+    return ablak() && QTest::qWaitForWindowExposed(ablak());
+  }
 
   TMunkamenet menet;
   TSetupAblak setup;

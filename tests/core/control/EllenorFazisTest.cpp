@@ -92,19 +92,7 @@ TEST(EllenorFazis, InspectsAndWritesTheOutcomeTexts) {
   };
   for (const TEset& e : esetek) {
     TJatek j(Inditas({99, 99, 99, 99}));
-    j.beallitasok.Set("ebVSzam", "1");
-    j.beallitasok.Set("cbEHangulat", e.hangulat);
-    j.Indit();
-    TVilag& v = j.Vilag();
-    j.Vendeg(0).Megy(*v.gUzlet);
-    j.Vendeg(0).SetAlkohol(e.reszeg ? 8 : 7);
-    if (!e.hiany) {
-      for (int i = 0; i < v.gUzlet->BorSzam(); ++i)
-        v.gUzlet->GetBor(i).SetMenny(3);
-      for (int i = 0; i < v.gUzlet->KellekSzam(); ++i)
-        v.gUzlet->GetKellek(i).SetMenny(3);
-    }
-    v.gVinkor->SetPenz(10000);
+    TVilag& v = EllenorzesEset(j, e.hangulat, e.reszeg, e.hiany);
     Bent(v, false);
     const auto leiras = ::testing::Message()
                         << e.hangulat << (e.reszeg ? ", drunk" : "") << (e.hiany ? ", short" : "");

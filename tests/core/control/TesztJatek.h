@@ -58,6 +58,12 @@ inline std::string TetelSor(int k, const std::string& bor, int liter) {
          " litert.";
 }
 
+// The tests' own door into a session: the running game's world to change,
+// which the session hands out to nobody else.
+struct TMunkamenetAjto {
+  static TVilag& Vilag(TMunkamenet& menet) { return *menet.FSzimulacio.Vilag(); }
+};
+
 // A game session with scripted rolls that records every line the log receives
 // and every message box, answering each at once.
 struct TJatek {
@@ -95,9 +101,7 @@ struct TJatek {
     Gyujt();
   }
   // The running game's world; its objects can be changed to set up a case.
-  // The session hands out no world to change: this fixture's own door is
-  // the one the reader shows, which the session owns as non-const.
-  TVilag& Vilag() { return const_cast<TVilag&>(*olvaso.Vilag()); }
+  TVilag& Vilag() { return TMunkamenetAjto::Vilag(menet); }
   TVendeg& Vendeg(std::size_t i) { return *Vilag().gVendegek.at(i); }
 
   TNyersBeallitasok beallitasok;
@@ -123,3 +127,24 @@ private:
 
   std::size_t FLatott = 0;
 };
+
+// An inspection's case in a game of one guest, started: the guest in the
+// bar, drunk or not, the bar's stock short (as Start leaves it) or full, and
+// the winemaker with 10000.
+template <class TJatekFajta>
+TVilag& EllenorzesEset(TJatekFajta& j, const char* hangulat, bool reszeg, bool hiany) {
+  j.beallitasok.Set("ebVSzam", "1");
+  j.beallitasok.Set("cbEHangulat", hangulat);
+  j.Indit();
+  TVilag& v = j.Vilag();
+  j.Vendeg(0).Megy(*v.gUzlet);
+  j.Vendeg(0).SetAlkohol(reszeg ? 8 : 7);
+  if (!hiany) {
+    for (int i = 0; i < v.gUzlet->BorSzam(); ++i)
+      v.gUzlet->GetBor(i).SetMenny(3);
+    for (int i = 0; i < v.gUzlet->KellekSzam(); ++i)
+      v.gUzlet->GetKellek(i).SetMenny(3);
+  }
+  v.gVinkor->SetPenz(10000);
+  return v;
+}

@@ -68,17 +68,7 @@ TEST(Felvevo, TellsEachInspectionByItsOutcome) {
   };
   for (const TEset& e : esetek) {
     TFelvettJatek j(Inditas({99, 99, 99, 99, 99, 99, 99, 99}));
-    j.beallitasok.Set("ebVSzam", "1");
-    j.beallitasok.Set("cbEHangulat", e.hangulat);
-    j.Indit();
-    TVilag& v = j.Vilag();
-    j.Vendeg(0).Megy(*v.gUzlet);
-    j.Vendeg(0).SetAlkohol(e.reszeg ? 8 : 7);
-    for (int i = 0; i < v.gUzlet->BorSzam(); ++i)
-      v.gUzlet->GetBor(i).SetMenny(3);
-    for (int i = 0; i < v.gUzlet->KellekSzam(); ++i)
-      v.gUzlet->GetKellek(i).SetMenny(3);
-    v.gVinkor->SetPenz(10000);
+    TVilag& v = EllenorzesEset(j, e.hangulat, e.reszeg, e.hiany);
     v.gEllenor->Megy(*v.gUzlet);
     v.gEllenor->SetVegzett(false);
     j.Lep();

@@ -99,11 +99,7 @@ private slots:
 void LatkepTest::init() {
   program = std::make_unique<TTesztProgram>(5);
   fo = &program->fo;
-  QVERIFY(program->Megjelenit());
-  QVERIFY(!fo->Latkep());
-  QTest::keyClick(fo, Qt::Key_F7);
-  QVERIFY(fo->Latkep());
-  QVERIFY(QTest::qWaitForWindowExposed(fo->Latkep()));
+  QVERIFY(program->Megnyit(Qt::Key_F7, [this] { return fo->Latkep(); }));
 }
 
 void LatkepTest::cleanup() {
