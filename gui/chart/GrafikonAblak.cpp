@@ -77,10 +77,10 @@ constexpr double cSav = cJelMeret + 3;
 constexpr double cSavok = 3 * cSav + 4;
 double SavKozep(std::size_t fajta) { return 2 + cSav * (static_cast<double>(fajta) + 0.5); }
 
-QCategoryAxis* Tengely(QChart& grafikon, std::size_t t) {
+QCategoryAxis* Tengely(QChart& grafikon, std::size_t t, std::string_view cim) {
   const TTengelyLeiras& leiras = cTengelyek[t];
   auto* tengely = new QCategoryAxis;
-  tengely->setTitleText(Utf8Bol(cGrafikonFeliratok.tengelyek[t]));
+  tengely->setTitleText(Utf8Bol(cim));
   tengely->setTitleBrush(leiras.szin);
   tengely->setLabelsColor(leiras.szin);
   tengely->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
@@ -163,8 +163,9 @@ bool Ir(const QString& fajl, const QByteArray& tartalom, QString& hiba) {
 
 } // namespace
 
-TGrafikonAblak::TGrafikonAblak(const TVodrosSorozat& sorozat, QWidget* parent)
-    : QWidget(parent, Qt::Window), FSorozat(sorozat) {
+TGrafikonAblak::TGrafikonAblak(const TVodrosSorozat& sorozat, const TGrafikonFeliratok& feliratok,
+                               QWidget* parent)
+    : QWidget(parent, Qt::Window), FSorozat(sorozat), FFeliratok(feliratok) {
   setObjectName("GrafikonAblak");
   setWindowTitle(Utf8Bol("Vinkor - grafikon"));
   auto* grafikon = new QChart;
@@ -192,7 +193,7 @@ TGrafikonAblak::TGrafikonAblak(const TVodrosSorozat& sorozat, QWidget* parent)
 // and the marks last.
 void TGrafikonAblak::Sorozatok(QChart& grafikon) {
   for (std::size_t t = 0; t < FTengelyek.size(); ++t)
-    FTengelyek[t] = Tengely(grafikon, t);
+    FTengelyek[t] = Tengely(grafikon, t, FFeliratok.tengelyek[t]);
   FSavok = new QValueAxis;
   FSavok->setReverse(true);
   FSavok->setVisible(false);
@@ -206,7 +207,7 @@ void TGrafikonAblak::Sorozatok(QChart& grafikon) {
   };
   const auto vonal = [&](int i) {
     auto* sor = new QLineSeries(&grafikon);
-    tesz(sor, cGrafikonFeliratok.vonalak[i], cVonalak[i].szin, FTengelyek.at(cVonalak[i].tengely));
+    tesz(sor, FFeliratok.vonalak[i], cVonalak[i].szin, FTengelyek.at(cVonalak[i].tengely));
     // The band's points, also over its edges, which take the mouse from it.
     connect(sor, &QLineSeries::hovered, this,
             [this, i](QPointF pont, bool rajta) { Mutat(*FVonalak[i], pont, rajta, true); });
@@ -221,7 +222,7 @@ void TGrafikonAblak::Sorozatok(QChart& grafikon) {
     FJelek[i] = new QScatterSeries(&grafikon);
     FJelek[i]->setMarkerSize(cJelMeret);
     FJelek[i]->setBorderColor(cJelSzinek[i]);
-    tesz(FJelek[i], cGrafikonFeliratok.jelek[i], cJelSzinek[i], FSavok);
+    tesz(FJelek[i], FFeliratok.jelek[i], cJelSzinek[i], FSavok);
     connect(FJelek[i], &QScatterSeries::hovered, this,
             [this, i](QPointF pont, bool rajta) { Mutat(*FJelek[i], pont, rajta, false); });
   }
@@ -279,10 +280,10 @@ QWidget* TGrafikonAblak::Jelmagyarazat() {
   };
   QHBoxLayout& vonalak = *sor();
   for (int i = 0; i < cMennyisegSzam; ++i)
-    tesz(vonalak, cVonalak[i].szin, true, cGrafikonFeliratok.vonalak[i]);
+    tesz(vonalak, cVonalak[i].szin, true, FFeliratok.vonalak[i]);
   vonalak.addStretch();
   QHBoxLayout& jelek = *sor();
-  jelek.addWidget(new QLabel(Utf8Bol(cGrafikonFeliratok.jelCim), doboz));
+  jelek.addWidget(new QLabel(Utf8Bol(FFeliratok.jelCim), doboz));
   for (int i = 0; i < 3; ++i)
     tesz(jelek, cJelSzinek[i], false, EllenorzesNev(static_cast<TEllenorzesFajta>(i)));
   jelek.addStretch();

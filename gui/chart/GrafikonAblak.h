@@ -21,12 +21,14 @@ class QScatterSeries;
 class QValueAxis;
 class QXYSeries;
 class TVodrosSorozat;
+struct TGrafikonFeliratok;
 
 class TGrafikonAblak : public QWidget {
   Q_OBJECT
 public:
-  // The series must outlive the window.
-  explicit TGrafikonAblak(const TVodrosSorozat& sorozat, QWidget* parent = nullptr);
+  // The series and the titles must outlive the window.
+  TGrafikonAblak(const TVodrosSorozat& sorozat, const TGrafikonFeliratok& feliratok,
+                 QWidget* parent = nullptr);
 
   // Redraws when shown and the series has changed since the last drawing.
   // A sparing redraw is skipped while the last one's cost is recent, so that
@@ -59,6 +61,7 @@ private:
   void Ment(bool kep);
 
   const TVodrosSorozat& FSorozat;
+  const TGrafikonFeliratok& FFeliratok;
   std::uint64_t FRajzolt = 0; // the series' change drawn last
   QElapsedTimer FOra;         // since the last redraw began
   qint64 FKoltseg = 0;        // nanoseconds the last redraw took

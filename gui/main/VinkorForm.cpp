@@ -245,7 +245,7 @@ void TFoAblak::Program1Click() {
 
 void TFoAblak::GrafikonClick() {
   if (!FGrafikon) {
-    FGrafikon = std::make_unique<TGrafikonAblak>(FOlvaso.Sorozat());
+    FGrafikon = std::make_unique<TGrafikonAblak>(FOlvaso.Sorozat(), FOlvaso.GrafikonFeliratok());
     // Its Enter and F5 are the main window's.
     connect(FGrafikon.get(), &TGrafikonAblak::Leptetes, this, &TFoAblak::BtnStepClick);
     connect(FGrafikon.get(), &TGrafikonAblak::FolyamatosKapcsolas,

@@ -26,6 +26,7 @@
 #include <cmath>
 
 #include "core/model/Random.h"
+#include "core/series/Minta.h"
 #include "core/series/VodrosSorozat.h"
 #include "gui/chart/Beosztas.h"
 #include "gui/chart/GrafikonAblak.h"
@@ -161,11 +162,7 @@ private slots:
 void GrafikonTest::init() {
   program = std::make_unique<TTesztProgram>(3);
   fo = &program->fo;
-  QVERIFY(program->Megjelenit());
-  QVERIFY(!fo->Grafikon());
-  QTest::keyClick(fo, Qt::Key_F6);
-  QVERIFY(fo->Grafikon());
-  QVERIFY(QTest::qWaitForWindowExposed(fo->Grafikon()));
+  QVERIFY(program->Megnyit(Qt::Key_F6, [this] { return fo->Grafikon(); }));
 }
 
 void GrafikonTest::cleanup() {
@@ -444,7 +441,7 @@ void GrafikonTest::ReadableAtEverySizeItOpensAt_data() {
 void GrafikonTest::ReadableAtEverySizeItOpensAt() {
   QFETCH(QSize, meret);
   TVodrosSorozat sorozat;
-  TGrafikonAblak grafikon(sorozat);
+  TGrafikonAblak grafikon(sorozat, cGrafikonFeliratok);
   if (meret.isValid())
     grafikon.resize(meret.expandedTo(grafikon.minimumSizeHint()));
   grafikon.show();
@@ -491,7 +488,7 @@ void GrafikonTest::NoTextIsCutRightAfterStart() {
 // quantity's.
 void GrafikonTest::EveryOutcomeAndQuantityStaysInSight() {
   TVodrosSorozat sorozat;
-  TGrafikonAblak grafikon(sorozat);
+  TGrafikonAblak grafikon(sorozat, cGrafikonFeliratok);
   grafikon.resize(900, 580);
   grafikon.show();
   QVERIFY(QTest::qWaitForWindowExposed(&grafikon));
@@ -533,7 +530,7 @@ void GrafikonTest::TheLegendNamesEverySeriesWhole() {
 // dot is drawn whole, inside the plot, at every size the chart opens at.
 void GrafikonTest::ALonePointIsAWholeDot() {
   TVodrosSorozat sorozat;
-  TGrafikonAblak grafikon(sorozat);
+  TGrafikonAblak grafikon(sorozat, cGrafikonFeliratok);
   grafikon.show();
   QVERIFY(QTest::qWaitForWindowExposed(&grafikon));
   sorozat.Hozzaad({0, {0, 0, 0, 0}, {}});
