@@ -139,7 +139,7 @@ $('BtnStart').addEventListener('click', () => parancs(() => {
     kertMag = null;
     tarolas.ujJatek();
     rajzol();
-    $('BtnStep').focus();
+    $('BtnStep').focus({ preventScroll: true }); // in sight already: the command row it shares with Elindít
   }
   return hiba;
 }));

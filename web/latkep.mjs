@@ -102,7 +102,8 @@ export class Latkep {
       return;
     }
     if (!this.kulcsDoboz) {
-      this.kulcsDoboz = jelmagyarazat(j.jelmagyarazat);
+      // Folded on a phone, so that the picture and the commands under it fit one screen.
+      this.kulcsDoboz = jelmagyarazat(j.jelmagyarazat, !matchMedia('(max-width: 640px)').matches);
       this.helye.append(this.kulcsDoboz);
     }
     const elozo = this.jelenet;

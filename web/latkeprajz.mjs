@@ -486,9 +486,10 @@ function jelKep(jel) {
   }
 }
 
-// The key under the picture: its title, and each mark with its text.
-export function jelmagyarazat({ cim, sorok }) {
-  const fej = document.createElement('h2');
+// The key under the picture: its title, and each mark with its text; it
+// folds under its title, open or not as `nyitva` says.
+export function jelmagyarazat({ cim, sorok }, nyitva) {
+  const fej = document.createElement('summary');
   fej.textContent = cim;
   const lista = document.createElement('ul');
   for (const { jel, szoveg: s } of sorok) {
@@ -496,8 +497,9 @@ export function jelmagyarazat({ cim, sorok }) {
     sor.append(jelKep(jel), s);
     lista.append(sor);
   }
-  const doboz = document.createElement('div');
+  const doboz = document.createElement('details');
   doboz.className = 'latkep-jelmagyarazat';
+  doboz.open = nyitva;
   doboz.append(fej, lista);
   return doboz;
 }
