@@ -295,9 +295,11 @@ void TFoAblak::KiserletJatek(const TBeallitasTar& beallitasok, std::uint64_t mag
 void TFoAblak::LatkepClick() {
   if (!FLatkep) {
     FLatkep = std::make_unique<TLatkepAblak>(*this, [this](const TJelenetCel& cel) {
+      // Taken first: the refresh replaces the scene `cel` stands in.
+      const TInfo ablak = CelAblaka(cel.fajta);
       FMenet.JelenetValaszt(cel);
       Frissit();
-      Eloterbe(CelAblaka(cel.fajta));
+      Eloterbe(ablak);
     });
     FElhelyezo->Extra(*FLatkep, cLatkepLegkisebb);
   }
